@@ -1,0 +1,29 @@
+#include "app/program.h"
+
+#include "platform/os/system.h"
+
+namespace app {
+
+Program::Program(toolkit::Host& host, os::System& system, std::string dataFolder)
+    : system_(system),
+      values_(ui::MakeProgramValues(std::move(dataFolder), system.VersionText(),
+                                    system.DecimalSeparator())),
+      application_(host),
+      context_{application_, values_, windows_, system} {
+    application_.SetTitle("Compacting Ratio");
+    application_.OnSettingsChange = [this] {
+        values_.DecimalSeparator = system_.DecimalSeparator();
+    };
+    compact1_ = std::make_unique<ui::TCompact1>(context_);
+    windows_.Compact1 = compact1_.get();
+}
+
+void Program::Run() {
+    application_.Run();
+}
+
+std::string DataFolder() {
+    return os::HomeFolder() + "/Quorvanta/";
+}
+
+}  // namespace app

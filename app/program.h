@@ -1,0 +1,39 @@
+#pragma once
+// The program: its shared values, its windows in creation order and its event loop. Tests
+// build it on a headless host and a temporary data folder; main() on the desktop.
+
+#include <memory>
+#include <string>
+
+#include "platform/os/system.h"
+#include "platform/toolkit/application.h"
+#include "ui/cr1.h"
+#include "ui/program_values.h"
+#include "ui/windows.h"
+
+namespace app {
+
+class Program {
+  public:
+    Program(toolkit::Host& host, os::System& system, std::string dataFolder);
+
+    // Shows the calculation window and runs until it is closed.
+    void Run();
+
+    toolkit::Application& Application() { return application_; }
+    ui::ProgramValues& Values() { return values_; }
+    ui::TCompact1& Compact1() { return *compact1_; }
+
+  private:
+    os::System& system_;
+    ui::ProgramValues values_;
+    toolkit::Application application_;
+    ui::Windows windows_;
+    ui::Context context_;
+    std::unique_ptr<ui::TCompact1> compact1_;
+};
+
+// The fixed data folder of the user: "Quorvanta" in the home folder.
+std::string DataFolder();
+
+}  // namespace app

@@ -1,0 +1,155 @@
+#include "platform/headless/headless_host.h"
+
+#include <algorithm>
+
+namespace headless {
+
+using toolkit::Aspect;
+
+void HeadlessHost::Changed(toolkit::Component& component, Aspect aspect) {
+    if (aspect == Aspect::Removed && component.kind() == toolkit::Kind::Form) {
+        std::erase_if(timers_,
+                      [&](const auto& entry) { return entry.first->Owner() == &component; });
+        return;
+    }
+    auto* timer = dynamic_cast<toolkit::Timer*>(&component);
+    if (!timer || (aspect != Aspect::Added && aspect != Aspect::Timer)) {
+        return;
+    }
+    if (timer->Enabled()) {
+        Arm(*timer);
+    } else {
+        timers_.erase(timer);
+    }
+}
+
+void HeadlessHost::Arm(toolkit::Timer& timer) {
+    timers_[&timer] = {now_ + std::max(1, timer.Interval()), armed_++};
+}
+
+toolkit::Timer* HeadlessHost::NextDue(long long until) {
+    toolkit::Timer* next = nullptr;
+    for (const auto& [timer, schedule] : timers_) {
+        if (schedule.due > until) {
+            continue;
+        }
+        const Schedule& best = next ? timers_[next] : schedule;
+        if (!next || schedule.due < best.due ||
+            (schedule.due == best.due && schedule.order < best.order)) {
+            next = timer;
+        }
+    }
+    return next;
+}
+
+void HeadlessHost::Advance(int milliseconds) {
+    const long long until = now_ + milliseconds;
+    while (toolkit::Timer* timer = NextDue(until)) {
+        now_ = std::max(now_, timers_[timer].due);
+        Arm(*timer);
+        timer->Owner()->App().TimerTick(*timer);
+    }
+    now_ = std::max(now_, until);
+}
+
+void HeadlessHost::KeyDown(toolkit::Form& form, int key, toolkit::ShiftState shift) {
+    form.App().KeyDown(form, key, shift);
+}
+
+void HeadlessHost::KeyUp(toolkit::Form& form, int key, toolkit::ShiftState shift) {
+    form.App().KeyUp(form, key, shift);
+}
+
+void HeadlessHost::PressKey(toolkit::Form& form, int key, toolkit::ShiftState shift) {
+    KeyDown(form, key, shift);
+    KeyUp(form, key, shift);
+}
+
+void HeadlessHost::Type(toolkit::Application& application, const std::string& text) {
+    toolkit::Form* form = application.ActiveForm();
+    auto* field = form ? dynamic_cast<toolkit::Edit*>(form->ActiveControl()) : nullptr;
+    if (!field) {
+        failures_.push_back("typed \"" + text + "\" with no field in focus");
+        return;
+    }
+    field->TypeText(text);
+}
+
+void HeadlessHost::TypeInto(toolkit::Edit& field, const std::string& text) {
+    Press(field, toolkit::MouseButton::Left);
+    Release(field, toolkit::MouseButton::Left);
+    if (field.Owner()->ActiveControl() != &field) {
+        failures_.push_back("cannot type into " + field.Name() + ": it did not take the focus");
+        return;
+    }
+    field.TypeText(text);
+}
+
+void HeadlessHost::Press(toolkit::Control& control, toolkit::MouseButton button) {
+    control.Owner()->App().MouseDown(control, button, {}, 1, 1);
+}
+
+void HeadlessHost::Release(toolkit::Control& control, toolkit::MouseButton button) {
+    control.Owner()->App().MouseUp(control, button, {}, 1, 1);
+}
+
+void HeadlessHost::Click(toolkit::Control& control, toolkit::MouseButton button) {
+    Press(control, button);
+    Release(control, button);
+}
+
+void HeadlessHost::PressBackground(toolkit::Form& form, toolkit::MouseButton button) {
+    form.App().FormMouseDown(form, button, {}, 1, 1);
+}
+
+void HeadlessHost::WhenModal(const std::string& formName, ModalResponder responder) {
+    modalResponders_[formName].push_back(std::move(responder));
+}
+
+void HeadlessHost::WhenOpenDialog(OpenResponder responder) {
+    openResponders_.push_back(std::move(responder));
+}
+
+void HeadlessHost::RunModalLoop(toolkit::Form& form) {
+    auto& queue = modalResponders_[form.Name()];
+    if (!queue.empty()) {
+        ModalResponder responder = std::move(queue.front());
+        queue.pop_front();
+        responder(form);
+    }
+    if (form.Modal()) {
+        failures_.push_back("modal window " + form.Name() + " was left open");
+        form.App().Dispatch([&] { form.Close(); });
+    }
+}
+
+void HeadlessHost::ShowErrorBox(const std::string& caption, const std::string& text) {
+    errorBoxes_.push_back(caption + ": " + text);
+}
+
+bool HeadlessHost::RunOpenDialog(toolkit::OpenDialog& dialog) {
+    if (openResponders_.empty()) {
+        failures_.push_back("open dialog shown without a responder");
+        return false;
+    }
+    OpenResponder responder = std::move(openResponders_.front());
+    openResponders_.pop_front();
+    const std::optional<std::string> chosen = responder(dialog);
+    if (chosen) {
+        dialog.FileName = *chosen;
+    }
+    return chosen.has_value();
+}
+
+// A fixed metric: every character half the font's height wide (one more when bold), the
+// line two pixels taller than the characters.
+toolkit::Size HeadlessHost::MeasureText(const toolkit::Font& font, std::string_view text) {
+    const int advance = (font.height + 1) / 2 + (font.bold ? 1 : 0);
+    return {advance * static_cast<int>(text.size()), LineHeight(font)};
+}
+
+int HeadlessHost::LineHeight(const toolkit::Font& font) {
+    return font.height + 2;
+}
+
+}  // namespace headless

@@ -1,0 +1,85 @@
+#pragma once
+// A host without a display, for tests: a virtual clock that fires due timers in order, input
+// injection, and scripted answers for modal windows and the open dialog. A modal window
+// that no responder closes is recorded as a failure instead of hanging.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/toolkit/application.h"
+#include "platform/toolkit/open_dialog.h"
+
+namespace headless {
+
+class HeadlessHost : public toolkit::Host {
+  public:
+    using ModalResponder = std::function<void(toolkit::Form&)>;
+    using OpenResponder = std::function<std::optional<std::string>(toolkit::OpenDialog&)>;
+
+    // --- the virtual clock
+    long long Now() const { return now_; }
+    void Advance(int milliseconds);
+
+    // --- input, as a user would give it
+    void KeyDown(toolkit::Form& form, int key, toolkit::ShiftState shift = {});
+    void KeyUp(toolkit::Form& form, int key, toolkit::ShiftState shift = {});
+    void PressKey(toolkit::Form& form, int key, toolkit::ShiftState shift = {});
+    // Types into the focused field of the active window.
+    void Type(toolkit::Application& application, const std::string& text);
+    // Focuses the field as a left click would, then types.
+    void TypeInto(toolkit::Edit& field, const std::string& text);
+    void Press(toolkit::Control& control, toolkit::MouseButton button);
+    void Release(toolkit::Control& control, toolkit::MouseButton button);
+    void Click(toolkit::Control& control, toolkit::MouseButton button = toolkit::MouseButton::Left);
+    void PressBackground(toolkit::Form& form, toolkit::MouseButton button);
+
+    // --- scripted answers, used in the order given
+    void WhenModal(const std::string& formName, ModalResponder responder);
+    void WhenOpenDialog(OpenResponder responder);
+
+    // --- what the program showed
+    const std::vector<std::string>& ErrorBoxes() const { return errorBoxes_; }
+    const std::string& Clipboard() const { return clipboard_; }
+    const std::string& ApplicationTitle() const { return title_; }
+    // Modal windows nobody answered, and the like: a test expects none.
+    const std::vector<std::string>& Failures() const { return failures_; }
+    void SetScreenSize(toolkit::Size size) { screen_ = size; }
+
+    // --- toolkit::Host
+    void Changed(toolkit::Component& component, toolkit::Aspect aspect) override;
+    void SetApplicationTitle(const std::string& title) override { title_ = title; }
+    toolkit::Size MeasureText(const toolkit::Font& font, std::string_view text) override;
+    int LineHeight(const toolkit::Font& font) override;
+    toolkit::Size ScreenSize() override { return screen_; }
+    void RunEventLoop(toolkit::Application&) override {}
+    void RunModalLoop(toolkit::Form& form) override;
+    void Quit() override {}
+    void ShowErrorBox(const std::string& caption, const std::string& text) override;
+    bool RunOpenDialog(toolkit::OpenDialog& dialog) override;
+    void SetClipboardText(const std::string& text) override { clipboard_ = text; }
+
+  private:
+    struct Schedule {
+        long long due;
+        long long order;  // timers due at the same moment fire in the order they were armed
+    };
+    void Arm(toolkit::Timer& timer);
+    toolkit::Timer* NextDue(long long until);
+
+    long long now_ = 0;
+    long long armed_ = 0;
+    std::map<toolkit::Timer*, Schedule> timers_;
+    std::map<std::string, std::deque<ModalResponder>> modalResponders_;
+    std::deque<OpenResponder> openResponders_;
+    std::vector<std::string> errorBoxes_;
+    std::vector<std::string> failures_;
+    std::string clipboard_;
+    std::string title_;
+    toolkit::Size screen_{1280, 1024};
+};
+
+}  // namespace headless

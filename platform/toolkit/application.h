@@ -1,0 +1,82 @@
+#pragma once
+// The application: its title, its windows in creation order, the event loop, and the rules
+// by which input from a host reaches the windows' handlers.
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/toolkit/form.h"
+#include "platform/toolkit/host.h"
+#include "platform/toolkit/timer.h"
+
+namespace toolkit {
+
+class Application {
+  public:
+    explicit Application(Host& host) : host_(host) {}
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    Host& host() const { return host_; }
+
+    const std::string& Title() const { return title_; }
+    void SetTitle(std::string title);
+
+    // Windows in creation order; the first is the main window.
+    const std::vector<Form*>& Forms() const { return forms_; }
+    Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+    Form* ActiveForm() const { return activeForm_; }
+    Size ScreenSize() const { return host_.ScreenSize(); }
+
+    // Shows the main window and runs the event loop until the program ends.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    // Input from the host. Each runs the handlers it leads to; an exception escaping a
+    // handler ends that handler and is shown in the error box. Input to a window behind a
+    // modal one is ignored. The key functions answer whether the key was used.
+    bool KeyDown(Form& form, int key, ShiftState shift);
+    bool KeyUp(Form& form, int key, ShiftState shift);
+    void MouseDown(Control& control, MouseButton button, ShiftState shift, int x, int y);
+    void MouseUp(Control& control, MouseButton button, ShiftState shift, int x, int y);
+    void FormMouseDown(Form& form, MouseButton button, ShiftState shift, int x, int y);
+    void TimerTick(Timer& timer);
+    void Activate(Form& form);
+    void CloseRequested(Form& form);
+    // The user's regional settings changed.
+    void SettingsChanged();
+
+    std::function<void()> OnSettingsChange;
+
+    // Runs a piece of work as a handler: exceptions go to the error box.
+    template <typename Work>
+    void Dispatch(Work&& work) {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            ShowError(error.what());
+        }
+    }
+    // The application's error box: title caption, the text ending in a full stop.
+    void ShowError(std::string text);
+
+  private:
+    friend class Form;
+    void ActivateNow(Form& form);
+    bool AcceptsInput(const Form& form) const;
+    bool PressAccessKey(Form& form, int key);
+    bool HandleFocusedKey(Form& form, int key, ShiftState shift);
+    void MoveInRadioGroup(RadioButton& from, int step);
+
+    Host& host_;
+    std::string title_;
+    std::vector<Form*> forms_;
+    std::vector<Form*> modalStack_;
+    Form* activeForm_ = nullptr;
+    bool terminated_ = false;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,79 @@
+#include "platform/toolkit/component.h"
+
+#include "platform/toolkit/controls.h"
+#include "platform/toolkit/form.h"
+
+namespace toolkit {
+
+void Component::Changed(Aspect aspect) {
+    if (Host* target = host()) {
+        target->Changed(*this, aspect);
+    }
+}
+
+Host* Component::host() const {
+    return owner_ ? owner_->host() : nullptr;
+}
+
+void Control::SetBounds(const Rect& bounds) {
+    if (bounds == bounds_) {
+        return;
+    }
+    bounds_ = bounds;
+    Changed(Aspect::Bounds);
+}
+
+void Control::SetFont(const Font& font) {
+    if (!(font == font_)) {
+        font_ = font;
+        Changed(Aspect::Font);
+    }
+    AdjustSize();
+}
+
+void Control::SetFontColour(Colour colour) {
+    Font font = font_;
+    font.colour = colour;
+    SetFont(font);
+}
+
+void Control::SetFontPointSize(int points) {
+    Font font = font_;
+    font.SetPointSize(points);
+    SetFont(font);
+}
+
+void Control::SetVisible(bool visible) {
+    if (visible == visible_) {
+        return;
+    }
+    visible_ = visible;
+    Changed(Aspect::Visible);
+}
+
+bool Control::Showing() const {
+    for (const Control* control = this; control; control = control->parent_) {
+        if (!control->visible_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Control::SetEnabled(bool enabled) {
+    if (enabled == enabled_) {
+        return;
+    }
+    enabled_ = enabled;
+    Changed(Aspect::Enabled);
+}
+
+void Control::SetTextValue(std::string text) {
+    if (text == text_) {
+        return;
+    }
+    text_ = std::move(text);
+    Changed(Aspect::Text);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,129 @@
+#include "platform/toolkit/controls.h"
+
+#include <algorithm>
+
+#include "platform/toolkit/form.h"
+
+namespace toolkit {
+
+namespace {
+constexpr std::string_view kLineEnd = "\r\n";
+// Border and margins of a single-line edit field around its text.
+constexpr int kEditFrameHeight = 8;
+}  // namespace
+
+void Label::SetCaption(std::string caption) {
+    SetTextValue(std::move(caption));
+    AdjustSize();
+}
+
+void Label::AdjustSize() {
+    if (Host* target = host()) {
+        const Size size = target->MeasureText(GetFont(), Caption());
+        SetBounds({Left(), Top(), size.width, size.height});
+    }
+}
+
+void Edit::SetText(std::string text) {
+    if (text == Text()) {
+        return;
+    }
+    SetTextValue(std::move(text));
+    SetSelection(0, 0);
+}
+
+void Edit::SetReadOnly(bool readOnly) {
+    if (readOnly == readOnly_) {
+        return;
+    }
+    readOnly_ = readOnly;
+    Changed(Aspect::ReadOnly);
+}
+
+void Edit::SetSelection(int start, int length) {
+    const int size = static_cast<int>(Text().size());
+    start = std::clamp(start, 0, size);
+    length = std::clamp(length, 0, size - start);
+    if (start == selStart_ && length == selLength_) {
+        return;
+    }
+    selStart_ = start;
+    selLength_ = length;
+    Changed(Aspect::Selection);
+}
+
+void Edit::TypeText(const std::string& text) {
+    if (readOnly_) {
+        return;
+    }
+    std::string edited = Text();
+    edited.replace(selStart_, selLength_, text);
+    const int caret = selStart_ + static_cast<int>(text.size());
+    SetTextValue(std::move(edited));
+    SetSelection(caret, 0);
+}
+
+void Edit::TextEditedByUser(std::string text, int selStart, int selLength) {
+    SetTextValue(std::move(text));
+    SetSelection(selStart, selLength);
+}
+
+void Edit::SelectionMovedByUser(int selStart, int selLength) {
+    SetSelection(selStart, selLength);
+}
+
+void Edit::AdjustSize() {
+    if (Host* target = host()) {
+        SetHeight(target->LineHeight(GetFont()) + kEditFrameHeight);
+    }
+}
+
+std::vector<std::string> Memo::Lines() const {
+    std::vector<std::string> lines;
+    std::string_view rest = Text();
+    while (!rest.empty()) {
+        const size_t end = rest.find(kLineEnd);
+        lines.emplace_back(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 2);
+    }
+    return lines;
+}
+
+void Memo::AddLine(const std::string& line) {
+    std::string text = Text();
+    if (!text.empty() && !text.ends_with(kLineEnd)) {
+        text += kLineEnd;
+    }
+    text += line;
+    text += kLineEnd;
+    SetTextValue(std::move(text));
+}
+
+void Button::Click() {
+    if (OnClick) {
+        OnClick();
+    }
+}
+
+void RadioButton::SetChecked(bool checked) {
+    if (checked == checked_) {
+        return;
+    }
+    checked_ = checked;
+    Changed(Aspect::Checked);
+    if (!checked) {
+        return;
+    }
+    for (const auto& component : Owner()->Components()) {
+        auto* other = dynamic_cast<RadioButton*>(component.get());
+        if (other && other != this && other->Parent() == Parent() && other->checked_) {
+            other->checked_ = false;
+            other->Changed(Aspect::Checked);
+        }
+    }
+    if (OnClick) {
+        OnClick();
+    }
+}
+
+}  // namespace toolkit

@@ -1,0 +1,125 @@
+#pragma once
+// The controls the windows are built from.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/toolkit/component.h"
+
+namespace toolkit {
+
+// A text that sizes itself to its caption and font. "&" marks no access key here.
+class Label : public Control {
+  public:
+    using Control::Control;
+    Kind kind() const override { return Kind::Label; }
+    const std::string& Caption() const { return Text(); }
+    void SetCaption(std::string caption);
+    std::function<void()> OnClick;
+
+  protected:
+    void AdjustSize() override;
+};
+
+// A single-line text field; its height follows its font.
+class Edit : public Control {
+  public:
+    using Control::Control;
+    Kind kind() const override { return Kind::Edit; }
+    bool CanFocus() const override { return true; }
+
+    void SetText(std::string text);
+    void Clear() { SetText({}); }
+
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly);
+
+    // Caret and selection, counted in characters from the start of the text.
+    int SelStart() const { return selStart_; }
+    int SelLength() const { return selLength_; }
+    void SetSelection(int start, int length);
+    void SetSelStart(int start) { SetSelection(start, 0); }
+    void SelectAll() { SetSelection(0, static_cast<int>(Text().size())); }
+
+    // Typing: replaces the selection by the text and puts the caret after it. Ignored by a
+    // read-only field.
+    void TypeText(const std::string& text);
+    // The host's editor changed the text (typing, pasting, deleting): take it over.
+    void TextEditedByUser(std::string text, int selStart, int selLength);
+    void SelectionMovedByUser(int selStart, int selLength);
+
+    std::function<void(int& key, ShiftState)> OnKeyDown;
+
+  protected:
+    void AdjustSize() override;
+
+  private:
+    bool readOnly_ = false;
+    int selStart_ = 0;
+    int selLength_ = 0;
+};
+
+// A multi-line text field; its lines are separated by CR LF.
+class Memo : public Edit {
+  public:
+    using Edit::Edit;
+    Kind kind() const override { return Kind::Memo; }
+    // Lines as a list: a final line end adds no empty line.
+    std::vector<std::string> Lines() const;
+    int LineCount() const { return static_cast<int>(Lines().size()); }
+    void AddLine(const std::string& line);
+
+  protected:
+    void AdjustSize() override {}
+};
+
+// A push button: a left click delivers OnClick and then OnMouseUp; a right-button release
+// delivers only OnMouseUp.
+class Button : public Control {
+  public:
+    using Control::Control;
+    Kind kind() const override { return Kind::Button; }
+    bool CanFocus() const override { return true; }
+    const std::string& Caption() const { return Text(); }
+    void SetCaption(std::string caption) { SetTextValue(std::move(caption)); }
+    void Click();
+    std::function<void()> OnClick;
+};
+
+// Radio buttons with the same parent form one group.
+class RadioButton : public Control {
+  public:
+    using Control::Control;
+    Kind kind() const override { return Kind::RadioButton; }
+    bool CanFocus() const override { return true; }
+    const std::string& Caption() const { return Text(); }
+    void SetCaption(std::string caption) { SetTextValue(std::move(caption)); }
+
+    bool Checked() const { return checked_; }
+    // Selecting a button that is not selected deselects the others of its group, then runs
+    // OnClick once; selecting the selected one does nothing. Deselecting runs no handler.
+    void SetChecked(bool checked);
+    std::function<void()> OnClick;
+
+  private:
+    bool checked_ = false;
+};
+
+// A raised panel that holds other controls.
+class Panel : public Control {
+  public:
+    using Control::Control;
+    Kind kind() const override { return Kind::Panel; }
+};
+
+// Up and down arrows.
+class SpinButton : public Control {
+  public:
+    using Control::Control;
+    Kind kind() const override { return Kind::SpinButton; }
+    std::function<void()> OnUpClick;
+    std::function<void()> OnDownClick;
+};
+
+}  // namespace toolkit

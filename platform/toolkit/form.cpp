@@ -1,0 +1,173 @@
+#include "platform/toolkit/form.h"
+
+#include <algorithm>
+
+#include "platform/toolkit/application.h"
+
+namespace toolkit {
+
+Form::Form(Application& application, std::string name)
+    : Component(std::move(name)), application_(application) {
+    application_.forms_.push_back(this);
+    Changed(Aspect::Added);
+}
+
+Form::~Form() {
+    Changed(Aspect::Removed);
+    auto& forms = application_.forms_;
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    if (application_.activeForm_ == this) {
+        application_.activeForm_ = nullptr;
+    }
+}
+
+Host* Form::host() const {
+    return &application_.host();
+}
+
+void Form::Adopt(std::unique_ptr<Component> component, Panel* parent) {
+    component->owner_ = this;
+    if (auto* control = dynamic_cast<Control*>(component.get())) {
+        control->parent_ = parent;
+        control->font_ = WindowFont;
+    }
+    components_.push_back(std::move(component));
+    components_.back()->Changed(Aspect::Added);
+}
+
+void Form::SetCaption(std::string caption) {
+    if (caption == caption_) {
+        return;
+    }
+    caption_ = std::move(caption);
+    Changed(Aspect::Text);
+}
+
+void Form::SetBounds(const Rect& bounds) {
+    if (bounds == bounds_) {
+        return;
+    }
+    bounds_ = bounds;
+    Changed(Aspect::Bounds);
+}
+
+void Form::SetClientSize(int width, int height) {
+    SetBounds({bounds_.left, bounds_.top, width + kFrameWidth, height + kFrameHeight});
+}
+
+void Form::Show() {
+    if (!visible_) {
+        if (!activeControl_) {
+            const std::vector<Control*> sequence = TabSequence();
+            if (!sequence.empty()) {
+                SetActiveControl(sequence.front());
+            }
+        }
+        visible_ = true;
+        Changed(Aspect::Visible);
+    }
+    application_.ActivateNow(*this);
+}
+
+void Form::Hide() {
+    if (!visible_) {
+        return;
+    }
+    visible_ = false;
+    Changed(Aspect::Visible);
+    if (application_.activeForm_ == this) {
+        application_.activeForm_ = nullptr;
+    }
+}
+
+void Form::ShowModal() {
+    Form* previous = application_.ActiveForm();
+    modal_ = true;
+    application_.modalStack_.push_back(this);
+    struct EndModal {
+        Form& form;
+        Form* previous;
+        ~EndModal() {
+            form.modal_ = false;
+            form.application_.modalStack_.pop_back();
+            form.Hide();
+            if (previous && previous->Visible()) {
+                form.application_.ActivateNow(*previous);
+            }
+        }
+    } endModal{*this, previous};
+    Show();
+    application_.host().RunModalLoop(*this);
+}
+
+void Form::Close() {
+    if (OnClose) {
+        OnClose();
+    }
+    if (modal_) {
+        modal_ = false;
+        Changed(Aspect::Modal);
+        return;
+    }
+    if (this == application_.MainForm()) {
+        application_.Terminate();
+    }
+    Hide();
+}
+
+void Form::SetActiveControl(Control* control) {
+    if (control == activeControl_) {
+        return;
+    }
+    activeControl_ = control;
+    Changed(Aspect::Focus);
+}
+
+namespace {
+// Of a group of radio buttons only the selected one is a tab stop.
+bool IsGroupTabStop(const Control& control) {
+    const auto* radio = dynamic_cast<const RadioButton*>(&control);
+    return !radio || radio->Checked();
+}
+}  // namespace
+
+void Form::AppendTabStops(const Panel* parent, std::vector<Control*>& out) const {
+    std::vector<Control*> children;
+    for (const auto& component : components_) {
+        auto* control = dynamic_cast<Control*>(component.get());
+        if (control && control->Parent() == parent && control->Showing() && control->Enabled()) {
+            children.push_back(control);
+        }
+    }
+    std::stable_sort(children.begin(), children.end(), [](const Control* a, const Control* b) {
+        return a->TabOrder() < b->TabOrder();
+    });
+    for (Control* child : children) {
+        if (auto* panel = dynamic_cast<Panel*>(child)) {
+            AppendTabStops(panel, out);
+        } else if (child->CanFocus() && child->TabStop() && IsGroupTabStop(*child)) {
+            out.push_back(child);
+        }
+    }
+}
+
+std::vector<Control*> Form::TabSequence() const {
+    std::vector<Control*> sequence;
+    AppendTabStops(nullptr, sequence);
+    return sequence;
+}
+
+void Form::FocusNext(bool backwards) {
+    const std::vector<Control*> sequence = TabSequence();
+    if (sequence.empty()) {
+        return;
+    }
+    const auto found = std::find(sequence.begin(), sequence.end(), activeControl_);
+    const int count = static_cast<int>(sequence.size());
+    int index =
+        found == sequence.end() ? (backwards ? 0 : -1) : static_cast<int>(found - sequence.begin());
+    index = (index + (backwards ? count - 1 : 1)) % count;
+    SetActiveControl(sequence[index]);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,107 @@
+#pragma once
+// A top-level window: its components in creation order, its outer geometry, its caption,
+// focus and events. The frame is a fixed metric of the model, so geometry is the same in
+// tests and on screen.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/controls.h"
+
+namespace toolkit {
+
+class Application;
+
+// Frame of every window: a border on each side and a caption bar above the client area.
+inline constexpr int kFrameBorder = 3;
+inline constexpr int kCaptionHeight = 19;
+inline constexpr int kFrameWidth = 2 * kFrameBorder;
+inline constexpr int kFrameHeight = 2 * kFrameBorder + kCaptionHeight;
+
+class Form : public Component {
+  public:
+    Form(Application& application, std::string name);
+    ~Form() override;
+    Kind kind() const override { return Kind::Form; }
+    Application& App() const { return application_; }
+
+    // Creates a component of the form, last in creation order.
+    template <typename T>
+    T* Add(std::string name, Panel* parent = nullptr) {
+        auto component = std::make_unique<T>(std::move(name));
+        T* result = component.get();
+        Adopt(std::move(component), parent);
+        return result;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption);
+
+    // Outer geometry, frame included.
+    const Rect& Bounds() const { return bounds_; }
+    int Left() const { return bounds_.left; }
+    int Top() const { return bounds_.top; }
+    int Width() const { return bounds_.width; }
+    int Height() const { return bounds_.height; }
+    void SetBounds(const Rect& bounds);
+    void SetLeft(int left) { SetBounds({left, bounds_.top, bounds_.width, bounds_.height}); }
+    void SetTop(int top) { SetBounds({bounds_.left, top, bounds_.width, bounds_.height}); }
+    void SetWidth(int width) { SetBounds({bounds_.left, bounds_.top, width, bounds_.height}); }
+    void SetHeight(int height) { SetBounds({bounds_.left, bounds_.top, bounds_.width, height}); }
+    int ClientWidth() const { return bounds_.width - kFrameWidth; }
+    int ClientHeight() const { return bounds_.height - kFrameHeight; }
+    void SetClientSize(int width, int height);
+
+    // The window's own font (the one its controls start from) and background.
+    Font WindowFont;
+    Colour Background = colours::ButtonFace;
+    // Key handlers of the window see every key before the focused control.
+    bool KeyPreview = false;
+    // Whether the title bar has a close box and a minimise box.
+    bool CloseBox = true;
+    bool MinimizeBox = false;
+
+    bool Visible() const { return visible_; }
+    // Shows the window and activates it.
+    void Show();
+    void Hide();
+    // Shows the window and runs a nested loop until it closes.
+    void ShowModal();
+    bool Modal() const { return modal_; }
+    // Runs OnClose; an exception from it leaves the window open. Closing the main window
+    // ends the program.
+    void Close();
+
+    Control* ActiveControl() const { return activeControl_; }
+    void SetActiveControl(Control* control);
+    // Tab stops in tab order, panels' controls at the panel's place.
+    std::vector<Control*> TabSequence() const;
+    void FocusNext(bool backwards);
+
+    std::function<void()> OnActivate;
+    std::function<void()> OnClose;
+    std::function<void(int& key, ShiftState)> OnKeyDown;
+    std::function<void(int& key, ShiftState)> OnKeyUp;
+    // A press on the window's own surface, outside its controls.
+    std::function<void(MouseButton, ShiftState, int x, int y)> OnMouseDown;
+
+  private:
+    friend class Component;
+    Host* host() const override;
+    void Adopt(std::unique_ptr<Component> component, Panel* parent);
+    void AppendTabStops(const Panel* parent, std::vector<Control*>& out) const;
+
+    Application& application_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::string caption_;
+    Rect bounds_;
+    bool visible_ = false;
+    bool modal_ = false;
+    Control* activeControl_ = nullptr;
+};
+
+}  // namespace toolkit

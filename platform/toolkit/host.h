@@ -1,0 +1,59 @@
+#pragma once
+// What a host does for the model: display its state, measure text, run event loops and
+// provide the services only a real toolkit has. Hosts decide no behaviour.
+
+#include <string>
+#include <string_view>
+
+#include "platform/toolkit/types.h"
+
+namespace toolkit {
+
+class Application;
+class Component;
+class Form;
+class OpenDialog;
+
+// Which part of a component's state has changed.
+enum class Aspect {
+    Added,    // the component joined its form (or the form joined the application)
+    Removed,  // the component is about to be destroyed
+    Text,     // caption or text
+    Bounds,   // position or size (outer size for a form)
+    Font,
+    Visible,
+    Enabled,
+    ReadOnly,
+    Checked,
+    Selection,  // caret and selection of an edit field
+    Focus,      // a form's focused control
+    Timer,      // a timer's interval or enabled state
+    Modal,      // a form's modal loop is to end
+};
+
+class Host {
+  public:
+    virtual ~Host() = default;
+
+    virtual void Changed(Component& component, Aspect aspect) = 0;
+    virtual void SetApplicationTitle(const std::string& title) = 0;
+
+    virtual Size MeasureText(const Font& font, std::string_view text) = 0;
+    virtual int LineHeight(const Font& font) = 0;
+    virtual Size ScreenSize() = 0;
+
+    // Runs until the application is terminated (the headless host returns at once: its test
+    // drives the loop).
+    virtual void RunEventLoop(Application& application) = 0;
+    // Runs until the form is no longer modal.
+    virtual void RunModalLoop(Form& form) = 0;
+    // The application was terminated: the event loop is to end.
+    virtual void Quit() = 0;
+
+    virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
+    // Shows the dialog; on true its FileName holds the chosen path.
+    virtual bool RunOpenDialog(OpenDialog& dialog) = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,260 @@
+// The behaviours the windows rely on, run on the headless host.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_host.h"
+#include "platform/toolkit/application.h"
+
+namespace {
+
+using toolkit::Button;
+using toolkit::Edit;
+using toolkit::Form;
+using toolkit::MouseButton;
+using toolkit::RadioButton;
+using toolkit::ShiftState;
+namespace keys = toolkit::keys;
+
+class ToolkitTest : public ::testing::Test {
+  protected:
+    void TearDown() override { EXPECT_TRUE(host.Failures().empty()) << host.Failures().front(); }
+
+    Edit* AddEdit(Form& form, const std::string& name, int tabOrder) {
+        Edit* edit = form.Add<Edit>(name);
+        edit->SetTabOrder(tabOrder);
+        edit->SetTabStop(tabOrder >= 0);
+        edit->SetReadOnly(tabOrder < 0);
+        return edit;
+    }
+
+    headless::HeadlessHost host;
+    toolkit::Application app{host};
+    std::vector<std::string> events;
+};
+
+TEST_F(ToolkitTest, SelectingARadioButtonDeselectsItsGroupThenRunsItsHandlerOnce) {
+    Form form(app, "Panel");
+    RadioButton* one = form.Add<RadioButton>("One");
+    RadioButton* two = form.Add<RadioButton>("Two");
+    toolkit::Panel* other = form.Add<toolkit::Panel>("Other");
+    RadioButton* elsewhere = form.Add<RadioButton>("Elsewhere", other);
+    one->SetChecked(true);
+    elsewhere->SetChecked(true);
+    two->OnClick = [&] {
+        events.push_back(std::string("two, one checked: ") + (one->Checked() ? "yes" : "no"));
+        two->SetChecked(true);  // selecting the selected one again runs nothing
+    };
+    one->OnClick = [&] { events.push_back("one"); };
+
+    two->SetChecked(true);
+    EXPECT_EQ(events, std::vector<std::string>{"two, one checked: no"});
+    EXPECT_TRUE(elsewhere->Checked()) << "a radio button with another parent is another group";
+
+    events.clear();
+    one->SetBounds({0, 0, 30, 17});
+    two->SetBounds({40, 0, 30, 17});
+    one->OnClick = [&] { events.push_back("one"); };
+    two->OnClick = [&] {
+        events.push_back("two before");
+        one->SetChecked(true);  // runs the other handler at once, nested in this one
+        events.push_back("two after");
+    };
+    two->SetChecked(false);
+    EXPECT_TRUE(events.empty()) << "deselecting runs no handler";
+    host.Click(*two);
+    EXPECT_EQ(events, (std::vector<std::string>{"two before", "one", "two after"}));
+    EXPECT_TRUE(one->Checked());
+    EXPECT_FALSE(two->Checked());
+    host.Click(*one);
+    EXPECT_EQ(events.size(), 3u) << "clicking the selected radio button runs no handler";
+}
+
+TEST_F(ToolkitTest, PushButtonDeliversClickThenMouseUpAndRightReleaseOnlyMouseUp) {
+    Form form(app, "Form");
+    Button* button = form.Add<Button>("Button");
+    button->SetBounds({0, 0, 60, 20});
+    button->OnClick = [&] { events.push_back("click"); };
+    button->OnMouseUp = [&](MouseButton pressed, ShiftState, int, int) {
+        events.push_back(pressed == MouseButton::Right ? "up right" : "up left");
+    };
+    host.Click(*button);
+    host.Click(*button, MouseButton::Right);
+    EXPECT_EQ(events, (std::vector<std::string>{"click", "up left", "up right"}));
+}
+
+TEST_F(ToolkitTest, KeyPreviewSeesKeysBeforeTheFocusedControl) {
+    Form form(app, "Form");
+    form.KeyPreview = true;
+    Edit* edit = AddEdit(form, "Edit", 0);
+    form.OnKeyDown = [&](int& key, ShiftState) { events.push_back("form " + std::to_string(key)); };
+    edit->OnKeyDown = [&](int& key, ShiftState) {
+        events.push_back("edit " + std::to_string(key));
+    };
+    form.OnKeyUp = [&](int& key, ShiftState) {
+        events.push_back("form up " + std::to_string(key));
+    };
+    form.Show();
+    host.PressKey(form, 'X');
+    EXPECT_EQ(events, (std::vector<std::string>{"form 88", "edit 88", "form up 88"}));
+
+    events.clear();
+    form.OnKeyDown = [&](int& key, ShiftState) { key = 0; };
+    host.KeyDown(form, 'X');
+    EXPECT_EQ(events.size(), 0u) << "a key the preview consumed does not reach the control";
+}
+
+TEST_F(ToolkitTest, TabFollowsTabOrderOverTabStopsOnly) {
+    Form form(app, "Form");
+    Edit* third = AddEdit(form, "Third", 2);
+    AddEdit(form, "ReadOnly", -1);
+    Edit* first = AddEdit(form, "First", 0);
+    Edit* hidden = AddEdit(form, "Hidden", 1);
+    hidden->Hide();
+    Edit* second = AddEdit(form, "Second", 1);
+    form.Show();
+    ASSERT_EQ(form.ActiveControl(), first) << "showing focuses the first tab stop";
+    std::vector<toolkit::Control*> visited;
+    for (int i = 0; i < 4; ++i) {
+        host.PressKey(form, keys::Tab);
+        visited.push_back(form.ActiveControl());
+    }
+    EXPECT_EQ(visited, (std::vector<toolkit::Control*>{second, third, first, second}));
+    host.PressKey(form, keys::Tab, {.shift = true});
+    EXPECT_EQ(form.ActiveControl(), first);
+}
+
+TEST_F(ToolkitTest, AccessKeysPressTheFirstMarkedControlInCreationOrder) {
+    Form form(app, "Form");
+    Edit* edit = AddEdit(form, "Edit", 0);
+    Button* clear = form.Add<Button>("Clear");
+    clear->SetCaption("Clear &All");
+    Button* saveAs = form.Add<Button>("SaveAs");
+    saveAs->SetCaption("Save &As");
+    Button* literal = form.Add<Button>("Literal");
+    literal->SetCaption("Fish && Chips");
+    clear->OnClick = [&] { events.push_back("clear"); };
+    saveAs->OnClick = [&] { events.push_back("save as"); };
+    literal->OnClick = [&] { events.push_back("literal"); };
+    form.Show();
+
+    host.PressKey(form, 'A', {.alt = true});
+    host.PressKey(form, 'C', {.alt = true});
+    EXPECT_EQ(events, std::vector<std::string>{"clear"}) << "&& marks no letter";
+    EXPECT_EQ(form.ActiveControl(), edit);
+
+    events.clear();
+    host.PressKey(form, 'A');
+    EXPECT_TRUE(events.empty()) << "a letter alone types into a focused edit field";
+    form.SetActiveControl(saveAs);
+    host.PressKey(form, 'A');
+    EXPECT_EQ(events, std::vector<std::string>{"clear"}) << "a letter alone on a button";
+
+    events.clear();
+    host.PressKey(form, keys::Enter);
+    host.PressKey(form, keys::Space);
+    EXPECT_EQ(events, (std::vector<std::string>{"save as", "save as"}));
+}
+
+TEST_F(ToolkitTest, ShowingActivatesAndModalLoopKeepsTimersFiring) {
+    Form main(app, "Main");
+    Form dialog(app, "Dialog");
+    toolkit::Timer* timer = main.Add<toolkit::Timer>("Timer");
+    timer->SetInterval(100);
+    int ticks = 0;
+    timer->OnTimer = [&] { ++ticks; };
+    main.OnActivate = [&] { events.push_back("main active"); };
+    dialog.OnActivate = [&] { events.push_back("dialog active"); };
+    app.Run();
+    host.WhenModal("Dialog", [&](Form& shown) {
+        EXPECT_TRUE(shown.Visible());
+        host.Advance(350);
+        host.PressKey(main, keys::Escape);  // input behind a modal window is ignored
+        shown.Close();
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(dialog.Visible());
+    EXPECT_EQ(events, (std::vector<std::string>{"main active", "dialog active", "main active"}));
+    EXPECT_EQ(app.ActiveForm(), &main);
+}
+
+TEST_F(ToolkitTest, ClosingTheMainWindowEndsTheProgram) {
+    Form main(app, "Main");
+    Form other(app, "Other");
+    app.Run();
+    other.Show();
+    other.Close();
+    EXPECT_FALSE(app.Terminated());
+    main.Close();
+    EXPECT_TRUE(app.Terminated());
+}
+
+TEST_F(ToolkitTest, ExceptionFromAHandlerEndsItAndIsShownInTheErrorBox) {
+    app.SetTitle("Compacting Ratio");
+    Form main(app, "Main");
+    main.OnClose = [] { throw std::runtime_error("Cannot create file /x/Current.DAT"); };
+    main.OnKeyUp = [&](int&, ShiftState) {
+        main.Close();
+        events.push_back("not reached");
+    };
+    main.KeyPreview = true;
+    app.Run();
+    host.PressKey(main, keys::Escape);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(app.Terminated()) << "a close that failed leaves the window open";
+    EXPECT_TRUE(main.Visible());
+    ASSERT_EQ(host.ErrorBoxes().size(), 1u);
+    EXPECT_EQ(host.ErrorBoxes()[0], "Compacting Ratio: Cannot create file /x/Current.DAT.");
+}
+
+TEST_F(ToolkitTest, SizesDerivedFromFontsAndTexts) {
+    Form form(app, "Form");
+    toolkit::Label* label = form.Add<toolkit::Label>("Label");
+    label->SetCaption("Four");
+    const toolkit::Size four = host.MeasureText(label->GetFont(), "Four");
+    EXPECT_EQ(label->Width(), four.width);
+    label->SetCaption("Longer text");
+    EXPECT_GT(label->Width(), four.width) << "a label sizes itself to its caption";
+
+    Edit* edit = AddEdit(form, "Edit", 0);
+    edit->SetBounds({0, 0, 66, 21});
+    toolkit::Font large = edit->GetFont();
+    large.height = 13;
+    edit->SetFont(large);
+    EXPECT_EQ(edit->Height(), host.LineHeight(large) + 8)
+        << "an edit field's height follows its font";
+}
+
+TEST_F(ToolkitTest, TypingReplacesTheSelectionAndReadOnlyFieldsRefuseIt) {
+    Form form(app, "Form");
+    Edit* edit = AddEdit(form, "Edit", 0);
+    Edit* result = AddEdit(form, "Result", -1);
+    edit->SetText("ABCD");
+    edit->SetSelection(1, 2);
+    edit->TypeText("x");
+    EXPECT_EQ(edit->Text(), "AxD");
+    EXPECT_EQ(edit->SelStart(), 2);
+    result->TypeText("1");
+    EXPECT_EQ(result->Text(), "");
+}
+
+TEST(PointSizes, ConvertWithHalvesAwayFromZero) {
+    struct Case {
+        int pixels, points;
+    };
+    for (const Case& c : {Case{11, 8}, Case{12, 9}, Case{13, 10}, Case{16, 12}, Case{14, 11}}) {
+        toolkit::Font font;
+        font.height = c.pixels;
+        EXPECT_EQ(font.PointSize(), c.points) << c.pixels;
+    }
+    toolkit::Font font;
+    font.SetPointSize(14);
+    EXPECT_EQ(font.height, 19);
+    EXPECT_EQ(toolkit::MulDiv(-3, 1, 2), -2);
+}
+
+}  // namespace

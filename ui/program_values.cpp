@@ -1,0 +1,22 @@
+#include "ui/program_values.h"
+
+#include "core/die_chain.h"
+
+namespace ui {
+
+ProgramValues MakeProgramValues(std::string baseFolder, std::string osVersion,
+                                char decimalSeparator) {
+    ProgramValues values;
+    if (baseFolder.empty() || baseFolder.back() != '/') {
+        baseFolder += '/';
+    }
+    values.BaseFolder = std::move(baseFolder);
+    values.CurrentFile = values.BaseFolder + "Current.DAT";
+    values.ViewerChoiceFile = values.BaseFolder + "BMPOpen";
+    values.PiValue = core::kPiValue;
+    values.OsVersion = std::move(osVersion);
+    values.DecimalSeparator = decimalSeparator;
+    return values;
+}
+
+}  // namespace ui

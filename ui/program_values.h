@@ -1,0 +1,38 @@
+#pragma once
+// The values the whole program shares. One object, owned by the program, made fresh for
+// every run (and every test), handed to the windows that use them.
+
+#include <string>
+
+namespace ui {
+
+struct ProgramValues {
+    // The one folder that holds every file of the program; ends in a path separator.
+    std::string BaseFolder;
+    std::string CurrentFile;
+    std::string ViewerChoiceFile;
+    // 3.14159 as a 32-bit float: every area uses it.
+    float PiValue = 0;
+    std::string OsVersion;
+    // The regional decimal separator of results; read at start and when the settings change.
+    char DecimalSeparator = '.';
+
+    bool MainActivated = false;
+    bool PanelActivated = false;
+    bool KeepTitle = false;
+    bool AskBeforeSaving = false;
+    bool SaveAsMode = false;
+    bool DiscardChosen = false;
+    bool UsePaintViewer = false;
+    bool SaveAsCancelled = false;
+    std::string NewTitle;
+    int DieCount = 0;
+    float ScaleStep = 1.0f;
+    float ScaleLevel = 1.0f;
+};
+
+// The start values: paths inside the data folder, pi, the version text.
+ProgramValues MakeProgramValues(std::string baseFolder, std::string osVersion,
+                                char decimalSeparator);
+
+}  // namespace ui

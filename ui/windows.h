@@ -1,0 +1,24 @@
+#pragma once
+// The program's windows, one instance each, and what every window may reach: the
+// application, the shared values, the other windows and the operating system.
+
+#include "platform/os/system.h"
+#include "platform/toolkit/application.h"
+#include "ui/program_values.h"
+
+namespace ui {
+
+class TCompact1;
+
+struct Windows {
+    TCompact1* Compact1 = nullptr;
+};
+
+struct Context {
+    toolkit::Application& application;
+    ProgramValues& values;
+    Windows& windows;
+    os::System& system;
+};
+
+}  // namespace ui
