@@ -1,21 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_inputs.h"
 #include "core/die_chain.h"
 
 namespace {
 
-// Five valid dies: every result field and every DCR field is written.
-const core::ChainInputs kFiveValidDies = {{
-    {"10", "2.5", "12"},
-    {"11", "2.5", "6"},
-    {"12", "2.5", "6"},
-    {"13", "2.5", "6"},
-    {"14", "2.5", "6"},
-}};
-
 void BM_DieChainFiveValidDies(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(core::CalculateDieChain(kFiveValidDies, core::kPiValue, '.'));
+        benchmark::DoNotOptimize(
+            core::CalculateDieChain(bench::kFiveValidDies, core::kPiValue, '.'));
     }
 }
 BENCHMARK(BM_DieChainFiveValidDies);

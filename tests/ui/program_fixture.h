@@ -4,37 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/program.h"
 #include "platform/headless/headless_host.h"
+#include "tests/support/test_support.h"
 
 namespace testing_support {
-
-class FakeSystem : public os::System {
-  public:
-    std::string VersionText() override { return version; }
-    char DecimalSeparator() override { return separator; }
-
-    std::string version = "6.1";
-    char separator = '.';
-};
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TemporaryFolder {
-  public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    // With a trailing separator.
-    std::string Path() const { return path_.string() + "/"; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 class ProgramTest : public ::testing::Test {
   protected:

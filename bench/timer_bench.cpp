@@ -1,0 +1,33 @@
+// One run of the calculation window's timer with five valid dies: reading the fields, the
+// calculation and writing the results into the window.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/program.h"
+#include "bench/bench_inputs.h"
+#include "platform/headless/headless_host.h"
+
+namespace {
+
+void BM_Timer1TimerFiveValidDies(benchmark::State& state) {
+    headless::HeadlessHost host;
+    bench::FixedSystem system;
+    app::Program program(host, system, std::filesystem::temp_directory_path().string());
+    ui::TCompact1& window = program.Compact1();
+    const auto& fields = window.CalculationFields();
+    for (int die = 0; die < core::kDieCount; ++die) {
+        const core::DieInputTexts& texts = bench::kFiveValidDies[die];
+        fields[core::kDieFields[die].bore]->SetText(texts.bore);
+        fields[core::kDieFields[die].wire]->SetText(texts.wire);
+        fields[core::kDieFields[die].count]->SetText(texts.count);
+    }
+    for (auto _ : state) {
+        window.Timer1Timer();
+    }
+    benchmark::DoNotOptimize(window.cr5->Text());
+}
+BENCHMARK(BM_Timer1TimerFiveValidDies);
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "platform/qt/control_widgets.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "platform/qt/font_mapping.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/spin_widget.h"
+#include "platform/qt/text_field.h"
+#include "platform/toolkit/controls.h"
+
+namespace qt_host {
+
+using toolkit::Aspect;
+using toolkit::Kind;
+
+namespace {
+
+QWidget* NewWidget(Kind kind, QWidget* parent) {
+    switch (kind) {
+        case Kind::Label: {
+            auto* label = new QLabel(parent);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(false);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setIndent(0);
+            return label;
+        }
+        case Kind::Edit:
+            return new LineField(parent);
+        case Kind::Memo:
+            return new MemoField(parent);
+        case Kind::Button: {
+            auto* button = new QPushButton(parent);
+            button->setAutoDefault(false);
+            return button;
+        }
+        case Kind::RadioButton: {
+            auto* radio = new QRadioButton(parent);
+            // The model keeps its group: one selected at a time.
+            radio->setAutoExclusive(false);
+            return radio;
+        }
+        case Kind::Panel: {
+            auto* panel = new QFrame(parent);
+            panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            return panel;
+        }
+        default:  // Kind::SpinButton, the last kind of control
+            return new SpinWidget(parent);
+    }
+}
+
+// The font's colour for the text of every kind of widget; disabled widgets keep the grey
+// of their palette.
+void ShowFont(const toolkit::Font& font, QWidget& widget) {
+    widget.setFont(ToQtFont(font));
+    QPalette palette = widget.palette();
+    const QColor colour = ToQtColour(font.colour);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (const QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            palette.setColor(group, role, colour);
+        }
+    }
+    widget.setPalette(palette);
+}
+
+void ShowText(const toolkit::Control& control, QWidget& widget) {
+    if (auto* field = dynamic_cast<TextField*>(&widget)) {
+        field->ShowText(static_cast<const toolkit::Edit&>(control));
+    } else if (auto* label = qobject_cast<QLabel*>(&widget)) {
+        label->setText(ToQt(control.Text()));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+        button->setText(ToQt(control.Text()));
+        // "&" underlines the access key, which the model handles: no Qt shortcut for it.
+        button->setShortcut(QKeySequence());
+    }
+}
+
+}  // namespace
+
+QWidget* CreateControlWidget(const toolkit::Control& control, QWidget* parent) {
+    QWidget* widget = NewWidget(control.kind(), parent);
+    // Focus moves only when the model moves it, so Qt's own focus chain stays out.
+    widget->setFocusPolicy(Qt::NoFocus);
+    return widget;
+}
+
+void ShowControlAspect(const toolkit::Control& control, QWidget& widget, Aspect aspect) {
+    auto* field = dynamic_cast<TextField*>(&widget);
+    switch (aspect) {
+        case Aspect::Text:
+            ShowText(control, widget);
+            break;
+        case Aspect::Bounds:
+            widget.setGeometry(control.Left(), control.Top(), std::max(0, control.Width()),
+                               std::max(0, control.Height()));
+            break;
+        case Aspect::Font:
+            ShowFont(control.GetFont(), widget);
+            break;
+        case Aspect::Visible:
+            widget.setVisible(control.Visible());
+            break;
+        case Aspect::Enabled:
+            widget.setEnabled(control.Enabled());
+            break;
+        case Aspect::ReadOnly:
+            if (field) {
+                field->ShowReadOnly(static_cast<const toolkit::Edit&>(control).ReadOnly());
+            }
+            break;
+        case Aspect::Selection:
+            if (field) {
+                field->ShowSelection(static_cast<const toolkit::Edit&>(control));
+            }
+            break;
+        case Aspect::Checked:
+            if (auto* radio = qobject_cast<QRadioButton*>(&widget)) {
+                radio->setChecked(static_cast<const toolkit::RadioButton&>(control).Checked());
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void ShowControl(const toolkit::Control& control, QWidget& widget) {
+    for (const Aspect aspect : {Aspect::Font, Aspect::Text, Aspect::Bounds, Aspect::ReadOnly,
+                                Aspect::Checked, Aspect::Enabled, Aspect::Visible}) {
+        ShowControlAspect(control, widget, aspect);
+    }
+}
+
+}  // namespace qt_host

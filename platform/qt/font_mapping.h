@@ -1,0 +1,19 @@
+#pragma once
+// The model's fonts on this machine: Windows typefaces mapped onto installed
+// metric-compatible ones, sized in pixels.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string>
+
+#include "platform/toolkit/types.h"
+
+namespace qt_host {
+
+// The installed family that stands in for a typeface; unknown names are kept.
+QString FontFamily(const std::string& typeface);
+QFont ToQtFont(const toolkit::Font& font);
+QColor ToQtColour(toolkit::Colour colour);
+
+}  // namespace qt_host

@@ -1,0 +1,120 @@
+#include "platform/qt/form_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <algorithm>
+
+#include "platform/qt/control_input.h"
+#include "platform/qt/font_mapping.h"
+#include "platform/qt/key_mapping.h"
+#include "platform/qt/qt_text.h"
+#include "platform/toolkit/application.h"
+
+namespace qt_host {
+
+using toolkit::Aspect;
+
+FormWindow::FormWindow(toolkit::Form& form) : QWidget(nullptr, Qt::Window), form_(form) {
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(true);
+}
+
+void FormWindow::ShowAspect(Aspect aspect) {
+    switch (aspect) {
+        case Aspect::Text:
+            setWindowTitle(ToQt(form_.Caption()));
+            break;
+        case Aspect::Bounds:
+            move(form_.Left(), form_.Top());
+            setFixedSize(std::max(0, form_.ClientWidth()), std::max(0, form_.ClientHeight()));
+            break;
+        case Aspect::Visible:
+            ShowVisible();
+            break;
+        default:
+            break;
+    }
+}
+
+void FormWindow::ShowVisible() {
+    if (!form_.Visible()) {
+        hide();
+        return;
+    }
+    // The title-bar buttons are plain fields of the form too.
+    if (windowFlags() != Flags()) {
+        setWindowFlags(Flags());
+    }
+    setWindowModality(form_.Modal() ? Qt::ApplicationModal : Qt::NonModal);
+    ShowBackground();
+    show();
+    raise();
+    activateWindow();
+}
+
+void FormWindow::ShowBackground() {
+    QPalette background = palette();
+    background.setColor(QPalette::Window, ToQtColour(form_.Background));
+    setPalette(background);
+}
+
+// A fixed-size window: a title, the close and minimise boxes the form asks for, never a
+// maximise box.
+Qt::WindowFlags FormWindow::Flags() const {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (form_.CloseBox) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if (form_.MinimizeBox) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    return flags;
+}
+
+bool FormWindow::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            // Keys reach the window itself when no control has the focus; those that come
+            // up from a control were given to the model there already.
+            QWidget* focused = focusWidget();
+            const bool own = focused == nullptr || focused == this;
+            if (own && FeedKey(form_, static_cast<QKeyEvent&>(*event))) {
+                return true;
+            }
+            break;
+        }
+        case QEvent::WindowActivate:
+            form_.App().Activate(form_);
+            break;
+        case QEvent::LocaleChange:
+            // Every window hears of the change; the model hears of it once.
+            if (form_.App().MainForm() == &form_) {
+                form_.App().SettingsChanged();
+            }
+            break;
+        default:
+            break;
+    }
+    return QWidget::event(event);
+}
+
+// The model decides whether the window closes, and hides it if so.
+void FormWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    form_.App().CloseRequested(form_);
+}
+
+// Presses on controls stay with them, so a press that arrives here is on the window's own
+// surface. A double click arrives here as a second press.
+void FormWindow::mousePressEvent(QMouseEvent* event) {
+    if (const std::optional<toolkit::MouseButton> button = MouseButtonOf(event->button())) {
+        const QPoint point = event->position().toPoint();
+        form_.App().FormMouseDown(form_, *button, ShiftStateOf(event->modifiers()), point.x(),
+                                  point.y());
+    }
+}
+
+}  // namespace qt_host

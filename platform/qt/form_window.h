@@ -1,0 +1,36 @@
+#pragma once
+// The top-level window of a form: client size, position, caption, title-bar buttons and
+// background from the model; close requests, activation, presses on its own surface and
+// keys while no control has the focus go to the model.
+
+#include <QWidget>
+
+#include "platform/toolkit/form.h"
+#include "platform/toolkit/host.h"
+
+namespace qt_host {
+
+class FormWindow : public QWidget {
+  public:
+    explicit FormWindow(toolkit::Form& form);
+    toolkit::Form& Form() const { return form_; }
+
+    // Shows the caption, the geometry or the visibility (with the form's modality, title-bar
+    // buttons and background) of the form.
+    void ShowAspect(toolkit::Aspect aspect);
+    // The form's background colour, a plain field that is read when it is shown or drawn.
+    void ShowBackground();
+
+  protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    void ShowVisible();
+    Qt::WindowFlags Flags() const;
+
+    toolkit::Form& form_;
+};
+
+}  // namespace qt_host

@@ -1,0 +1,41 @@
+#include "platform/qt/open_file_dialog.h"
+
+#include <QFileDialog>
+
+#include "platform/qt/qt_text.h"
+
+namespace qt_host {
+
+QStringList NameFilters(std::string_view filter) {
+    const QStringList parts = ToQt(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype index = 0; index + 1 < parts.size(); index += 2) {
+        QString pattern = parts[index + 1];
+        pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters.append(parts[index] + QStringLiteral(" (") + pattern.simplified() +
+                       QLatin1Char(')'));
+    }
+    return filters;
+}
+
+bool RunOpenFileDialog(toolkit::OpenDialog& dialog, QWidget* parent) {
+    QFileDialog fileDialog(parent, ToQt(dialog.Title), ToQt(dialog.InitialDir));
+    fileDialog.setAcceptMode(QFileDialog::AcceptOpen);
+    fileDialog.setFileMode(QFileDialog::ExistingFile);
+    fileDialog.setDefaultSuffix(ToQt(dialog.DefaultExt));
+    const QStringList filters = NameFilters(dialog.Filter);
+    if (!filters.isEmpty()) {
+        fileDialog.setNameFilters(filters);
+        fileDialog.selectNameFilter(filters.value(dialog.FilterIndex - 1, filters.front()));
+    }
+    if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    dialog.FileName = ToModel(fileDialog.selectedFiles().front());
+    if (!filters.isEmpty()) {
+        dialog.FilterIndex = static_cast<int>(filters.indexOf(fileDialog.selectedNameFilter())) + 1;
+    }
+    return true;
+}
+
+}  // namespace qt_host

@@ -1,0 +1,240 @@
+#include "platform/qt/qt_host.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "platform/qt/control_input.h"
+#include "platform/qt/control_widgets.h"
+#include "platform/qt/font_mapping.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/model_timer.h"
+#include "platform/qt/open_file_dialog.h"
+#include "platform/qt/qt_text.h"
+
+namespace qt_host {
+
+using toolkit::Aspect;
+using toolkit::Kind;
+
+namespace {
+
+// Sets a flag for a scope, restoring its earlier value after (the scopes nest).
+class ScopedFlag {
+  public:
+    explicit ScopedFlag(bool& flag) : flag_(flag), earlier_(flag) { flag_ = true; }
+    ~ScopedFlag() { flag_ = earlier_; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+  private:
+    bool& flag_;
+    bool earlier_;
+};
+
+template <typename Map, typename Key>
+auto Find(const Map& map, const Key* key) -> typename Map::mapped_type {
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : found->second;
+}
+
+}  // namespace
+
+QtHost::QtHost() : application_(std::make_unique<QApplication>(argc_, argv_)) {
+    // Windows are hidden, never closed by Qt, and the model ends the program itself.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+QtHost::~QtHost() {
+    for (const auto& [form, window] : windows_) {
+        delete window;
+    }
+}
+
+QWidget* QtHost::WindowOf(const toolkit::Form& form) const {
+    return Find(windows_, &form);
+}
+
+QWidget* QtHost::WidgetOf(const toolkit::Control& control) const {
+    return Find(widgets_, &control);
+}
+
+void QtHost::Changed(toolkit::Component& component, Aspect aspect) {
+    const ScopedFlag applying(applying_);
+    switch (component.kind()) {
+        case Kind::Form:
+            FormChanged(static_cast<toolkit::Form&>(component), aspect);
+            break;
+        case Kind::Timer:
+            TimerChanged(static_cast<toolkit::Timer&>(component), aspect);
+            break;
+        case Kind::OpenDialog:
+            break;  // shown only while it runs
+        default:
+            ControlChanged(static_cast<toolkit::Control&>(component), aspect);
+            break;
+    }
+}
+
+void QtHost::FormChanged(toolkit::Form& form, Aspect aspect) {
+    if (aspect == Aspect::Added) {
+        auto* window = new FormWindow(form);
+        windows_[&form] = window;
+        window->ShowAspect(Aspect::Text);
+        window->ShowAspect(Aspect::Bounds);
+        return;
+    }
+    if (aspect == Aspect::Removed) {
+        RemoveForm(form);
+        return;
+    }
+    if (aspect == Aspect::Modal) {
+        if (QEventLoop* loop = Find(modalLoops_, &form)) {
+            loop->quit();
+        }
+        return;
+    }
+    FormWindow* window = Find(windows_, &form);
+    if (!window) {
+        return;
+    }
+    window->ShowAspect(aspect);
+    if (aspect == Aspect::Focus || (aspect == Aspect::Visible && form.Visible())) {
+        ShowFocus(form);
+    }
+}
+
+// The form's focused control takes the keyboard focus; with none, the window itself.
+void QtHost::ShowFocus(const toolkit::Form& form) {
+    const toolkit::Control* active = form.ActiveControl();
+    QWidget* target = active ? WidgetOf(*active) : WindowOf(form);
+    if (target) {
+        target->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void QtHost::RemoveForm(toolkit::Form& form) {
+    for (const auto& component : form.Components()) {
+        if (auto* control = dynamic_cast<const toolkit::Control*>(component.get())) {
+            widgets_.erase(control);
+        } else if (auto* timer = dynamic_cast<const toolkit::Timer*>(component.get())) {
+            timers_.erase(timer);
+        }
+    }
+    // The window takes its widgets and timers with it.
+    delete Find(windows_, &form);
+    windows_.erase(&form);
+}
+
+void QtHost::ControlChanged(toolkit::Control& control, Aspect aspect) {
+    if (aspect == Aspect::Added) {
+        AddControl(control);
+    } else if (QWidget* widget = WidgetOf(control)) {
+        ShowControlAspect(control, *widget, aspect);
+    }
+}
+
+void QtHost::AddControl(toolkit::Control& control) {
+    QWidget* parent = control.Parent() ? WidgetOf(*control.Parent()) : WindowOf(*control.Owner());
+    if (!parent) {
+        return;
+    }
+    QWidget* widget = CreateControlWidget(control, parent);
+    new ControlInput(control, *widget, applying_);
+    widgets_[&control] = widget;
+    ShowControl(control, *widget);
+}
+
+void QtHost::TimerChanged(toolkit::Timer& timer, Aspect aspect) {
+    ModelTimer* qtTimer = Find(timers_, &timer);
+    if (aspect == Aspect::Added && !qtTimer) {
+        qtTimer = new ModelTimer(timer, WindowOf(*timer.Owner()));
+        timers_[&timer] = qtTimer;
+    }
+    if (qtTimer) {
+        qtTimer->ShowState();
+    }
+}
+
+QImage QtHost::RenderClientArea(toolkit::Form& form) {
+    FormWindow* window = Find(windows_, &form);
+    if (!window) {
+        return {};
+    }
+    window->ShowBackground();
+    // Drawn at one device pixel per pixel, whatever the screen's scale.
+    QImage image(window->size(), QImage::Format_RGB32);
+    window->render(&image);
+    return image;
+}
+
+// The name the desktop shows for the program; window captions stay exactly the forms' own.
+void QtHost::SetApplicationTitle(const std::string& title) {
+    QCoreApplication::setApplicationName(ToQt(title));
+}
+
+toolkit::Size QtHost::MeasureText(const toolkit::Font& font, std::string_view text) {
+    const QFontMetrics metrics(ToQtFont(font));
+    return {metrics.horizontalAdvance(ToQt(text)), metrics.height()};
+}
+
+int QtHost::LineHeight(const toolkit::Font& font) {
+    return QFontMetrics(ToQtFont(font)).height();
+}
+
+toolkit::Size QtHost::ScreenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        return {};
+    }
+    const QRect geometry = screen->geometry();
+    return {geometry.width(), geometry.height()};
+}
+
+void QtHost::RunEventLoop(toolkit::Application& application) {
+    if (application.Terminated()) {
+        return;
+    }
+    QEventLoop loop;
+    eventLoop_ = &loop;
+    loop.exec();
+    eventLoop_ = nullptr;
+}
+
+void QtHost::Quit() {
+    if (eventLoop_) {
+        eventLoop_->quit();
+    }
+}
+
+// Window modality is set when the form is shown (it is modal by then); the loop ends when
+// the model ends the modal state.
+void QtHost::RunModalLoop(toolkit::Form& form) {
+    if (!form.Modal()) {
+        return;
+    }
+    QEventLoop loop;
+    modalLoops_[&form] = &loop;
+    loop.exec();
+    modalLoops_.erase(&form);
+}
+
+void QtHost::ShowErrorBox(const std::string& caption, const std::string& text) {
+    QMessageBox box(QMessageBox::Critical, ToQt(caption), LinesToQt(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool QtHost::RunOpenDialog(toolkit::OpenDialog& dialog) {
+    return RunOpenFileDialog(dialog, QApplication::activeWindow());
+}
+
+void QtHost::SetClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(ToQt(text));
+}
+
+}  // namespace qt_host

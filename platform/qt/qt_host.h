@@ -1,0 +1,70 @@
+#pragma once
+// The desktop host: every form a top-level Qt window, every control a widget at its exact
+// place, showing the model's state and feeding raw input back to it. It owns the
+// QApplication, so it is created before the toolkit::Application and outlives it.
+
+#include <QImage>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/toolkit/application.h"
+
+class QApplication;
+class QEventLoop;
+class QWidget;
+
+namespace qt_host {
+
+class FormWindow;
+class ModelTimer;
+
+class QtHost : public toolkit::Host {
+  public:
+    QtHost();
+    ~QtHost() override;
+    QtHost(const QtHost&) = delete;
+    QtHost& operator=(const QtHost&) = delete;
+
+    // The form's client area as it is drawn now, one pixel for each of the model's.
+    QImage RenderClientArea(toolkit::Form& form);
+    // The window of a form and the widget of a control; null for one the host does not show.
+    QWidget* WindowOf(const toolkit::Form& form) const;
+    QWidget* WidgetOf(const toolkit::Control& control) const;
+
+    // --- toolkit::Host
+    void Changed(toolkit::Component& component, toolkit::Aspect aspect) override;
+    void SetApplicationTitle(const std::string& title) override;
+    toolkit::Size MeasureText(const toolkit::Font& font, std::string_view text) override;
+    int LineHeight(const toolkit::Font& font) override;
+    toolkit::Size ScreenSize() override;
+    void RunEventLoop(toolkit::Application& application) override;
+    void RunModalLoop(toolkit::Form& form) override;
+    void Quit() override;
+    void ShowErrorBox(const std::string& caption, const std::string& text) override;
+    bool RunOpenDialog(toolkit::OpenDialog& dialog) override;
+    void SetClipboardText(const std::string& text) override;
+
+  private:
+    void FormChanged(toolkit::Form& form, toolkit::Aspect aspect);
+    void ControlChanged(toolkit::Control& control, toolkit::Aspect aspect);
+    void TimerChanged(toolkit::Timer& timer, toolkit::Aspect aspect);
+    void AddControl(toolkit::Control& control);
+    void RemoveForm(toolkit::Form& form);
+    void ShowFocus(const toolkit::Form& form);
+
+    // QApplication keeps argc and argv for its lifetime.
+    int argc_ = 1;
+    char programName_[17] = "compacting-ratio";
+    char* argv_[2] = {programName_, nullptr};
+    std::unique_ptr<QApplication> application_;
+
+    std::unordered_map<const toolkit::Form*, FormWindow*> windows_;
+    std::unordered_map<const toolkit::Control*, QWidget*> widgets_;
+    std::unordered_map<const toolkit::Timer*, ModelTimer*> timers_;
+    std::unordered_map<const toolkit::Form*, QEventLoop*> modalLoops_;
+    QEventLoop* eventLoop_ = nullptr;
+    // Set while model state is being shown: the widgets' change signals are not input then.
+    bool applying_ = false;
+};
+
+}  // namespace qt_host

@@ -1,0 +1,29 @@
+#include "platform/qt/qt_text.h"
+
+#include "core/text_encoding.h"
+
+namespace qt_host {
+
+QString ToQt(std::string_view text) {
+    const std::string utf8 = core::Windows1252ToUtf8(text);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string ToModel(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return core::Utf8ToWindows1252(std::string_view(utf8.constData(), utf8.size()));
+}
+
+QString LinesToQt(std::string_view text) {
+    QString lines = ToQt(text);
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return lines;
+}
+
+std::string LinesToModel(const QString& text) {
+    QString lines = text;
+    lines.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return ToModel(lines);
+}
+
+}  // namespace qt_host

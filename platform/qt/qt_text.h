@@ -1,0 +1,19 @@
+#pragma once
+// The text boundary between the model (Windows-1252 bytes, lines ended by CR LF) and Qt
+// (Unicode, lines ended by LF).
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace qt_host {
+
+QString ToQt(std::string_view text);
+// Characters outside Windows-1252 become "?".
+std::string ToModel(const QString& text);
+
+// The same for multi-line texts: the model's CR LF is Qt's LF.
+QString LinesToQt(std::string_view text);
+std::string LinesToModel(const QString& text);
+
+}  // namespace qt_host

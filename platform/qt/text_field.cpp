@@ -1,0 +1,121 @@
+#include "platform/qt/text_field.h"
+
+#include <QTextCursor>
+#include <algorithm>
+
+#include "platform/qt/qt_text.h"
+
+namespace qt_host {
+
+void TextField::ShowText(const toolkit::Edit& edit) {
+    const QString text = DisplayOf(edit.Text());
+    if (Text() != text) {
+        SetText(text);
+    }
+    ShowSelection(edit);
+}
+
+void TextField::ShowSelection(const toolkit::Edit& edit) {
+    const std::string_view text = edit.Text();
+    const auto start = static_cast<int>(DisplayOf(text.substr(0, edit.SelStart())).size());
+    const auto end =
+        static_cast<int>(DisplayOf(text.substr(0, edit.SelStart() + edit.SelLength())).size());
+    if (SelectionStart() != start || SelectionEnd() != end) {
+        Select(start, end);
+    }
+}
+
+std::string TextField::ModelText() const {
+    return ModelOf(Text());
+}
+
+int TextField::ModelSelStart() const {
+    return ModelPosition(SelectionStart());
+}
+
+int TextField::ModelSelLength() const {
+    return ModelPosition(SelectionEnd()) - ModelPosition(SelectionStart());
+}
+
+// Positions count characters of the model's text: one for every character the model has
+// for the part of the widget's text before the position.
+int TextField::ModelPosition(int position) const {
+    return static_cast<int>(ModelOf(Text().left(position)).size());
+}
+
+void TextField::Edited() const {
+    if (OnEdited) {
+        OnEdited();
+    }
+}
+
+void TextField::SelectionMoved() const {
+    if (OnSelectionMoved) {
+        OnSelectionMoved();
+    }
+}
+
+LineField::LineField(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textEdited, this, [this] { Edited(); });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { SelectionMoved(); });
+    connect(this, &QLineEdit::selectionChanged, this, [this] { SelectionMoved(); });
+}
+
+int LineField::SelectionStart() const {
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+int LineField::SelectionEnd() const {
+    return hasSelectedText() ? selectionEnd() : cursorPosition();
+}
+
+void LineField::Select(int start, int end) {
+    if (start == end) {
+        setCursorPosition(start);
+    } else {
+        setSelection(start, end - start);
+    }
+}
+
+QString LineField::DisplayOf(std::string_view modelText) const {
+    return ToQt(modelText);
+}
+
+std::string LineField::ModelOf(const QString& text) const {
+    return ToModel(text);
+}
+
+MemoField::MemoField(QWidget* parent) : QPlainTextEdit(parent) {
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { Edited(); });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { SelectionMoved(); });
+    connect(this, &QPlainTextEdit::selectionChanged, this, [this] { SelectionMoved(); });
+}
+
+void MemoField::ShowReadOnly(bool readOnly) {
+    setReadOnly(readOnly);
+    if (readOnly) {
+        // Read-only text can still be selected and copied with the keyboard.
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+}
+
+void MemoField::Select(int start, int end) {
+    const auto size = static_cast<int>(toPlainText().size());
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::min(start, size));
+    cursor.setPosition(std::min(end, size), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+QString MemoField::DisplayOf(std::string_view modelText) const {
+    return LinesToQt(modelText);
+}
+
+std::string MemoField::ModelOf(const QString& text) const {
+    return LinesToModel(text);
+}
+
+}  // namespace qt_host

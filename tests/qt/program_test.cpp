@@ -1,0 +1,132 @@
+// The whole program on the real Qt host: the calculation window's widgets, typing, the
+// calculation timer, colours on screen and Esc.
+
+#include "app/program.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLineEdit>
+#include <QTimer>
+#include <memory>
+
+#include "tests/qt/real_user.h"
+#include "tests/support/test_support.h"
+
+namespace qt_host_test {
+namespace {
+
+using testing_support::FakeSystem;
+using testing_support::TemporaryFolder;
+
+class DesktopProgramTest : public ::testing::Test {
+  protected:
+    DesktopProgramTest() : program(host, system, folder.Path()), user(host, program.Compact1()) {}
+
+    // Shows the calculation window without entering the program's own event loop.
+    void ShowCalculationWindow() {
+        program.Application().Dispatch([&] { program.Compact1().Show(); });
+        ASSERT_TRUE(user.WaitUntilShown());
+    }
+    QLineEdit* Field(const toolkit::Edit* field) const {
+        return qobject_cast<QLineEdit*>(user.WidgetOf(*field));
+    }
+    // Pixels of pure red inside a control, as the window draws it.
+    int RedPixelsIn(const toolkit::Control& control) {
+        const QImage image = host.RenderClientArea(program.Compact1());
+        int red = 0;
+        for (int y = control.Top(); y < control.Top() + control.Height(); ++y) {
+            for (int x = control.Left(); x < control.Left() + control.Width(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                red += colour.red() > 200 && colour.green() < 60 && colour.blue() < 60;
+            }
+        }
+        return red;
+    }
+    void TypeDie1(const std::string& bore, const std::string& wire, const std::string& count) {
+        user.Click(*program.Compact1().bd1);
+        user.Type(bore);
+        user.Key(Qt::Key_Tab);
+        user.Type(wire);
+        user.Key(Qt::Key_Tab);
+        user.Type(count);
+    }
+
+    OffscreenPlatform platform;
+    TemporaryFolder folder;
+    FakeSystem system;
+    qt_host::QtHost host;
+    app::Program program;
+    RealUser user;
+};
+
+TEST_F(DesktopProgramTest, TheRealWindowCarriesTheFieldsAtTheirPlacesAndColours) {
+    ShowCalculationWindow();
+    ui::TCompact1& w = program.Compact1();
+    QWidget* window = user.Window();
+    EXPECT_EQ(window->windowTitle(), "Cable Compacting Ratio Calculations for Quorvanta");
+    EXPECT_EQ(window->size(), QSize(1019, 394));
+    struct Case {
+        const toolkit::Edit* field;
+        QColor colour;
+        bool bold, readOnly;
+    };
+    for (const Case& c : {Case{w.bd1, Qt::blue, false, false}, Case{w.cr1, Qt::black, true, true},
+                          Case{w.wa3, QColor(0, 128, 128), false, true}}) {
+        SCOPED_TRACE(c.field->Name());
+        QLineEdit* field = Field(c.field);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->geometry(), QRect(c.field->Left(), c.field->Top(), 66, 21));
+        EXPECT_EQ(field->palette().color(QPalette::Text), c.colour);
+        EXPECT_EQ(field->font().bold(), c.bold);
+        EXPECT_EQ(field->isReadOnly(), c.readOnly);
+        EXPECT_TRUE(field->isVisible());
+    }
+    EXPECT_FALSE(user.WidgetOf(*w.DCR1_2)->isVisible());
+    EXPECT_FALSE(user.WidgetOf(*w.dcr12a)->isVisible());
+}
+
+TEST_F(DesktopProgramTest, TypedKeysReachTheFieldsAndTheTimerShowsTheResult) {
+    ShowCalculationWindow();
+    ui::TCompact1& w = program.Compact1();
+    TypeDie1("10", "2.5", "12");
+    EXPECT_EQ(w.bd1->Text(), "10");
+    EXPECT_EQ(w.wd1->Text(), "2.5");
+    EXPECT_EQ(w.n1->Text(), "12");
+    ASSERT_TRUE(RealUser::WaitFor([&] { return Field(w.cr1)->text() == " 0.750"; }));
+    EXPECT_EQ(Field(w.wa1)->text(), " 58.905");
+    EXPECT_EQ(Field(w.ba1)->text(), " 78.540");
+    EXPECT_EQ(RedPixelsIn(*w.cr1), 0) << "a CR below 1 is black";
+
+    user.Press(*w.wd1, Qt::RightButton);
+    EXPECT_EQ(Field(w.wd5)->text(), "2.5") << "the right button fills the wires to the right";
+    user.Release(*w.wd1, Qt::RightButton);
+}
+
+TEST_F(DesktopProgramTest, ACompactingRatioOfOneOrMoreIsDrawnInRed) {
+    ShowCalculationWindow();
+    ui::TCompact1& w = program.Compact1();
+    TypeDie1("6.5", "2.5", "7");
+    ASSERT_TRUE(RealUser::WaitFor([&] { return Field(w.cr1)->text() == " 1.036"; }));
+    EXPECT_GT(RedPixelsIn(*w.cr1), 10);
+    EXPECT_EQ(RedPixelsIn(*w.wa1), 0);
+}
+
+TEST_F(DesktopProgramTest, EscEndsTheProgramsEventLoop) {
+    bool pressed = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(user.WaitUntilShown());
+        user.Click(*program.Compact1().n1);
+        user.Key(Qt::Key_Escape);
+        pressed = true;
+    });
+    // Should Esc go unheard, the program is ended anyway and the test fails below.
+    QTimer::singleShot(20000, [&] { program.Application().Terminate(); });
+    program.Run();
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(program.Application().Terminated());
+    EXPECT_FALSE(user.Window()->isVisible());
+}
+
+}  // namespace
+}  // namespace qt_host_test
