@@ -14,8 +14,10 @@ Program::Program(toolkit::Host& host, os::System& system, std::string dataFolder
     application_.OnSettingsChange = [this] {
         values_.DecimalSeparator = system_.DecimalSeparator();
     };
-    compact1_ = std::make_unique<ui::TCompact1>(context_);
-    windows_.Compact1 = compact1_.get();
+    windows_.Compact1 = (compact1_ = std::make_unique<ui::TCompact1>(context_)).get();
+    windows_.AdjForm = (adjForm_ = std::make_unique<ui::TAdjForm>(context_)).get();
+    windows_.ErrorDialog = (errorDialog_ = std::make_unique<ui::TErrorDialog>(context_)).get();
+    windows_.LogForm = (logForm_ = std::make_unique<ui::TLogForm>(context_)).get();
 }
 
 void Program::Run() {

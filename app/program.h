@@ -8,6 +8,9 @@
 #include "platform/os/system.h"
 #include "platform/toolkit/application.h"
 #include "ui/cr1.h"
+#include "ui/cr2.h"
+#include "ui/errlog.h"
+#include "ui/errordlg.h"
 #include "ui/program_values.h"
 #include "ui/windows.h"
 
@@ -23,6 +26,9 @@ class Program {
     toolkit::Application& Application() { return application_; }
     ui::ProgramValues& Values() { return values_; }
     ui::TCompact1& Compact1() { return *compact1_; }
+    ui::TAdjForm& AdjForm() { return *adjForm_; }
+    ui::TErrorDialog& ErrorDialog() { return *errorDialog_; }
+    ui::TLogForm& LogForm() { return *logForm_; }
 
   private:
     os::System& system_;
@@ -30,7 +36,11 @@ class Program {
     toolkit::Application application_;
     ui::Windows windows_;
     ui::Context context_;
+    // The windows in creation order; they go in reverse order, before the values.
     std::unique_ptr<ui::TCompact1> compact1_;
+    std::unique_ptr<ui::TAdjForm> adjForm_;
+    std::unique_ptr<ui::TErrorDialog> errorDialog_;
+    std::unique_ptr<ui::TLogForm> logForm_;
 };
 
 // The fixed data folder of the user: "Quorvanta" in the home folder.

@@ -21,6 +21,7 @@ class FixedSystem : public os::System {
   public:
     std::string VersionText() override { return "6.1"; }
     char DecimalSeparator() override { return '.'; }
+    void Execute(const std::string&, os::ShowState) override {}
 };
 
 }  // namespace bench

@@ -1,7 +1,14 @@
 #include "ui/cr1.h"
 
+#include <stdexcept>
+
 #include "core/die_chain.h"
+#include "core/layout_rules.h"
+#include "platform/os/files.h"
+#include "ui/command_launcher.h"
 #include "ui/cr1_layout.h"
+#include "ui/cr2.h"
+#include "ui/errlog.h"
 
 namespace ui {
 
@@ -52,7 +59,7 @@ toolkit::Colour ColourOf(core::ResultColour colour) {
 }  // namespace
 
 TCompact1::TCompact1(Context& context) : Form(context.application, "Compact1"), context_(context) {
-    SetCaption(cr1::kLongCaption);
+    SetCaption(core::kLongCaption);
     KeyPreview = true;
     CloseBox = true;
     MinimizeBox = false;
@@ -94,8 +101,12 @@ void TCompact1::CreateControls() {
 }
 
 void TCompact1::BindHandlers() {
+    OnActivate = [this] { FormActivate(); };
+    OnClose = [this] { FormClose(); };
     OnKeyUp = [this](int& key, ShiftState shift) { FormKeyUp(key, shift); };
+    OnMouseDown = [this](MouseButton b, ShiftState s, int x, int y) { FormMouseDown(b, s, x, y); };
     Timer1->OnTimer = [this] { Timer1Timer(); };
+    Resize->OnTimer = [this] { ResizeTimer(); };
     wd1->OnMouseDown = [this](MouseButton b, ShiftState s, int x, int y) {
         wd1MouseDown(b, s, x, y);
     };
@@ -144,6 +155,72 @@ void TCompact1::FormKeyUp(int& key, ShiftState) {
     if (key == toolkit::keys::Escape) {
         Close();
     }
+    if (key == toolkit::keys::F2) {
+        OpenUserGuide(context_.values, context_.system);
+    }
+}
+
+void TCompact1::FormMouseDown(MouseButton button, ShiftState, int, int) {
+    TLogForm& log = *context_.windows.LogForm;
+    if (button == MouseButton::Right && log.LogMemo->LineCount() > 0) {
+        log.ShowModal();
+    }
+}
+
+void TCompact1::FormActivate() {
+    ProgramValues& values = context_.values;
+    if (values.MainActivated) {
+        return;
+    }
+    CapLab->SetCaption("");
+    MoveOntoScreen();
+    values.LineList = std::make_unique<core::LineList>();
+    // On a first run the data folder does not exist yet; it is made before the first file.
+    RunFileStep([&] {
+        if (!os::EnsureFolder(values.BaseFolder)) {
+            throw std::runtime_error("Cannot create folder " + values.BaseFolder);
+        }
+    });
+    RunFileStep([&] { WriteGuideBatchFile(values); });
+    Resize->SetEnabled(true);
+    values.DieCount = 1;
+    values.MainActivated = true;
+}
+
+void TCompact1::RunFileStep(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        context_.application.ShowError(error.what());
+    }
+}
+
+void TCompact1::MoveOntoScreen() {
+    const toolkit::Size screen = context_.application.ScreenSize();
+    if (screen.width < Left() + Width()) {
+        SetLeft(0);
+    }
+    if (screen.height < Top() + Height()) {
+        SetTop(0);
+    }
+}
+
+void TCompact1::FormClose() {
+    ProgramValues& values = context_.values;
+    values.LineList.reset();
+    os::DeleteFileQuietly(GuideBatchFile(values));
+}
+
+void TCompact1::ResizeTimer() {
+    Resize->SetEnabled(false);
+    TAdjForm& panel = *context_.windows.AdjForm;
+    panel.SetLeft(Left());
+    int top = Top() - panel.Height() - 2;
+    if (context_.values.OsVersion == "6.2") {
+        top -= 8;
+    }
+    panel.SetTop(top);
+    panel.Show();
 }
 
 void TCompact1::FillWireDiameters(int die, MouseButton button) {

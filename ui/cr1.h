@@ -2,6 +2,7 @@
 // The calculation window: five columns of fields, one per die, recalculated every 400 ms.
 
 #include <array>
+#include <functional>
 
 #include "core/calculation_fields.h"
 #include "platform/toolkit/form.h"
@@ -52,11 +53,20 @@ class TCompact1 : public toolkit::Form {
     }
 
     void Timer1Timer();
+    void ResizeTimer();
+    void FormActivate();
+    void FormClose();
     void FormKeyUp(int& key, toolkit::ShiftState shift);
+    void FormMouseDown(toolkit::MouseButton button, toolkit::ShiftState shift, int x, int y);
     void wd1MouseDown(toolkit::MouseButton button, toolkit::ShiftState shift, int x, int y);
     void wd2MouseDown(toolkit::MouseButton button, toolkit::ShiftState shift, int x, int y);
     void wd3MouseDown(toolkit::MouseButton button, toolkit::ShiftState shift, int x, int y);
     void wd4MouseDown(toolkit::MouseButton button, toolkit::ShiftState shift, int x, int y);
+
+    // Multiplies every window and control of the program by ScaleStep.
+    void RescaleForms();
+    // Moves the window to the screen's left or top edge where it does not fit the screen.
+    void MoveOntoScreen();
 
   private:
     void CreateControls();
@@ -64,6 +74,8 @@ class TCompact1 : public toolkit::Form {
     void ApplyCalculation();
     // Right button on the wire field of a die: copy its text to the dies on its right.
     void FillWireDiameters(int die, toolkit::MouseButton button);
+    // A file step of the first activation: a failure is shown and the activation goes on.
+    void RunFileStep(const std::function<void()>& step);
 
     Context& context_;
     std::array<toolkit::Edit*, core::kCalculationFieldCount> calculationFields_{};

@@ -17,7 +17,6 @@ inline constexpr int kLeft = 124;
 inline constexpr int kTop = 180;
 inline constexpr int kFieldWidth = 66;
 inline constexpr int kFieldHeight = 21;
-inline constexpr const char* kLongCaption = "Cable Compacting Ratio Calculations for Quorvanta";
 
 struct LabelLayout {
     std::string name;

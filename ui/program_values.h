@@ -2,7 +2,10 @@
 // The values the whole program shares. One object, owned by the program, made fresh for
 // every run (and every test), handed to the windows that use them.
 
+#include <memory>
 #include <string>
+
+#include "core/line_list.h"
 
 namespace ui {
 
@@ -29,6 +32,9 @@ struct ProgramValues {
     int DieCount = 0;
     float ScaleStep = 1.0f;
     float ScaleLevel = 1.0f;
+    // The list through which every file is read and written; it exists from the first
+    // activation of the calculation window to its close.
+    std::unique_ptr<core::LineList> LineList;
 };
 
 // The start values: paths inside the data folder, pi, the version text.

@@ -9,9 +9,16 @@
 namespace ui {
 
 class TCompact1;
+class TAdjForm;
+class TErrorDialog;
+class TLogForm;
 
+// In creation order.
 struct Windows {
     TCompact1* Compact1 = nullptr;
+    TAdjForm* AdjForm = nullptr;
+    TErrorDialog* ErrorDialog = nullptr;
+    TLogForm* LogForm = nullptr;
 };
 
 struct Context {

@@ -6,6 +6,9 @@
 
 namespace os {
 
+// How a started program's window is to show.
+enum class ShowState { Normal, Minimized };
+
 class System {
   public:
     virtual ~System() = default;
@@ -13,6 +16,8 @@ class System {
     virtual std::string VersionText() = 0;
     // The decimal separator of the user's regional settings.
     virtual char DecimalSeparator() = 0;
+    // Starts a command line and does not wait for it; a failure to start is not reported.
+    virtual void Execute(const std::string& commandLine, ShowState show) = 0;
 };
 
 // The POSIX system: the kernel's release and the user's locale.
@@ -20,6 +25,7 @@ class PosixSystem : public System {
   public:
     std::string VersionText() override;
     char DecimalSeparator() override;
+    void Execute(const std::string& commandLine, ShowState show) override;
 };
 
 // "6.1" for a kernel release such as "6.1.0-21-amd64"; "0.0" when no number leads it.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/os/system.h"
 
@@ -13,9 +14,19 @@ class FakeSystem : public os::System {
   public:
     std::string VersionText() override { return version; }
     char DecimalSeparator() override { return separator; }
+    void Execute(const std::string& commandLine, os::ShowState show) override {
+        started.push_back({commandLine, show});
+    }
 
+    struct Started {
+        std::string commandLine;
+        os::ShowState show;
+        bool operator==(const Started&) const = default;
+    };
     std::string version = "6.1";
     char separator = '.';
+    // The command lines the program started, in order.
+    std::vector<Started> started;
 };
 
 // A fresh folder under the system's temporary folder, removed with everything in it.

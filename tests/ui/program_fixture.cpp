@@ -3,7 +3,7 @@
 namespace testing_support {
 
 void ProgramTest::Start() {
-    program = std::make_unique<app::Program>(host, system, folder.Path());
+    program = std::make_unique<app::Program>(host, system, DataFolder());
     program->Run();
 }
 

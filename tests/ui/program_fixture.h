@@ -20,12 +20,18 @@ class ProgramTest : public ::testing::Test {
 
     // Builds the program and runs it: the calculation window is shown.
     void Start();
+    // Past the panel's placement (100 ms) and the die count it applies 250 ms later.
+    void SettleStart() { host.Advance(350); }
+    // The data folder handed to the program: missing until the program creates it.
+    std::string DataFolder() const { return folder.Path() + "Quorvanta/"; }
     // Focuses a field with a left click and types into it.
     void TypeInto(toolkit::Edit* field, const std::string& text) { host.TypeInto(*field, text); }
     // Lets the calculation timer run once.
     void Tick() { host.Advance(400); }
 
     ui::TCompact1& Compact1() { return program->Compact1(); }
+    ui::TAdjForm& AdjForm() { return program->AdjForm(); }
+    ui::ProgramValues& Values() { return program->Values(); }
     toolkit::Application& App() { return program->Application(); }
 
     TemporaryFolder folder;
@@ -34,6 +40,12 @@ class ProgramTest : public ::testing::Test {
     std::unique_ptr<app::Program> program;
     // Error boxes the test expects; any other one fails it.
     size_t expectedErrorBoxes = 0;
+};
+
+// For tests that set the scene before the program starts.
+class UnstartedProgramTest : public ProgramTest {
+  protected:
+    void SetUp() override {}
 };
 
 }  // namespace testing_support

@@ -1,0 +1,240 @@
+#include "core/line_list.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+namespace {
+
+using namespace std::string_view_literals;
+using Lines = std::vector<std::string>;
+
+Lines LinesOf(const LineList& list) {
+    Lines lines;
+    for (int i = 0; i < list.Count(); ++i) {
+        lines.push_back(list.Get(i));
+    }
+    return lines;
+}
+
+LineList ListOf(const Lines& lines) {
+    LineList list;
+    for (const std::string& line : lines) {
+        list.Add(line);
+    }
+    return list;
+}
+
+std::string Escaped(std::string_view bytes) {
+    std::string text;
+    for (const char ch : bytes) {
+        const auto code = static_cast<unsigned char>(ch);
+        if (code < 32 || code > 126) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            text += "\\x";
+            text += kHex[code / 16];
+            text += kHex[code % 16];
+        } else {
+            text += ch;
+        }
+    }
+    return text;
+}
+
+struct SplitCase {
+    std::string_view bytes;
+    Lines lines;
+};
+
+TEST(LineListSetBytes, SplitsAtLineEnds) {
+    const std::vector<SplitCase> cases = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"a\n\rb", {"a", "", "b"}},  // LF CR: two line ends
+        {"a\n\rb\n\r", {"a", "", "b", ""}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+    };
+    for (const SplitCase& test : cases) {
+        LineList list;
+        list.SetBytes(test.bytes);
+        EXPECT_EQ(LinesOf(list), test.lines) << Escaped(test.bytes);
+    }
+}
+
+TEST(LineListSetBytes, FirstAndLastLines) {
+    const std::vector<SplitCase> cases = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb", {"a", "b"}},  // a last line without a line end is still a line
+        {"\r\n", {""}},
+        {"\r", {""}},
+        {"\n", {""}},
+        {"\n\r", {"", ""}},
+        {"\r\n\r\n", {"", ""}},
+        {"\r\na", {"", "a"}},
+    };
+    for (const SplitCase& test : cases) {
+        LineList list;
+        list.SetBytes(test.bytes);
+        EXPECT_EQ(LinesOf(list), test.lines) << Escaped(test.bytes);
+    }
+}
+
+TEST(LineListSetBytes, FirstZeroByteEndsTheText) {
+    const std::vector<SplitCase> cases = {
+        {"\0"sv, {}},           {"\0a\r\nb"sv, {}},
+        {"a\0b\r\nc"sv, {"a"}}, {"a\r\n\0b\r\n"sv, {"a"}},
+        {"a\r\0\nb"sv, {"a"}},  {"a\r\nb\0"sv, {"a", "b"}},
+    };
+    for (const SplitCase& test : cases) {
+        LineList list;
+        list.SetBytes(test.bytes);
+        EXPECT_EQ(LinesOf(list), test.lines) << Escaped(test.bytes);
+    }
+}
+
+TEST(LineListSetBytes, KeepsEveryOtherByteUnchanged) {
+    const std::vector<SplitCase> cases = {
+        {" \t a b \t \r\n", {" \t a b \t "}},
+        {"\xD8 12 mm\xB2\r\n\x01\x1F\x7F\xFF", {"\xD8 12 mm\xB2", "\x01\x1F\x7F\xFF"}},
+        {"\xEF\xBB\xBF"
+         "NDIES: 1\r\n",
+         {"\xEF\xBB\xBF"
+          "NDIES: 1"}},  // a byte-order mark is not skipped
+    };
+    for (const SplitCase& test : cases) {
+        LineList list;
+        list.SetBytes(test.bytes);
+        EXPECT_EQ(LinesOf(list), test.lines) << Escaped(test.bytes);
+    }
+}
+
+TEST(LineListSetBytes, ZeroByteInsideLine20CutsTheFile) {
+    std::string bytes;
+    for (int line = 1; line <= 35; ++line) {
+        bytes += "line " + std::to_string(line);
+        if (line == 20) {
+            bytes += '\0';
+            bytes += "rest";
+        }
+        bytes += "\r\n";
+    }
+    LineList list;
+    list.SetBytes(bytes);
+    ASSERT_EQ(list.Count(), 20);
+    EXPECT_EQ(list.Get(18), "line 19");
+    EXPECT_EQ(list.Get(19), "line 20");
+}
+
+TEST(LineListSetBytes, ReplacesThePreviousLines) {
+    LineList list = ListOf({"old 1", "old 2", "old 3"});
+    list.SetBytes("new\r\n");
+    EXPECT_EQ(LinesOf(list), Lines{"new"});
+    list.SetBytes("");
+    EXPECT_EQ(list.Count(), 0);
+}
+
+struct JoinCase {
+    Lines lines;
+    std::string_view bytes;
+};
+
+TEST(LineListBytes, EveryLineFollowedByCrLf) {
+    const std::vector<JoinCase> cases = {
+        {{}, ""},
+        {{""}, "\r\n"},
+        {{"", ""}, "\r\n\r\n"},
+        {{"a", "b"}, "a\r\nb\r\n"},
+        {{" a ", "", "b"}, " a \r\n\r\nb\r\n"},
+        {{"\xD8 12 mm\xB2"}, "\xD8 12 mm\xB2\r\n"},  // raw bytes, no conversion
+    };
+    for (const JoinCase& test : cases) {
+        EXPECT_EQ(ListOf(test.lines).Bytes(), test.bytes) << Escaped(test.bytes);
+    }
+}
+
+TEST(LineListBytes, ReadsBackAsTheSameLines) {
+    const std::vector<Lines> cases = {
+        {},
+        {""},
+        {"NDIES: 2", "", " 0.750", "", ""},
+        {"\xD8", "\t", "a b"},
+    };
+    for (const Lines& lines : cases) {
+        LineList list;
+        list.SetBytes(ListOf(lines).Bytes());
+        EXPECT_EQ(LinesOf(list), lines);
+    }
+}
+
+TEST(LineList, AddCountGetAndClear) {
+    LineList list;
+    EXPECT_EQ(list.Count(), 0);
+    list.Add("first");
+    list.Add("");
+    list.Add("third");
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(LinesOf(list), (Lines{"first", "", "third"}));
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(LineList, DeleteRemovesOneLineAndMovesTheRestUp) {
+    const std::vector<std::pair<int, Lines>> cases = {
+        {0, {"b", "c"}},
+        {1, {"a", "c"}},
+        {2, {"a", "b"}},
+    };
+    for (const auto& [index, remaining] : cases) {
+        LineList list = ListOf({"a", "b", "c"});
+        list.Delete(index);
+        EXPECT_EQ(LinesOf(list), remaining) << index;
+    }
+}
+
+// The message of the std::out_of_range that the action throws; empty when it throws none.
+std::string OutOfRangeMessage(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::out_of_range& error) {
+        return error.what();
+    }
+    return {};
+}
+
+struct IndexCase {
+    int lineCount;
+    int index;
+    std::string_view message;
+};
+
+TEST(LineList, IndexOutsideTheListIsAnError) {
+    const std::vector<IndexCase> cases = {
+        {0, 0, "List index out of bounds (0)"},
+        {3, 3, "List index out of bounds (3)"},
+        {3, 4, "List index out of bounds (4)"},
+        {3, -1, "List index out of bounds (-1)"},
+        {3, INT_MAX, "List index out of bounds (2147483647)"},
+        {3, INT_MIN, "List index out of bounds (-2147483648)"},
+    };
+    for (const IndexCase& test : cases) {
+        LineList list = ListOf(Lines(test.lineCount, "line"));
+        EXPECT_EQ(OutOfRangeMessage([&] { list.Get(test.index); }), test.message);
+        EXPECT_EQ(OutOfRangeMessage([&] { list.Delete(test.index); }), test.message);
+        EXPECT_EQ(list.Count(), test.lineCount) << "a failed delete leaves the list alone";
+    }
+}
+
+}  // namespace
+}  // namespace core

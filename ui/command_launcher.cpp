@@ -1,0 +1,30 @@
+#include "ui/command_launcher.h"
+
+#include "ui/line_list_files.h"
+
+namespace ui {
+
+void RunCommand(os::System& system, const std::string& commandLine) {
+    const bool batchFile = commandLine.find(".BAT") != std::string::npos;
+    system.Execute(commandLine, batchFile ? os::ShowState::Minimized : os::ShowState::Normal);
+}
+
+std::string GuideBatchFile(const ProgramValues& values) {
+    return values.BaseFolder + "UGuide.BAT";
+}
+
+void WriteGuideBatchFile(ProgramValues& values) {
+    core::LineList& lines = *values.LineList;
+    lines.Clear();
+    lines.Add("echo off");
+    lines.Add("cls");
+    // The quotes group the blanks of the name; the extension follows the closing quote.
+    lines.Add("\"" + values.BaseFolder + "ze vizaredeveza v2.0 user guide\".pdf");
+    SaveLineList(lines, GuideBatchFile(values));
+}
+
+void OpenUserGuide(ProgramValues& values, os::System& system) {
+    RunCommand(system, GuideBatchFile(values));
+}
+
+}  // namespace ui

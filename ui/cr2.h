@@ -1,0 +1,56 @@
+#pragma once
+// The control panel above the calculation window: the number of dies, the display size and
+// the commands on the calculation as a whole.
+
+#include "platform/toolkit/form.h"
+#include "platform/toolkit/open_dialog.h"
+#include "platform/toolkit/timer.h"
+#include "ui/windows.h"
+
+namespace ui {
+
+class TAdjForm : public toolkit::Form {
+  public:
+    explicit TAdjForm(Context& context);
+
+    toolkit::Label* SizeLabel = nullptr;
+    toolkit::Label* Label1 = nullptr;
+    toolkit::SpinButton* SizeSpin = nullptr;
+    toolkit::RadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
+                         *RadioButton4 = nullptr, *RadioButton5 = nullptr;
+    toolkit::Button* ClearButton = nullptr;
+    toolkit::Button* OpenButton = nullptr;
+    toolkit::Button* SaveAsButton = nullptr;
+    toolkit::Button* CloseButton = nullptr;
+    toolkit::Button* SaveButton = nullptr;
+    toolkit::Button* PrintButton = nullptr;
+    toolkit::Timer* Timer1 = nullptr;
+    toolkit::OpenDialog* OpenDialog1 = nullptr;
+
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void RadioButton5Click();
+    // Shows the calculation window's labels and differential fields for the selected count.
+    void ShowColumns(int limit);
+    void FormActivate();
+    void Timer1Timer();
+    void FormKeyUp(int& key, toolkit::ShiftState shift);
+    void ClearButtonClick();
+    void ClearButtonMouseUp(toolkit::MouseButton button, toolkit::ShiftState shift, int x, int y);
+    void CloseButtonClick();
+    void SizeSpinUpClick();
+    void SizeSpinDownClick();
+
+  private:
+    void CreateControls();
+    void BindHandlers();
+    // Width, caption, columns and DieCount for dieCount, then the radio button of that count.
+    void ApplyDieCount(int dieCount);
+    toolkit::RadioButton* RadioButtonFor(int dieCount) const;
+
+    Context& context_;
+};
+
+}  // namespace ui

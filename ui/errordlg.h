@@ -1,0 +1,29 @@
+#pragma once
+// The error dialog: one message under a heading, its width fitted to the message.
+
+#include "platform/toolkit/form.h"
+#include "ui/windows.h"
+
+namespace ui {
+
+class TErrorDialog : public toolkit::Form {
+  public:
+    explicit TErrorDialog(Context& context);
+
+    toolkit::Label* Label1 = nullptr;
+    toolkit::Label* Label2 = nullptr;
+    toolkit::Button* OKButton = nullptr;
+
+    // Shows heading and message modally; returns when the dialog has closed.
+    void Report(const std::string& heading, const std::string& message);
+
+    void FormActivate();
+    void FormClose();
+    void FormKeyUp(int& key, toolkit::ShiftState shift);
+    void OKButtonClick();
+
+  private:
+    Context& context_;
+};
+
+}  // namespace ui

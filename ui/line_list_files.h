@@ -1,0 +1,15 @@
+#pragma once
+// Loading a file into a line list and saving a line list to a file.
+
+#include <string>
+
+#include "core/line_list.h"
+
+namespace ui {
+
+// The file's whole content replaces the list ("Cannot open file <path>" on failure).
+void LoadLineList(core::LineList& lines, const std::string& path);
+// The file is created or replaced as one step ("Cannot create file <path>" on failure).
+void SaveLineList(const core::LineList& lines, const std::string& path);
+
+}  // namespace ui
