@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QScreen>
+#include <cmath>
 
 #include "platform/qt/control_input.h"
 #include "platform/qt/control_widgets.h"
@@ -178,11 +179,14 @@ void QtHost::SetApplicationTitle(const std::string& title) {
 
 toolkit::Size QtHost::MeasureText(const toolkit::Font& font, std::string_view text) {
     const QFontMetrics metrics(ToQtFont(font));
-    return {metrics.horizontalAdvance(ToQt(text)), metrics.height()};
+    return {metrics.horizontalAdvance(ToQt(text)), LineHeight(font)};
 }
 
+// Ascent and descent each rounded up, as the desktop the layouts were drawn for measures a
+// line: an 11-pixel sans-serif line is 13 pixels high, so its edit field is 21.
 int QtHost::LineHeight(const toolkit::Font& font) {
-    return QFontMetrics(ToQtFont(font)).height();
+    const QFontMetricsF metrics(ToQtFont(font));
+    return static_cast<int>(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
 }
 
 toolkit::Size QtHost::ScreenSize() {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <cmath>
 
 #include "tests/qt/qt_host_fixture.h"
 
@@ -72,7 +73,10 @@ TEST_F(DisplayTest, LabelsAreAsLargeAsTheirTextOnScreen) {
     const auto* label = qobject_cast<QLabel*>(WidgetOf(title));
     const QFontMetrics metrics(label->font());
     EXPECT_EQ(title.Width(), metrics.horizontalAdvance(label->text()));
-    EXPECT_EQ(title.Height(), metrics.height());
+    // A line is its ascent and descent, each rounded up.
+    const QFontMetricsF exact(label->font());
+    EXPECT_EQ(title.Height(), std::ceil(exact.ascent()) + std::ceil(exact.descent()));
+    EXPECT_GE(title.Height(), metrics.height());
 
     title.SetCaption("Die chain of the press");
     EXPECT_EQ(label->width(), metrics.horizontalAdvance("Die chain of the press"));

@@ -128,5 +128,81 @@ TEST_F(DesktopProgramTest, EscEndsTheProgramsEventLoop) {
     EXPECT_FALSE(user.Window()->isVisible());
 }
 
+// The control panel on the real host, once it has been placed above the calculation window.
+class DesktopPanelTest : public DesktopProgramTest {
+  protected:
+    void SetUp() override {
+        ShowCalculationWindow();
+        ASSERT_TRUE(RealUser::WaitFor([&] {
+            QWidget* window = host.WindowOf(program.AdjForm());
+            return window && window->isVisible() && program.Values().PanelActivated;
+        }));
+        ASSERT_TRUE(panel.WaitUntilShown());
+    }
+
+    RealUser panel{host, program.AdjForm()};
+};
+
+TEST_F(DesktopPanelTest, ThePanelStandsAboveTheCalculationWindow) {
+    QWidget* panelWindow = panel.Window();
+    QWidget* calculationWindow = user.Window();
+    EXPECT_EQ(panelWindow->windowTitle(), "ZE Vizaredeveza V2.0");
+    const ui::TCompact1& calculation = program.Compact1();
+    EXPECT_EQ(panelWindow->pos(),
+              QPoint(calculation.Left(), calculation.Top() - program.AdjForm().Height() - 2));
+    EXPECT_EQ(panelWindow->size(), QSize(244, 109));
+    EXPECT_EQ(calculationWindow->width(), 250 - toolkit::kFrameWidth);
+    EXPECT_EQ(calculationWindow->windowTitle(), "CR Calcs. for Quorvanta");
+}
+
+TEST_F(DesktopPanelTest, ARealClickOnARadioButtonRelaysTheCalculationWindow) {
+    ui::TCompact1& w = program.Compact1();
+    panel.Click(*program.AdjForm().RadioButton3);
+    EXPECT_TRUE(program.AdjForm().RadioButton3->Checked());
+    EXPECT_EQ(program.Values().DieCount, 3);
+    EXPECT_EQ(user.Window()->width(), 650 - toolkit::kFrameWidth);
+    EXPECT_EQ(user.Window()->windowTitle(), "Cable Compacting Ratio Calculations for Quorvanta");
+    EXPECT_TRUE(user.WidgetOf(*w.DCR2_3)->isVisible());
+    EXPECT_FALSE(user.WidgetOf(*w.DCR3_4)->isVisible());
+    EXPECT_FALSE(user.WidgetOf(*w.dcr34a)->isVisible());
+    EXPECT_FALSE(user.WidgetOf(*w.Label26)->isVisible());
+}
+
+TEST_F(DesktopPanelTest, ARightReleaseOnClearAllEmptiesOnlyTheHiddenColumns) {
+    ui::TCompact1& w = program.Compact1();
+    panel.Click(*program.AdjForm().RadioButton2);
+    for (toolkit::Edit* field : {w.bd2, w.bd3, w.wd5, w.DCR1_2, w.DCR3_4}) {
+        field->SetText("7");
+    }
+    panel.Click(*program.AdjForm().ClearButton, Qt::RightButton);
+    EXPECT_EQ(Field(w.bd2)->text(), "7");
+    EXPECT_EQ(Field(w.DCR1_2)->text(), "7");
+    EXPECT_EQ(Field(w.bd3)->text(), "");
+    EXPECT_EQ(Field(w.wd5)->text(), "");
+    EXPECT_EQ(Field(w.DCR3_4)->text(), "");
+    panel.Click(*program.AdjForm().ClearButton);
+    EXPECT_EQ(Field(w.bd2)->text(), "");
+}
+
+TEST_F(DesktopPanelTest, EnlargingChangesRealWidgetGeometryAndFonts) {
+    ui::TCompact1& w = program.Compact1();
+    const toolkit::SpinButton& spin = *program.AdjForm().SizeSpin;
+    panel.Click(spin, Qt::LeftButton, QPoint(spin.Width() / 2, 2));  // the up arrow
+    ASSERT_EQ(program.Values().ScaleLevel, 1.25f);
+    QLineEdit* bore = Field(w.bd1);
+    EXPECT_EQ(bore->geometry().topLeft(), QPoint(138, 85));
+    EXPECT_EQ(bore->width(), 82);
+    EXPECT_EQ(bore->height(), w.bd1->Height());
+    EXPECT_EQ(bore->font().pixelSize(), 13);
+    EXPECT_EQ(user.Window()->width(), 312 - toolkit::kFrameWidth);
+    EXPECT_EQ(panel.WidgetOf(spin)->size(), QSize(25, 31));
+
+    const toolkit::SpinButton& scaled = *program.AdjForm().SizeSpin;
+    panel.Click(scaled, Qt::LeftButton, QPoint(scaled.Width() / 2, scaled.Height() - 2));
+    EXPECT_EQ(program.Values().ScaleLevel, 1.0f);
+    EXPECT_EQ(bore->geometry(), QRect(110, 68, 66, 21));
+    EXPECT_EQ(bore->font().pixelSize(), 11);
+}
+
 }  // namespace
 }  // namespace qt_host_test
