@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/toolkit/host.h"
+#include "platform/toolkit/placement.h"
 #include "platform/toolkit/types.h"
 
 namespace toolkit {
@@ -48,21 +49,13 @@ class Component {
     Form* owner_ = nullptr;
 };
 
-class Control : public Component {
+class Control : public Component, public Placement<Control> {
   public:
     using Component::Component;
 
     // Position relative to the parent's client area.
     const Rect& Bounds() const { return bounds_; }
-    int Left() const { return bounds_.left; }
-    int Top() const { return bounds_.top; }
-    int Width() const { return bounds_.width; }
-    int Height() const { return bounds_.height; }
     void SetBounds(const Rect& bounds);
-    void SetLeft(int left) { SetBounds({left, bounds_.top, bounds_.width, bounds_.height}); }
-    void SetTop(int top) { SetBounds({bounds_.left, top, bounds_.width, bounds_.height}); }
-    void SetWidth(int width) { SetBounds({bounds_.left, bounds_.top, width, bounds_.height}); }
-    void SetHeight(int height) { SetBounds({bounds_.left, bounds_.top, bounds_.width, height}); }
 
     const Font& GetFont() const { return font_; }
     void SetFont(const Font& font);

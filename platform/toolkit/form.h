@@ -21,7 +21,7 @@ inline constexpr int kCaptionHeight = 19;
 inline constexpr int kFrameWidth = 2 * kFrameBorder;
 inline constexpr int kFrameHeight = 2 * kFrameBorder + kCaptionHeight;
 
-class Form : public Component {
+class Form : public Component, public Placement<Form> {
   public:
     Form(Application& application, std::string name);
     ~Form() override;
@@ -43,15 +43,7 @@ class Form : public Component {
 
     // Outer geometry, frame included.
     const Rect& Bounds() const { return bounds_; }
-    int Left() const { return bounds_.left; }
-    int Top() const { return bounds_.top; }
-    int Width() const { return bounds_.width; }
-    int Height() const { return bounds_.height; }
     void SetBounds(const Rect& bounds);
-    void SetLeft(int left) { SetBounds({left, bounds_.top, bounds_.width, bounds_.height}); }
-    void SetTop(int top) { SetBounds({bounds_.left, top, bounds_.width, bounds_.height}); }
-    void SetWidth(int width) { SetBounds({bounds_.left, bounds_.top, width, bounds_.height}); }
-    void SetHeight(int height) { SetBounds({bounds_.left, bounds_.top, bounds_.width, height}); }
     int ClientWidth() const { return bounds_.width - kFrameWidth; }
     int ClientHeight() const { return bounds_.height - kFrameHeight; }
     void SetClientSize(int width, int height);

@@ -52,6 +52,14 @@ struct SplitCase {
     Lines lines;
 };
 
+void ExpectSplits(const std::vector<SplitCase>& cases) {
+    for (const SplitCase& test : cases) {
+        LineList list;
+        list.SetBytes(test.bytes);
+        EXPECT_EQ(LinesOf(list), test.lines) << Escaped(test.bytes);
+    }
+}
+
 TEST(LineListSetBytes, SplitsAtLineEnds) {
     const std::vector<SplitCase> cases = {
         {"a\r\nb\r\n", {"a", "b"}},
@@ -65,11 +73,7 @@ TEST(LineListSetBytes, SplitsAtLineEnds) {
         {"a\r\r\nb", {"a", "", "b"}},
         {"a\r\n\r\nb", {"a", "", "b"}},
     };
-    for (const SplitCase& test : cases) {
-        LineList list;
-        list.SetBytes(test.bytes);
-        EXPECT_EQ(LinesOf(list), test.lines) << Escaped(test.bytes);
-    }
+    ExpectSplits(cases);
 }
 
 TEST(LineListSetBytes, FirstAndLastLines) {
@@ -84,11 +88,7 @@ TEST(LineListSetBytes, FirstAndLastLines) {
         {"\r\n\r\n", {"", ""}},
         {"\r\na", {"", "a"}},
     };
-    for (const SplitCase& test : cases) {
-        LineList list;
-        list.SetBytes(test.bytes);
-        EXPECT_EQ(LinesOf(list), test.lines) << Escaped(test.bytes);
-    }
+    ExpectSplits(cases);
 }
 
 TEST(LineListSetBytes, FirstZeroByteEndsTheText) {
@@ -97,11 +97,7 @@ TEST(LineListSetBytes, FirstZeroByteEndsTheText) {
         {"a\0b\r\nc"sv, {"a"}}, {"a\r\n\0b\r\n"sv, {"a"}},
         {"a\r\0\nb"sv, {"a"}},  {"a\r\nb\0"sv, {"a", "b"}},
     };
-    for (const SplitCase& test : cases) {
-        LineList list;
-        list.SetBytes(test.bytes);
-        EXPECT_EQ(LinesOf(list), test.lines) << Escaped(test.bytes);
-    }
+    ExpectSplits(cases);
 }
 
 TEST(LineListSetBytes, KeepsEveryOtherByteUnchanged) {
@@ -113,11 +109,7 @@ TEST(LineListSetBytes, KeepsEveryOtherByteUnchanged) {
          {"\xEF\xBB\xBF"
           "NDIES: 1"}},  // a byte-order mark is not skipped
     };
-    for (const SplitCase& test : cases) {
-        LineList list;
-        list.SetBytes(test.bytes);
-        EXPECT_EQ(LinesOf(list), test.lines) << Escaped(test.bytes);
-    }
+    ExpectSplits(cases);
 }
 
 TEST(LineListSetBytes, ZeroByteInsideLine20CutsTheFile) {
