@@ -166,6 +166,22 @@ TEST_F(DieCountTest, EachCountGivesItsWidthCaptionLabelsAndDifferentialFields) {
     }
 }
 
+TEST_F(DieCountTest, TheTimerSelectsTheCountsRadioButtonAndItsHandlerRunsAgainNested) {
+    // The handler runs first with the earlier radio button selected; selecting its own
+    // runs it once more, nested, and that run gives the final layout.
+    for (const CountLayout& c : kCountLayouts) {
+        SCOPED_TRACE(c.count);
+        Choose(c.count == 1 ? 2 : 1);
+        Values().DieCount = c.count;
+        AdjForm().Timer1->SetEnabled(true);
+        host.Advance(250);
+        EXPECT_TRUE(RadioFor(c.count)->Checked());
+        EXPECT_EQ(Compact1().Width(), c.width);
+        EXPECT_EQ(HiddenLabels(Compact1()), c.hiddenLabels);
+        EXPECT_EQ(VisibleDifferentials(Compact1()), c.differentials);
+    }
+}
+
 TEST_F(DieCountTest, ClickingTheSelectedCountAgainChangesNothing) {
     Choose(2);
     Compact1().SetCaption("Cable 7");  // as Save As leaves it
