@@ -17,7 +17,13 @@ Program::Program(toolkit::Host& host, os::System& system, std::string dataFolder
     windows_.Compact1 = (compact1_ = std::make_unique<ui::TCompact1>(context_)).get();
     windows_.AdjForm = (adjForm_ = std::make_unique<ui::TAdjForm>(context_)).get();
     windows_.ErrorDialog = (errorDialog_ = std::make_unique<ui::TErrorDialog>(context_)).get();
+    windows_.AskChangesForm =
+        (askChangesForm_ = std::make_unique<ui::TAskChangesForm>(context_)).get();
+    windows_.TitleForm = (titleForm_ = std::make_unique<ui::TTitleForm>(context_)).get();
     windows_.LogForm = (logForm_ = std::make_unique<ui::TLogForm>(context_)).get();
+    windows_.BitmapOpenSelectForm =
+        (bitmapOpenSelectForm_ = std::make_unique<ui::TBitmapOpenSelectForm>(context_)).get();
+    windows_.SaveAsForm = (saveAsForm_ = std::make_unique<ui::TSaveAsForm>(context_)).get();
 }
 
 void Program::Run() {
@@ -25,7 +31,7 @@ void Program::Run() {
 }
 
 std::string DataFolder() {
-    return os::HomeFolder() + "/Quorvanta/";
+    return os::ProgramPath(os::HomeFolder()) + "/Quorvanta/";
 }
 
 }  // namespace app

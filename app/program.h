@@ -7,11 +7,15 @@
 
 #include "platform/os/system.h"
 #include "platform/toolkit/application.h"
+#include "ui/askchanges.h"
+#include "ui/bmopen.h"
 #include "ui/cr1.h"
 #include "ui/cr2.h"
 #include "ui/errlog.h"
 #include "ui/errordlg.h"
+#include "ui/optitle.h"
 #include "ui/program_values.h"
+#include "ui/saveas.h"
 #include "ui/windows.h"
 
 namespace app {
@@ -28,7 +32,11 @@ class Program {
     ui::TCompact1& Compact1() { return *compact1_; }
     ui::TAdjForm& AdjForm() { return *adjForm_; }
     ui::TErrorDialog& ErrorDialog() { return *errorDialog_; }
+    ui::TAskChangesForm& AskChangesForm() { return *askChangesForm_; }
+    ui::TTitleForm& TitleForm() { return *titleForm_; }
     ui::TLogForm& LogForm() { return *logForm_; }
+    ui::TBitmapOpenSelectForm& BitmapOpenSelectForm() { return *bitmapOpenSelectForm_; }
+    ui::TSaveAsForm& SaveAsForm() { return *saveAsForm_; }
 
   private:
     os::System& system_;
@@ -40,7 +48,11 @@ class Program {
     std::unique_ptr<ui::TCompact1> compact1_;
     std::unique_ptr<ui::TAdjForm> adjForm_;
     std::unique_ptr<ui::TErrorDialog> errorDialog_;
+    std::unique_ptr<ui::TAskChangesForm> askChangesForm_;
+    std::unique_ptr<ui::TTitleForm> titleForm_;
     std::unique_ptr<ui::TLogForm> logForm_;
+    std::unique_ptr<ui::TBitmapOpenSelectForm> bitmapOpenSelectForm_;
+    std::unique_ptr<ui::TSaveAsForm> saveAsForm_;
 };
 
 // The fixed data folder of the user: "Quorvanta" in the home folder.

@@ -17,7 +17,8 @@ inline const core::ChainInputs kFiveValidDies = {{
     {"14", "2.5", "6"},
 }};
 
-class FixedSystem : public os::System {
+// Real files, fixed settings, and no program ever started.
+class FixedSystem : public os::PosixSystem {
   public:
     std::string VersionText() override { return "6.1"; }
     char DecimalSeparator() override { return '.'; }

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "core/title_rules.h"
+
 namespace core {
 
 // The two display sizes and the factors that move between them (0.8 as a 32-bit float).
@@ -13,9 +15,6 @@ inline constexpr float kReduceStep = 0.8f;
 
 // value times factor, formed exactly and rounded to the nearest integer, halves to even.
 int ScaledValue(int value, float factor);
-
-inline constexpr const char* kShortCaption = "CR Calcs. for Quorvanta";
-inline constexpr const char* kLongCaption = "Cable Compacting Ratio Calculations for Quorvanta";
 
 // What choosing a die count does to the calculation window, before scaling.
 struct DieCountLayout {

@@ -1,5 +1,6 @@
 #include "ui/command_launcher.h"
 
+#include "platform/os/files.h"
 #include "ui/line_list_files.h"
 
 namespace ui {
@@ -10,17 +11,17 @@ void RunCommand(os::System& system, const std::string& commandLine) {
 }
 
 std::string GuideBatchFile(const ProgramValues& values) {
-    return values.BaseFolder + "UGuide.BAT";
+    return os::JoinPath(values.BaseFolder, "UGuide.BAT");
 }
 
-void WriteGuideBatchFile(ProgramValues& values) {
+void WriteGuideBatchFile(ProgramValues& values, os::System& system) {
     core::LineList& lines = *values.LineList;
     lines.Clear();
     lines.Add("echo off");
     lines.Add("cls");
     // The quotes group the blanks of the name; the extension follows the closing quote.
     lines.Add("\"" + values.BaseFolder + "ze vizaredeveza v2.0 user guide\".pdf");
-    SaveLineList(lines, GuideBatchFile(values));
+    SaveLineList(system, lines, GuideBatchFile(values));
 }
 
 void OpenUserGuide(ProgramValues& values, os::System& system) {

@@ -14,7 +14,7 @@ void RunCommand(os::System& system, const std::string& commandLine);
 
 std::string GuideBatchFile(const ProgramValues& values);
 // The three lines that open the user guide, which lies in the data folder.
-void WriteGuideBatchFile(ProgramValues& values);
+void WriteGuideBatchFile(ProgramValues& values, os::System& system);
 // F2 in the calculation window or the panel.
 void OpenUserGuide(ProgramValues& values, os::System& system);
 

@@ -4,11 +4,13 @@
 
 #include "core/die_chain.h"
 #include "core/layout_rules.h"
-#include "platform/os/files.h"
+#include "ui/bmopen.h"
+#include "ui/calculation_storage.h"
 #include "ui/command_launcher.h"
 #include "ui/cr1_layout.h"
 #include "ui/cr2.h"
 #include "ui/errlog.h"
+#include "ui/line_list_files.h"
 
 namespace ui {
 
@@ -19,39 +21,6 @@ using toolkit::Label;
 using toolkit::MouseButton;
 using toolkit::ShiftState;
 
-// The label members in the creation order of the layout.
-constexpr Label* TCompact1::*kLabelMembers[] = {
-    &TCompact1::Label1,  &TCompact1::Label2,  &TCompact1::Label3,  &TCompact1::Label4,
-    &TCompact1::Label5,  &TCompact1::Label6,  &TCompact1::Label7,  &TCompact1::Label8,
-    &TCompact1::Label9,  &TCompact1::Label10, &TCompact1::Label11, &TCompact1::Label12,
-    &TCompact1::Label13, &TCompact1::Label14, &TCompact1::Label15, &TCompact1::Label16,
-    &TCompact1::Label17, &TCompact1::Label18, &TCompact1::Label19, &TCompact1::Label20,
-    &TCompact1::Label21, &TCompact1::Label22, &TCompact1::Label23, &TCompact1::Label24,
-    &TCompact1::Label25, &TCompact1::Label26, &TCompact1::Label27, &TCompact1::Label28,
-    &TCompact1::Label29, &TCompact1::Label30, &TCompact1::Label31, &TCompact1::Label32,
-    &TCompact1::Label33, &TCompact1::Label34, &TCompact1::Label35, &TCompact1::Label36,
-    &TCompact1::Label37, &TCompact1::Label38, &TCompact1::Label39, &TCompact1::Label40,
-    &TCompact1::Label41, &TCompact1::Label42, &TCompact1::Label43, &TCompact1::Label44,
-    &TCompact1::Label45, &TCompact1::Label46, &TCompact1::Label47, &TCompact1::Label48,
-    &TCompact1::Label49, &TCompact1::Label50, &TCompact1::Label51, &TCompact1::Label52,
-    &TCompact1::Label53, &TCompact1::Label54, &TCompact1::Label55, &TCompact1::Label56,
-    &TCompact1::Label57, &TCompact1::Label58, &TCompact1::Label59, &TCompact1::Label60,
-    &TCompact1::Label61, &TCompact1::dcr12a,  &TCompact1::dcr12b,  &TCompact1::dcr23a,
-    &TCompact1::dcr23b,  &TCompact1::dcr34a,  &TCompact1::dcr34b,  &TCompact1::dcr45a,
-    &TCompact1::dcr45b,  &TCompact1::CapLab,
-};
-
-// The edit field members in creation order.
-constexpr Edit* TCompact1::*kFieldMembers[] = {
-    &TCompact1::bd1,    &TCompact1::wd1,    &TCompact1::n1,     &TCompact1::cr1,    &TCompact1::bd2,
-    &TCompact1::wd2,    &TCompact1::n2,     &TCompact1::cr2,    &TCompact1::bd3,    &TCompact1::wd3,
-    &TCompact1::n3,     &TCompact1::cr3,    &TCompact1::bd4,    &TCompact1::wd4,    &TCompact1::n4,
-    &TCompact1::cr4,    &TCompact1::wa1,    &TCompact1::ba1,    &TCompact1::wa2,    &TCompact1::ba2,
-    &TCompact1::wa3,    &TCompact1::ba3,    &TCompact1::wa4,    &TCompact1::ba4,    &TCompact1::bd5,
-    &TCompact1::wd5,    &TCompact1::n5,     &TCompact1::cr5,    &TCompact1::wa5,    &TCompact1::ba5,
-    &TCompact1::DCR1_2, &TCompact1::DCR2_3, &TCompact1::DCR3_4, &TCompact1::DCR4_5,
-};
-
 toolkit::Colour ColourOf(core::ResultColour colour) {
     return colour == core::ResultColour::Red ? toolkit::colours::Red : toolkit::colours::Black;
 }
@@ -59,39 +28,25 @@ toolkit::Colour ColourOf(core::ResultColour colour) {
 }  // namespace
 
 TCompact1::TCompact1(Context& context) : Form(context.application, "Compact1"), context_(context) {
-    SetCaption(core::kLongCaption);
-    KeyPreview = true;
-    CloseBox = true;
-    MinimizeBox = false;
-    SetBounds({cr1::kLeft, cr1::kTop, 0, 0});
-    SetClientSize(cr1::kClientWidth, cr1::kClientHeight);
+    // Only the system menu with its close box: no minimise or maximise box.
+    toolkit::ApplyFormLayout(*this, {.caption = core::kLongCaption,
+                                     .left = cr1::kLeft,
+                                     .top = cr1::kTop,
+                                     .clientWidth = cr1::kClientWidth,
+                                     .clientHeight = cr1::kClientHeight,
+                                     .keyPreview = true});
     CreateControls();
     BindHandlers();
 }
 
 void TCompact1::CreateControls() {
-    const std::vector<cr1::LabelLayout> labels = cr1::LabelLayouts();
-    for (size_t i = 0; i < labels.size(); ++i) {
-        const cr1::LabelLayout& layout = labels[i];
-        Label* label = Add<Label>(layout.name);
-        label->SetBounds({layout.left, layout.top, 0, 0});
-        label->SetFont(layout.font);
-        label->SetCaption(layout.caption);
-        label->SetVisible(layout.visible);
-        this->*kLabelMembers[i] = label;
-    }
-    for (const cr1::FieldLayout& layout : cr1::FieldLayouts()) {
-        const int index = layout.field;
-        Edit* field = Add<Edit>(std::string(core::kCalculationFieldNames[index]));
-        field->SetFont(layout.font);
-        field->SetBounds({layout.left, layout.top, cr1::kFieldWidth, cr1::kFieldHeight});
-        field->SetTag(core::kCalculationFieldTags[index]);
-        field->SetReadOnly(layout.tabOrder < 0);
-        field->SetTabStop(layout.tabOrder >= 0);
-        field->SetTabOrder(layout.tabOrder);
-        field->SetVisible(index < core::DCR1_2);  // the differential fields start hidden
-        this->*kFieldMembers[index] = field;
-        calculationFields_[index] = field;
+    toolkit::BuildControls<TCompact1>(*this, cr1::Layout());
+    // The window holds no other edit fields: they are the calculation fields, in order.
+    std::size_t index = 0;
+    for (const auto& component : Components()) {
+        if (auto* field = dynamic_cast<Edit*>(component.get())) {
+            calculationFields_.at(index++) = field;
+        }
     }
     Timer1 = Add<toolkit::Timer>("Timer1");
     Timer1->SetInterval(400);
@@ -175,23 +130,62 @@ void TCompact1::FormActivate() {
     CapLab->SetCaption("");
     MoveOntoScreen();
     values.LineList = std::make_unique<core::LineList>();
-    // On a first run the data folder does not exist yet; it is made before the first file.
-    RunFileStep([&] {
-        if (!os::EnsureFolder(values.BaseFolder)) {
+    values.DieCount = 1;
+    values.UsePaintViewer = true;
+    // The data folder is made before its first file. When it cannot be made, none of the file
+    // steps can succeed: the one failure is shown and the run goes on with nothing restored.
+    const bool folderReady = RunFileStep([&] {
+        if (!context_.system.EnsureFolder(values.BaseFolder)) {
             throw std::runtime_error("Cannot create folder " + values.BaseFolder);
         }
     });
-    RunFileStep([&] { WriteGuideBatchFile(values); });
+    if (folderReady) {
+        RunFileStep([&] { WriteGuideBatchFile(values, context_.system); });
+    }
     Resize->SetEnabled(true);
-    values.DieCount = 1;
+    if (folderReady) {
+        RunFileStep([&] { RestoreWorkingCalculation(); });
+        RunFileStep([&] { LoadViewerChoice(context_); });
+    }
     values.MainActivated = true;
 }
 
-void TCompact1::RunFileStep(const std::function<void()>& step) {
+void TCompact1::RestoreWorkingCalculation() {
+    ProgramValues& values = context_.values;
+    core::LineList& lines = *values.LineList;
+    if (!context_.system.FileExists(values.CurrentFile)) {
+        core::FillHeaderOnlyFile(lines);
+        SaveLineList(context_.system, lines, values.CurrentFile);
+        return;
+    }
+    LoadLineList(context_.system, lines, values.CurrentFile);
+    const core::CalculationContent restored = core::ReadForRestore(lines);
+    values.DieCount = restored.dieCount;
+    TakeFieldTexts(restored.fieldTexts);
+}
+
+bool TCompact1::RunFileStep(const std::function<void()>& step) {
     try {
         step();
+        return true;
     } catch (const std::exception& error) {
         context_.application.ShowError(error.what());
+        return false;
+    }
+}
+
+core::FieldTexts TCompact1::FieldTexts() const {
+    core::FieldTexts texts;
+    for (int index = 0; index < core::kCalculationFieldCount; ++index) {
+        texts[index] = calculationFields_[index]->Text();
+    }
+    return texts;
+}
+
+void TCompact1::TakeFieldTexts(const std::vector<std::string>& texts) {
+    for (std::size_t index = 0; index < texts.size() && index < calculationFields_.size();
+         ++index) {
+        calculationFields_[index]->SetText(texts[index]);
     }
 }
 
@@ -205,10 +199,15 @@ void TCompact1::MoveOntoScreen() {
     }
 }
 
+// A save that fails ends the close here: the window stays open, and a later close runs
+// every step again.
 void TCompact1::FormClose() {
     ProgramValues& values = context_.values;
+    values.AskBeforeSaving = true;
+    values.SaveAsMode = false;
+    SaveIfChanged(context_, OwnCalculationFile(context_));
     values.LineList.reset();
-    os::DeleteFileQuietly(GuideBatchFile(values));
+    context_.system.DeleteFileQuietly(GuideBatchFile(values));
 }
 
 void TCompact1::ResizeTimer() {

@@ -3,8 +3,11 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/calculation_fields.h"
+#include "core/calculation_file.h"
 #include "platform/toolkit/form.h"
 #include "platform/toolkit/timer.h"
 #include "ui/windows.h"
@@ -63,6 +66,11 @@ class TCompact1 : public toolkit::Form {
     void wd3MouseDown(toolkit::MouseButton button, toolkit::ShiftState shift, int x, int y);
     void wd4MouseDown(toolkit::MouseButton button, toolkit::ShiftState shift, int x, int y);
 
+    // The texts of the 34 fields, and the texts read from a file given to the first fields
+    // (those beyond the last text keep theirs).
+    core::FieldTexts FieldTexts() const;
+    void TakeFieldTexts(const std::vector<std::string>& texts);
+
     // Multiplies every window and control of the program by ScaleStep.
     void RescaleForms();
     // Moves the window to the screen's left or top edge where it does not fit the screen.
@@ -75,7 +83,9 @@ class TCompact1 : public toolkit::Form {
     // Right button on the wire field of a die: copy its text to the dies on its right.
     void FillWireDiameters(int die, toolkit::MouseButton button);
     // A file step of the first activation: a failure is shown and the activation goes on.
-    void RunFileStep(const std::function<void()>& step);
+    bool RunFileStep(const std::function<void()>& step);
+    // The working calculation from its file, or a new working file when there is none.
+    void RestoreWorkingCalculation();
 
     Context& context_;
     std::array<toolkit::Edit*, core::kCalculationFieldCount> calculationFields_{};

@@ -1,13 +1,21 @@
 #include "ui/cr1_layout.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+
+#include "core/calculation_fields.h"
+#include "ui/cr1.h"
 
 namespace ui::cr1 {
 
 namespace {
 
 using toolkit::Colour;
+using toolkit::ControlLayout;
+using toolkit::Edit;
 using toolkit::Font;
+using toolkit::Label;
 namespace colours = toolkit::colours;
 
 Font SansSerif(int height, bool bold, Colour colour = colours::WindowText) {
@@ -65,7 +73,56 @@ const DifferentialLabels kDifferentialLabels[] = {
     {"dcr45a", "dcr45b", 755},
 };
 
-}  // namespace
+constexpr int kFieldWidth = 66;
+constexpr int kFieldHeight = 21;
+
+// The label members in creation order.
+constexpr Label* TCompact1::*kLabelMembers[] = {
+    &TCompact1::Label1,  &TCompact1::Label2,  &TCompact1::Label3,  &TCompact1::Label4,
+    &TCompact1::Label5,  &TCompact1::Label6,  &TCompact1::Label7,  &TCompact1::Label8,
+    &TCompact1::Label9,  &TCompact1::Label10, &TCompact1::Label11, &TCompact1::Label12,
+    &TCompact1::Label13, &TCompact1::Label14, &TCompact1::Label15, &TCompact1::Label16,
+    &TCompact1::Label17, &TCompact1::Label18, &TCompact1::Label19, &TCompact1::Label20,
+    &TCompact1::Label21, &TCompact1::Label22, &TCompact1::Label23, &TCompact1::Label24,
+    &TCompact1::Label25, &TCompact1::Label26, &TCompact1::Label27, &TCompact1::Label28,
+    &TCompact1::Label29, &TCompact1::Label30, &TCompact1::Label31, &TCompact1::Label32,
+    &TCompact1::Label33, &TCompact1::Label34, &TCompact1::Label35, &TCompact1::Label36,
+    &TCompact1::Label37, &TCompact1::Label38, &TCompact1::Label39, &TCompact1::Label40,
+    &TCompact1::Label41, &TCompact1::Label42, &TCompact1::Label43, &TCompact1::Label44,
+    &TCompact1::Label45, &TCompact1::Label46, &TCompact1::Label47, &TCompact1::Label48,
+    &TCompact1::Label49, &TCompact1::Label50, &TCompact1::Label51, &TCompact1::Label52,
+    &TCompact1::Label53, &TCompact1::Label54, &TCompact1::Label55, &TCompact1::Label56,
+    &TCompact1::Label57, &TCompact1::Label58, &TCompact1::Label59, &TCompact1::Label60,
+    &TCompact1::Label61, &TCompact1::dcr12a,  &TCompact1::dcr12b,  &TCompact1::dcr23a,
+    &TCompact1::dcr23b,  &TCompact1::dcr34a,  &TCompact1::dcr34b,  &TCompact1::dcr45a,
+    &TCompact1::dcr45b,  &TCompact1::CapLab,
+};
+
+// The edit field members in creation order.
+constexpr Edit* TCompact1::*kFieldMembers[] = {
+    &TCompact1::bd1,    &TCompact1::wd1,    &TCompact1::n1,     &TCompact1::cr1,    &TCompact1::bd2,
+    &TCompact1::wd2,    &TCompact1::n2,     &TCompact1::cr2,    &TCompact1::bd3,    &TCompact1::wd3,
+    &TCompact1::n3,     &TCompact1::cr3,    &TCompact1::bd4,    &TCompact1::wd4,    &TCompact1::n4,
+    &TCompact1::cr4,    &TCompact1::wa1,    &TCompact1::ba1,    &TCompact1::wa2,    &TCompact1::ba2,
+    &TCompact1::wa3,    &TCompact1::ba3,    &TCompact1::wa4,    &TCompact1::ba4,    &TCompact1::bd5,
+    &TCompact1::wd5,    &TCompact1::n5,     &TCompact1::cr5,    &TCompact1::wa5,    &TCompact1::ba5,
+    &TCompact1::DCR1_2, &TCompact1::DCR2_3, &TCompact1::DCR3_4, &TCompact1::DCR4_5,
+};
+
+struct LabelLayout {
+    std::string name;
+    std::string caption;
+    int left, top;
+    Font font;
+    bool visible;
+};
+
+struct FieldLayout {
+    core::CalculationField field;
+    int left, top;
+    Font font;
+    int tabOrder;  // -1: a read-only result field, no tab stop
+};
 
 std::vector<LabelLayout> LabelLayouts() {
     std::vector<LabelLayout> numbered;
@@ -130,6 +187,39 @@ const std::array<FieldLayout, core::kCalculationFieldCount>& FieldLayouts() {
         {core::DCR4_5, 826, 257, differential, -1},
     }};
     return layouts;
+}
+
+std::vector<ControlLayout<TCompact1>> BuildLayout() {
+    std::vector<ControlLayout<TCompact1>> table;
+    const std::vector<LabelLayout> labels = LabelLayouts();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const LabelLayout& label = labels[i];
+        ControlLayout<TCompact1> entry = ControlLayout<TCompact1>(
+            kLabelMembers[i], label.name, label.caption, {label.left, label.top, 0, 0});
+        entry = entry.WithFont(label.font);
+        table.push_back(label.visible ? entry : entry.Hidden());
+    }
+    for (const FieldLayout& field : FieldLayouts()) {
+        const int index = field.field;
+        ControlLayout<TCompact1> entry =
+            ControlLayout<TCompact1>(kFieldMembers[index],
+                                     std::string(core::kCalculationFieldNames[index]), "",
+                                     {field.left, field.top, kFieldWidth, kFieldHeight})
+                .WithFont(field.font)
+                .WithTag(core::kCalculationFieldTags[index]);
+        // Inputs are the only tab stops; results are read-only, the differential ones hidden.
+        entry = field.tabOrder == toolkit::kNoTabStop ? entry.ReadOnly()
+                                                      : entry.TabStop(field.tabOrder);
+        table.push_back(index < core::DCR1_2 ? entry : entry.Hidden());
+    }
+    return table;
+}
+
+}  // namespace
+
+const std::vector<ControlLayout<TCompact1>>& Layout() {
+    static const std::vector<ControlLayout<TCompact1>> layout = BuildLayout();
+    return layout;
 }
 
 }  // namespace ui::cr1

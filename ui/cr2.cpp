@@ -1,6 +1,7 @@
 #include "ui/cr2.h"
 
 #include "core/layout_rules.h"
+#include "platform/toolkit/layout.h"
 #include "ui/command_launcher.h"
 #include "ui/cr1.h"
 
@@ -8,26 +9,31 @@ namespace ui {
 
 namespace {
 
-using toolkit::Button;
 using toolkit::MouseButton;
 using toolkit::RadioButton;
 using toolkit::ShiftState;
 
-struct ButtonLayout {
-    Button* TAdjForm::*member;
-    const char* name;
-    const char* caption;
-    toolkit::Rect bounds;
-};
+using Layout = toolkit::ControlLayout<TAdjForm>;
 
-// Push buttons in creation order; their tab order follows the radio buttons.
-const ButtonLayout kButtons[] = {
-    {&TAdjForm::ClearButton, "ClearButton", "Clear &All", {142, 7, 61, 20}},
-    {&TAdjForm::OpenButton, "OpenButton", "&Open Saved Calculation", {5, 7, 129, 20}},
-    {&TAdjForm::SaveAsButton, "SaveAsButton", "Save &As", {84, 32, 50, 20}},
-    {&TAdjForm::CloseButton, "CloseButton", "&Close", {142, 32, 61, 20}},
-    {&TAdjForm::SaveButton, "SaveButton", "&Save Calc.", {5, 32, 70, 20}},
-    {&TAdjForm::PrintButton, "PrintButton", "&Print", {209, 7, 30, 20}},
+// The panel's controls in creation order; the push buttons' tab order follows the radio
+// buttons'.
+const Layout kControls[] = {
+    Layout(&TAdjForm::SizeLabel, "SizeLabel", "Size", {212, 57, 26, 16})
+        .WithFont({"MS Sans Serif", 13}),
+    Layout(&TAdjForm::Label1, "Label1", "No. of Dies in Calculation", {66, 66, 119, 13}),
+    Layout(&TAdjForm::SizeSpin, "SizeSpin", "", {216, 32, 20, 25}).TabStop(0),
+    Layout(&TAdjForm::RadioButton1, "RadioButton1", "1", {29, 83, 30, 17}).TabStop(1).Checked(),
+    Layout(&TAdjForm::RadioButton2, "RadioButton2", "2", {69, 83, 30, 17}).TabStop(2),
+    Layout(&TAdjForm::RadioButton3, "RadioButton3", "3", {109, 83, 30, 17}).TabStop(3),
+    Layout(&TAdjForm::RadioButton4, "RadioButton4", "4", {149, 83, 30, 17}).TabStop(4),
+    Layout(&TAdjForm::RadioButton5, "RadioButton5", "5", {189, 83, 30, 17}).TabStop(5),
+    Layout(&TAdjForm::ClearButton, "ClearButton", "Clear &All", {142, 7, 61, 20}).TabStop(6),
+    Layout(&TAdjForm::OpenButton, "OpenButton", "&Open Saved Calculation", {5, 7, 129, 20})
+        .TabStop(7),
+    Layout(&TAdjForm::SaveAsButton, "SaveAsButton", "Save &As", {84, 32, 50, 20}).TabStop(8),
+    Layout(&TAdjForm::CloseButton, "CloseButton", "&Close", {142, 32, 61, 20}).TabStop(9),
+    Layout(&TAdjForm::SaveButton, "SaveButton", "&Save Calc.", {5, 32, 70, 20}).TabStop(10),
+    Layout(&TAdjForm::PrintButton, "PrintButton", "&Print", {209, 7, 30, 20}).TabStop(11),
 };
 
 RadioButton* TAdjForm::*const kRadioButtons[] = {
@@ -35,56 +41,25 @@ RadioButton* TAdjForm::*const kRadioButtons[] = {
     &TAdjForm::RadioButton4, &TAdjForm::RadioButton5,
 };
 
-constexpr int kFirstButtonTabOrder = 6;
-
 }  // namespace
 
 TAdjForm::TAdjForm(Context& context) : Form(context.application, "AdjForm"), context_(context) {
-    SetCaption("ZE Vizaredeveza V2.0");
-    KeyPreview = true;
     // The title bar has neither system menu nor close box, so no buttons at all.
-    CloseBox = false;
-    MinimizeBox = false;
-    SetBounds({125, 37, 0, 0});
-    SetClientSize(244, 109);
-    CreateControls();
-    BindHandlers();
-}
-
-void TAdjForm::CreateControls() {
-    SizeLabel = Add<toolkit::Label>("SizeLabel");
-    SizeLabel->SetBounds({212, 57, 26, 16});
-    SizeLabel->SetFont({"MS Sans Serif", 13});
-    SizeLabel->SetCaption("Size");
-    Label1 = Add<toolkit::Label>("Label1");
-    Label1->SetBounds({66, 66, 119, 13});
-    Label1->SetCaption("No. of Dies in Calculation");
-    SizeSpin = Add<toolkit::SpinButton>("SizeSpin");
-    SizeSpin->SetBounds({216, 32, 20, 25});
-    SizeSpin->SetTabOrder(0);
-    SizeSpin->SetTabStop(true);
-    for (int index = 0; index < core::kMaxDies; ++index) {
-        RadioButton* radio = Add<RadioButton>("RadioButton" + std::to_string(index + 1));
-        radio->SetBounds({29 + 40 * index, 83, 30, 17});
-        radio->SetCaption(std::to_string(index + 1));
-        radio->SetTabOrder(index + 1);
-        radio->SetTabStop(true);
-        this->*kRadioButtons[index] = radio;
-    }
-    RadioButton1->SetChecked(true);
-    int tabOrder = kFirstButtonTabOrder;
-    for (const ButtonLayout& layout : kButtons) {
-        Button* button = Add<Button>(layout.name);
-        button->SetBounds(layout.bounds);
-        button->SetCaption(layout.caption);
-        button->SetTabOrder(tabOrder++);
-        button->SetTabStop(true);
-        this->*layout.member = button;
-    }
+    toolkit::ApplyFormLayout(*this, {.caption = "ZE Vizaredeveza V2.0",
+                                     .left = 125,
+                                     .top = 37,
+                                     .clientWidth = 244,
+                                     .clientHeight = 109,
+                                     .keyPreview = true,
+                                     .closeBox = false});
+    toolkit::BuildControls<TAdjForm>(*this, kControls);
     Timer1 = Add<toolkit::Timer>("Timer1");
     Timer1->SetInterval(250);
     Timer1->SetEnabled(false);
     OpenDialog1 = Add<toolkit::OpenDialog>("OpenDialog1");
+    OpenDialog1->Title = "Open Saved CR Calculation";
+    OpenDialog1->InitialDir = context.values.BaseFolder;
+    BindHandlers();
 }
 
 void TAdjForm::BindHandlers() {
@@ -99,6 +74,9 @@ void TAdjForm::BindHandlers() {
     ClearButton->OnMouseUp = [this](MouseButton b, ShiftState s, int x, int y) {
         ClearButtonMouseUp(b, s, x, y);
     };
+    OpenButton->OnClick = [this] { OpenButtonClick(); };
+    SaveButton->OnClick = [this] { SaveButtonClick(); };
+    SaveAsButton->OnClick = [this] { SaveAsButtonClick(); };
     CloseButton->OnClick = [this] { CloseButtonClick(); };
     SizeSpin->OnUpClick = [this] { SizeSpinUpClick(); };
     SizeSpin->OnDownClick = [this] { SizeSpinDownClick(); };
@@ -227,10 +205,6 @@ void TAdjForm::ClearButtonMouseUp(MouseButton button, ShiftState, int, int) {
             field->Clear();
         }
     }
-}
-
-void TAdjForm::CloseButtonClick() {
-    context_.windows.Compact1->Close();
 }
 
 void TAdjForm::SizeSpinUpClick() {

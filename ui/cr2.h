@@ -2,6 +2,8 @@
 // The control panel above the calculation window: the number of dies, the display size and
 // the commands on the calculation as a whole.
 
+#include <string>
+
 #include "platform/toolkit/form.h"
 #include "platform/toolkit/open_dialog.h"
 #include "platform/toolkit/timer.h"
@@ -39,16 +41,20 @@ class TAdjForm : public toolkit::Form {
     void FormKeyUp(int& key, toolkit::ShiftState shift);
     void ClearButtonClick();
     void ClearButtonMouseUp(toolkit::MouseButton button, toolkit::ShiftState shift, int x, int y);
+    void OpenButtonClick();
+    void SaveButtonClick();
+    void SaveAsButtonClick();
     void CloseButtonClick();
     void SizeSpinUpClick();
     void SizeSpinDownClick();
 
   private:
-    void CreateControls();
     void BindHandlers();
     // Width, caption, columns and DieCount for dieCount, then the radio button of that count.
     void ApplyDieCount(int dieCount);
     toolkit::RadioButton* RadioButtonFor(int dieCount) const;
+    // Shows the error dialog with a heading and a message.
+    void ReportError(const std::string& heading, const std::string& message);
 
     Context& context_;
 };

@@ -1,19 +1,31 @@
 #include "ui/errlog.h"
 
+#include "platform/toolkit/layout.h"
+
 namespace ui {
 
+namespace {
+
+using Layout = toolkit::ControlLayout<TLogForm>;
+
+const Layout kControls[] = {
+    Layout(&TLogForm::Panel1, "Panel1", "", {4, 5, 541, 316}),
+    Layout(&TLogForm::LogMemo, "LogMemo", "", {12, 13, 518, 292})
+        .WithFont({"Courier New", 12, false, toolkit::colours::Purple})
+        .TabStop(0)
+        .InPanel(&TLogForm::Panel1),
+};
+
+}  // namespace
+
 TLogForm::TLogForm(Context& context) : Form(context.application, "LogForm") {
-    SetCaption("Error Log");
-    KeyPreview = true;
-    SetBounds({200, 99, 0, 0});
-    SetClientSize(555, 325);
-    Panel1 = Add<toolkit::Panel>("Panel1");
-    Panel1->SetBounds({4, 5, 541, 316});
-    LogMemo = Add<toolkit::Memo>("LogMemo", Panel1);
-    LogMemo->SetBounds({12, 13, 518, 292});
-    LogMemo->SetFont({"Courier New", 12, false, toolkit::colours::Purple});
-    LogMemo->SetTabOrder(0);
-    LogMemo->SetTabStop(true);
+    toolkit::ApplyFormLayout(*this, {.caption = "Error Log",
+                                     .left = 200,
+                                     .top = 99,
+                                     .clientWidth = 555,
+                                     .clientHeight = 325,
+                                     .keyPreview = true});
+    toolkit::BuildControls<TLogForm>(*this, kControls);
 
     OnActivate = [this] { FormActivate(); };
     OnKeyUp = [this](int& key, toolkit::ShiftState shift) { FormKeyUp(key, shift); };

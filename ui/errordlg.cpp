@@ -2,36 +2,40 @@
 
 #include <algorithm>
 
+#include "platform/toolkit/layout.h"
+
 namespace ui {
 
 namespace {
 constexpr int kLabelMargin = 40;
 constexpr int kMinimumWidth = 236;
 constexpr int kScreenMargin = 2;
+
+using Layout = toolkit::ControlLayout<TErrorDialog>;
+
+// An ampersand in a message is shown as itself: labels mark no access keys.
+const toolkit::Font kMessageFont{"Arial", 12, true, toolkit::colours::Black};
+
+const Layout kControls[] = {
+    Layout(&TErrorDialog::Label1, "Label1", "", {20, 8, 0, 0}).WithFont(kMessageFont),
+    Layout(&TErrorDialog::Label2, "Label2", "", {20, 26, 0, 0}).WithFont(kMessageFont),
+    // Centred at each showing.
+    Layout(&TErrorDialog::OKButton, "OKButton", "&OK", {132, 44, 89, 23}).TabStop(0),
+};
+
 }  // namespace
 
 TErrorDialog::TErrorDialog(Context& context)
     : Form(context.application, "ErrorDialog"), context_(context) {
-    SetCaption("ErrorDialog");
-    KeyPreview = true;
-    CloseBox = false;
-    SetBounds({351, 124, 0, 0});
-    SetClientSize(348, 75);
-    const toolkit::Font message{"Arial", 12, true, toolkit::colours::Black};
-    Label1 = Add<toolkit::Label>("Label1");
-    Label2 = Add<toolkit::Label>("Label2");
-    int top = 8;
-    for (toolkit::Label* label : {Label1, Label2}) {
-        label->SetBounds({20, top, 0, 0});
-        label->SetFont(message);
-        label->SetCaption("");
-        top += 18;
-    }
-    OKButton = Add<toolkit::Button>("OKButton");
-    OKButton->SetCaption("&OK");
-    OKButton->SetBounds({(Width() - 89) / 2, 44, 89, 23});
-    OKButton->SetTabOrder(0);
-    OKButton->SetTabStop(true);
+    // A fixed dialog frame without title-bar buttons; the caption is the caller's heading.
+    toolkit::ApplyFormLayout(*this, {.caption = "ErrorDialog",
+                                     .left = 351,
+                                     .top = 124,
+                                     .clientWidth = 348,
+                                     .clientHeight = 75,
+                                     .keyPreview = true,
+                                     .closeBox = false});
+    toolkit::BuildControls<TErrorDialog>(*this, kControls);
 
     OnActivate = [this] { FormActivate(); };
     OnClose = [this] { FormClose(); };

@@ -1,15 +1,13 @@
 #include "ui/line_list_files.h"
 
-#include "platform/os/files.h"
-
 namespace ui {
 
-void LoadLineList(core::LineList& lines, const std::string& path) {
-    lines.SetBytes(os::ReadWholeFile(path));
+void LoadLineList(os::System& system, core::LineList& lines, const std::string& path) {
+    lines.SetBytes(system.ReadWholeFile(path));
 }
 
-void SaveLineList(const core::LineList& lines, const std::string& path) {
-    os::ReplaceWholeFile(path, lines.Bytes());
+void SaveLineList(os::System& system, const core::LineList& lines, const std::string& path) {
+    system.ReplaceWholeFile(path, lines.Bytes());
 }
 
 }  // namespace ui

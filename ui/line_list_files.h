@@ -1,15 +1,16 @@
 #pragma once
-// Loading a file into a line list and saving a line list to a file.
+// Loading a file into a line list and saving a line list to a file, through the system.
 
 #include <string>
 
 #include "core/line_list.h"
+#include "platform/os/system.h"
 
 namespace ui {
 
 // The file's whole content replaces the list ("Cannot open file <path>" on failure).
-void LoadLineList(core::LineList& lines, const std::string& path);
+void LoadLineList(os::System& system, core::LineList& lines, const std::string& path);
 // The file is created or replaced as one step ("Cannot create file <path>" on failure).
-void SaveLineList(const core::LineList& lines, const std::string& path);
+void SaveLineList(os::System& system, const core::LineList& lines, const std::string& path);
 
 }  // namespace ui

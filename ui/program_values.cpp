@@ -1,6 +1,8 @@
 #include "ui/program_values.h"
 
 #include "core/die_chain.h"
+#include "core/title_rules.h"
+#include "platform/os/files.h"
 
 namespace ui {
 
@@ -11,8 +13,8 @@ ProgramValues MakeProgramValues(std::string baseFolder, std::string osVersion,
         baseFolder += '/';
     }
     values.BaseFolder = std::move(baseFolder);
-    values.CurrentFile = values.BaseFolder + "Current.DAT";
-    values.ViewerChoiceFile = values.BaseFolder + "BMPOpen";
+    values.CurrentFile = os::JoinPath(values.BaseFolder, core::kCurrentFileName);
+    values.ViewerChoiceFile = os::JoinPath(values.BaseFolder, "BMPOpen");
     values.PiValue = core::kPiValue;
     values.OsVersion = std::move(osVersion);
     values.DecimalSeparator = decimalSeparator;

@@ -11,14 +11,22 @@ namespace ui {
 class TCompact1;
 class TAdjForm;
 class TErrorDialog;
+class TAskChangesForm;
+class TTitleForm;
 class TLogForm;
+class TBitmapOpenSelectForm;
+class TSaveAsForm;
 
 // In creation order.
 struct Windows {
     TCompact1* Compact1 = nullptr;
     TAdjForm* AdjForm = nullptr;
     TErrorDialog* ErrorDialog = nullptr;
+    TAskChangesForm* AskChangesForm = nullptr;
+    TTitleForm* TitleForm = nullptr;
     TLogForm* LogForm = nullptr;
+    TBitmapOpenSelectForm* BitmapOpenSelectForm = nullptr;
+    TSaveAsForm* SaveAsForm = nullptr;
 };
 
 struct Context {

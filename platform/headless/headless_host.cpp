@@ -85,17 +85,36 @@ void HeadlessHost::TypeInto(toolkit::Edit& field, const std::string& text) {
     field.TypeText(text);
 }
 
-void HeadlessHost::Press(toolkit::Control& control, toolkit::MouseButton button) {
-    control.Owner()->App().MouseDown(control, button, {}, 1, 1);
+void HeadlessHost::Press(toolkit::Control& control, toolkit::MouseButton button, int x, int y) {
+    control.Owner()->App().MouseDown(control, button, {}, x, y);
 }
 
-void HeadlessHost::Release(toolkit::Control& control, toolkit::MouseButton button) {
-    control.Owner()->App().MouseUp(control, button, {}, 1, 1);
+void HeadlessHost::Release(toolkit::Control& control, toolkit::MouseButton button, int x, int y) {
+    control.Owner()->App().MouseUp(control, button, {}, x, y);
 }
 
-void HeadlessHost::Click(toolkit::Control& control, toolkit::MouseButton button) {
-    Press(control, button);
-    Release(control, button);
+void HeadlessHost::Click(toolkit::Control& control, toolkit::MouseButton button, int x, int y) {
+    Press(control, button, x, y);
+    Release(control, button, x, y);
+}
+
+void HeadlessHost::RequestClose(toolkit::Form& form) {
+    form.App().CloseRequested(form);
+}
+
+std::vector<std::string> HeadlessHost::Failures() const {
+    std::vector<std::string> failures = failures_;
+    for (const auto& [formName, queue] : modalResponders_) {
+        if (!queue.empty()) {
+            failures.push_back(std::to_string(queue.size()) + " answer(s) for " + formName +
+                               " never used: the window was not shown");
+        }
+    }
+    if (!openResponders_.empty()) {
+        failures.push_back(std::to_string(openResponders_.size()) +
+                           " answer(s) for the open dialog never used");
+    }
+    return failures;
 }
 
 void HeadlessHost::PressBackground(toolkit::Form& form, toolkit::MouseButton button) {

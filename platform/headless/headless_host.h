@@ -32,12 +32,17 @@ class HeadlessHost : public toolkit::Host {
     void Type(toolkit::Application& application, const std::string& text);
     // Focuses the field as a left click would, then types.
     void TypeInto(toolkit::Edit& field, const std::string& text);
-    void Press(toolkit::Control& control, toolkit::MouseButton button);
-    void Release(toolkit::Control& control, toolkit::MouseButton button);
-    void Click(toolkit::Control& control, toolkit::MouseButton button = toolkit::MouseButton::Left);
+    // At a point of the control (its top left corner by default); a release outside the
+    // control clicks nothing.
+    void Press(toolkit::Control& control, toolkit::MouseButton button, int x = 1, int y = 1);
+    void Release(toolkit::Control& control, toolkit::MouseButton button, int x = 1, int y = 1);
+    void Click(toolkit::Control& control, toolkit::MouseButton button = toolkit::MouseButton::Left,
+               int x = 1, int y = 1);
     void PressBackground(toolkit::Form& form, toolkit::MouseButton button);
+    // The window system asks to close the window (its close box, or the window manager).
+    void RequestClose(toolkit::Form& form);
 
-    // --- scripted answers, used in the order given
+    // --- scripted answers, used in the order given; one never used is a failure
     void WhenModal(const std::string& formName, ModalResponder responder);
     void WhenOpenDialog(OpenResponder responder);
 
@@ -45,8 +50,9 @@ class HeadlessHost : public toolkit::Host {
     const std::vector<std::string>& ErrorBoxes() const { return errorBoxes_; }
     const std::string& Clipboard() const { return clipboard_; }
     const std::string& ApplicationTitle() const { return title_; }
-    // Modal windows nobody answered, and the like: a test expects none.
-    const std::vector<std::string>& Failures() const { return failures_; }
+    // Modal windows nobody answered, answers nobody asked for, and the like: a test expects
+    // none.
+    std::vector<std::string> Failures() const;
     void SetScreenSize(toolkit::Size size) { screen_ = size; }
 
     // --- toolkit::Host

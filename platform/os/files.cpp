@@ -76,6 +76,15 @@ int CreateTemporaryBeside(const std::string& path, std::string& temporaryPath) {
 
 }  // namespace
 
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    return folder + name;
+}
+
+std::string FileNameOf(const std::string& path) {
+    const size_t separator = path.rfind('/');
+    return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
 bool FileExists(const std::string& path) {
     struct stat status {};
     return stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);

@@ -5,6 +5,11 @@
 
 namespace os {
 
+// The file name inside a folder: the folder's path ends in a separator.
+std::string JoinPath(const std::string& folder, const std::string& name);
+// The last part of a path, after its last separator.
+std::string FileNameOf(const std::string& path);
+
 // True when something other than a folder exists at the path: a regular file, also a device
 // or a pipe. A symbolic link counts as what it points to; a dangling one does not exist.
 bool FileExists(const std::string& path);

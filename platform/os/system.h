@@ -1,6 +1,8 @@
 #pragma once
 // The operating system as the program sees it. The program talks to this interface only, so
-// tests can stand in for the parts that reach outside (regional settings, version).
+// tests can stand in for the parts that reach outside (regional settings, version, files,
+// programs) and make any of them fail on purpose. Paths are the program's own texts
+// (Windows-1252); the system turns them into the names on disk.
 
 #include <string>
 
@@ -18,6 +20,15 @@ class System {
     virtual char DecimalSeparator() = 0;
     // Starts a command line and does not wait for it; a failure to start is not reported.
     virtual void Execute(const std::string& commandLine, ShowState show) = 0;
+
+    // Files and folders, as in files.h.
+    virtual bool FileExists(const std::string& path) = 0;
+    virtual bool EnsureFolder(const std::string& path) = 0;
+    virtual void DeleteFileQuietly(const std::string& path) = 0;
+    // Throws "Cannot open file <path>".
+    virtual std::string ReadWholeFile(const std::string& path) = 0;
+    // Throws "Cannot create file <path>"; the earlier file then stays as it was.
+    virtual void ReplaceWholeFile(const std::string& path, const std::string& content) = 0;
 };
 
 // The POSIX system: the kernel's release and the user's locale.
@@ -26,7 +37,16 @@ class PosixSystem : public System {
     std::string VersionText() override;
     char DecimalSeparator() override;
     void Execute(const std::string& commandLine, ShowState show) override;
+    bool FileExists(const std::string& path) override;
+    bool EnsureFolder(const std::string& path) override;
+    void DeleteFileQuietly(const std::string& path) override;
+    std::string ReadWholeFile(const std::string& path) override;
+    void ReplaceWholeFile(const std::string& path, const std::string& content) override;
 };
+
+// A path on disk (UTF-8) for one of the program's paths (Windows-1252), and back.
+std::string DiskPath(const std::string& path);
+std::string ProgramPath(const std::string& diskPath);
 
 // "6.1" for a kernel release such as "6.1.0-21-amd64"; "0.0" when no number leads it.
 std::string VersionFromRelease(const std::string& release);
@@ -35,7 +55,8 @@ std::string VersionFromRelease(const std::string& release);
 // separator outside that character set falls back to ".".
 char SeparatorFromLocaleRadix(const std::string& radixUtf8);
 
-// The user's home folder from the user database (not from the environment).
+// The user's home folder from the user database (not from the environment), as it is named
+// on disk.
 std::string HomeFolder();
 
 }  // namespace os

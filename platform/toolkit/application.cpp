@@ -237,8 +237,13 @@ void Application::TimerTick(Timer& timer) {
 }
 
 void Application::CloseRequested(Form& form) {
-    if (form.Visible() && form.CloseBox && AcceptsInput(form)) {
+    if (!form.Visible() || !AcceptsInput(form)) {
+        return;
+    }
+    if (form.CloseBox) {
         Dispatch([&] { form.Close(); });
+    } else if (form.OnForcedClose) {
+        Dispatch([&] { form.OnForcedClose(); });
     }
 }
 

@@ -76,6 +76,9 @@ class Form : public Component, public Placement<Form> {
 
     std::function<void()> OnActivate;
     std::function<void()> OnClose;
+    // The window system asked to close a window that has no close box (a window manager may
+    // offer one all the same); without this handler the request is refused.
+    std::function<void()> OnForcedClose;
     std::function<void(int& key, ShiftState)> OnKeyDown;
     std::function<void(int& key, ShiftState)> OnKeyUp;
     // A press on the window's own surface, outside its controls.

@@ -2,9 +2,25 @@
 
 #include <stdlib.h>
 
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace testing_support {
+
+std::string FakeSystem::ReadWholeFile(const std::string& path) {
+    if (unreadable.contains(path)) {
+        throw std::runtime_error("Cannot open file " + path);
+    }
+    return PosixSystem::ReadWholeFile(path);
+}
+
+void FakeSystem::ReplaceWholeFile(const std::string& path, const std::string& content) {
+    if (unwritable.contains(path)) {
+        throw std::runtime_error("Cannot create file " + path);
+    }
+    PosixSystem::ReplaceWholeFile(path, content);
+}
 
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "compacting-ratio-XXXXXX";
@@ -17,6 +33,17 @@ TemporaryFolder::TemporaryFolder() {
 TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+void WriteFileBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 }  // namespace testing_support

@@ -1,8 +1,10 @@
 #pragma once
 // What tests of the whole program share: a stand-in for the operating system's settings and
-// a temporary data folder.
+// programs, whose files are the real ones unless a test makes a path fail, and a temporary
+// data folder.
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,13 +12,15 @@
 
 namespace testing_support {
 
-class FakeSystem : public os::System {
+class FakeSystem : public os::PosixSystem {
   public:
     std::string VersionText() override { return version; }
     char DecimalSeparator() override { return separator; }
     void Execute(const std::string& commandLine, os::ShowState show) override {
         started.push_back({commandLine, show});
     }
+    std::string ReadWholeFile(const std::string& path) override;
+    void ReplaceWholeFile(const std::string& path, const std::string& content) override;
 
     struct Started {
         std::string commandLine;
@@ -27,6 +31,9 @@ class FakeSystem : public os::System {
     char separator = '.';
     // The command lines the program started, in order.
     std::vector<Started> started;
+    // Paths that cannot be read or written, as on a failing disk.
+    std::set<std::string> unreadable;
+    std::set<std::string> unwritable;
 };
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
@@ -42,5 +49,9 @@ class TemporaryFolder {
   private:
     std::filesystem::path path_;
 };
+
+// The bytes of a file; empty when it cannot be read.
+std::string FileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const std::string& bytes);
 
 }  // namespace testing_support

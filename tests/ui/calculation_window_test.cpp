@@ -223,7 +223,8 @@ TEST_F(CalculationWindowTest, RightButtonOnAWireFieldCopiesItToTheRight) {
 
 TEST_F(CalculationWindowTest, EscEndsTheProgramWhicheverFieldHasTheFocus) {
     ui::TCompact1& w = Compact1();
-    TypeInto(w.n2, "5");
+    host.Click(*w.n2);
+    ASSERT_EQ(w.ActiveControl(), w.n2);
     host.PressKey(w, keys::Escape, {.shift = true});
     EXPECT_TRUE(App().Terminated());
     EXPECT_FALSE(w.Visible());

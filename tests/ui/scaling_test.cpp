@@ -43,7 +43,7 @@ class ScalingTest : public ProgramTest {
     void Enlarge() { host.Press(*AdjForm().SizeSpin, toolkit::MouseButton::Left); }
     void Reduce() {
         toolkit::SpinButton& spin = *AdjForm().SizeSpin;
-        App().MouseDown(spin, toolkit::MouseButton::Left, {}, 1, spin.Height() - 1);
+        host.Press(spin, toolkit::MouseButton::Left, 1, spin.Height() - 1);  // the lower arrow
     }
 };
 
@@ -126,7 +126,7 @@ TEST_F(ScreenEdgeTest, EnlargingMovesTheCalculationWindowOntoTheScreen) {
         host.Press(*AdjForm().SizeSpin, toolkit::MouseButton::Left);
         EXPECT_EQ(Compact1().Left(), c.left);
         EXPECT_EQ(Compact1().Top(), c.top);
-        App().MouseDown(*AdjForm().SizeSpin, toolkit::MouseButton::Left, {}, 1, 30);
+        host.Press(*AdjForm().SizeSpin, toolkit::MouseButton::Left, 1, 30);  // the lower arrow
         if (c.left == 0 || c.top == 0) {
             EXPECT_TRUE(Compact1().Left() == 0 || Compact1().Top() == 0)
                 << "reducing does not move it back";

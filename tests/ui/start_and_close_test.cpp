@@ -71,14 +71,13 @@ TEST_F(FirstRunTest, AWindowThatDoesNotFitTheScreenMovesToItsEdges) {
 }
 
 TEST_F(FirstRunTest, AFileStepThatFailsIsShownAndTheStartGoesOn) {
-    // A file where the data folder should be: neither the folder nor the file can be made.
+    // A file where the data folder should be: no file of the run can be made, and that is
+    // told once.
     std::ofstream(folder.Path() + "Quorvanta") << "in the way";
     Start();
-    expectedErrorBoxes = 2;
-    ASSERT_EQ(host.ErrorBoxes().size(), 2u);
+    expectedErrorBoxes = 1;
+    ASSERT_EQ(host.ErrorBoxes().size(), 1u);
     EXPECT_EQ(host.ErrorBoxes()[0], "Compacting Ratio: Cannot create folder " + DataFolder() + ".");
-    EXPECT_EQ(host.ErrorBoxes()[1],
-              "Compacting Ratio: Cannot create file " + DataFolder() + "UGuide.BAT.");
     EXPECT_TRUE(Values().MainActivated);
     EXPECT_EQ(Values().DieCount, 1);
     EXPECT_NE(Values().LineList, nullptr);

@@ -1,0 +1,53 @@
+#include "ui/calculation_storage.h"
+
+#include "core/save_if_changed.h"
+#include "core/title_rules.h"
+#include "platform/os/files.h"
+#include "ui/askchanges.h"
+#include "ui/cr1.h"
+#include "ui/errlog.h"
+#include "ui/line_list_files.h"
+
+namespace ui {
+
+namespace {
+
+// The program's windows, files and log as SaveIfChanged reaches them.
+class WindowSaveEnvironment : public core::SaveEnvironment {
+  public:
+    explicit WindowSaveEnvironment(Context& context) : context_(context) {}
+
+    bool FileExists(const std::string& path) override { return context_.system.FileExists(path); }
+    void Load(core::LineList& lines, const std::string& path) override {
+        LoadLineList(context_.system, lines, path);
+    }
+    void Save(const core::LineList& lines, const std::string& path) override {
+        SaveLineList(context_.system, lines, path);
+    }
+    void LogLine(const std::string& line) override { context_.windows.LogForm->LogLine(line); }
+    core::FieldTexts Fields() override { return context_.windows.Compact1->FieldTexts(); }
+    bool AskSaveChanges() override { return context_.windows.AskChangesForm->AskSaveChanges(); }
+    bool AskOverwrite() override { return context_.windows.AskChangesForm->AskOverwrite(); }
+    void TakeNewTitle() override {
+        context_.windows.Compact1->SetCaption(context_.values.NewTitle);
+    }
+
+  private:
+    Context& context_;
+};
+
+}  // namespace
+
+std::string OwnCalculationFile(const Context& context) {
+    return os::JoinPath(context.values.BaseFolder,
+                        core::OwnFileName(context.windows.Compact1->Caption()));
+}
+
+void SaveIfChanged(Context& context, const std::string& path) {
+    ProgramValues& values = context.values;
+    WindowSaveEnvironment environment(context);
+    core::SaveIfChanged(path, {values.AskBeforeSaving, values.SaveAsMode}, values.DieCount,
+                        *values.LineList, environment);
+}
+
+}  // namespace ui

@@ -1,0 +1,86 @@
+// The panel's commands on the calculation as a whole: open, save, save as, close.
+
+#include "core/calculation_file.h"
+#include "core/numbers.h"
+#include "core/title_rules.h"
+#include "platform/os/files.h"
+#include "ui/calculation_storage.h"
+#include "ui/cr1.h"
+#include "ui/cr2.h"
+#include "ui/errordlg.h"
+#include "ui/line_list_files.h"
+#include "ui/saveas.h"
+
+namespace ui {
+
+void TAdjForm::ReportError(const std::string& heading, const std::string& message) {
+    context_.windows.ErrorDialog->Report(heading, message);
+}
+
+void TAdjForm::OpenButtonClick() {
+    ProgramValues& values = context_.values;
+    TCompact1& calculation = *context_.windows.Compact1;
+    // A changed calculation is offered for saving first; the open goes on after either answer.
+    values.AskBeforeSaving = true;
+    values.SaveAsMode = false;
+    SaveIfChanged(context_, OwnCalculationFile(context_));
+    values.AskBeforeSaving = false;
+    values.KeepTitle = false;
+
+    OpenDialog1->Filter = "ZE Vizaredeveza|*.CRC";
+    OpenDialog1->FilterIndex = 1;
+    OpenDialog1->DefaultExt = "CRC";
+    OpenDialog1->FileName.clear();
+    if (!OpenDialog1->Execute()) {
+        return;
+    }
+    const std::string path = OpenDialog1->FileName;
+    if (!context_.system.FileExists(path)) {
+        ReportError("FILE NOT FOUND", path + " not found");
+        return;
+    }
+    core::LineList& lines = *values.LineList;
+    LoadLineList(context_.system, lines, path);
+    const std::optional<core::CalculationContent> opened = core::ReadForOpen(lines);
+    if (!opened) {
+        ReportError("ERROR OPENING FILE", "File does not meet required format");
+        return;
+    }
+    values.DieCount = opened->dieCount;
+    calculation.TakeFieldTexts(opened->fieldTexts);
+    values.KeepTitle = true;
+    Timer1->SetEnabled(true);
+    // The title is the file's name without its extension, wherever the file lies; its own
+    // file is then the file of that title in the data folder.
+    calculation.SetCaption(core::TitleFromFileName(os::FileNameOf(path)));
+}
+
+void TAdjForm::SaveButtonClick() {
+    ProgramValues& values = context_.values;
+    const std::string path = OwnCalculationFile(context_);
+    values.AskBeforeSaving = false;
+    values.SaveAsMode = false;
+    SaveIfChanged(context_, path);
+}
+
+void TAdjForm::SaveAsButtonClick() {
+    ProgramValues& values = context_.values;
+    TSaveAsForm& dialog = *context_.windows.SaveAsForm;
+    const std::string& caption = context_.windows.Compact1->Caption();
+    dialog.TitleEdit->SetText(core::IsUnnamedCalculation(caption) ? "" : caption);
+    dialog.ShowModal();
+    if (values.SaveAsCancelled) {
+        return;
+    }
+    const std::string name(core::TrimControlAndBlank(dialog.TitleEdit->Text()));
+    values.AskBeforeSaving = false;
+    values.SaveAsMode = true;
+    values.NewTitle = name;
+    SaveIfChanged(context_, os::JoinPath(values.BaseFolder, name + core::kCalculationExtension));
+}
+
+void TAdjForm::CloseButtonClick() {
+    context_.windows.Compact1->Close();
+}
+
+}  // namespace ui
