@@ -123,12 +123,37 @@ std::string Windows1252ToUtf8(std::string_view text) {
 }
 
 std::string Utf8ToWindows1252(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+    return Utf8ToWindows1252Noting(text).text;
+}
+
+NotedText Utf8ToWindows1252Noting(std::string_view text) {
+    NotedText out;
+    out.text.reserve(text.size());
     while (!text.empty()) {
+        const std::string_view rest = text;
         const std::optional<char32_t> code = TakeCodePoint(text);
         const std::optional<char> byte = code ? Windows1252ByteOf(*code) : std::nullopt;
-        out += byte.value_or(kReplacement);
+        if (code && !byte) {
+            const int position = static_cast<int>(out.text.size());
+            out.foreign[position] = std::string(rest.substr(0, rest.size() - text.size()));
+        }
+        out.text += byte.value_or(kReplacement);
+    }
+    return out;
+}
+
+std::string Windows1252ToUtf8(std::string_view text, const ForeignCharacters& foreign) {
+    if (foreign.empty()) {
+        return Windows1252ToUtf8(text);
+    }
+    std::string out;
+    for (std::size_t position = 0; position < text.size(); ++position) {
+        const auto found = foreign.find(static_cast<int>(position));
+        if (found != foreign.end()) {
+            out += found->second;
+        } else {
+            AppendUtf8(out, CodePointOf(static_cast<unsigned char>(text[position])));
+        }
     }
     return out;
 }

@@ -64,7 +64,15 @@ bool TNameDialog::NameCharactersAllowed() {
     if (!refused) {
         return true;
     }
-    ErrLab->SetCaption(core::CannotUseMessage(upper.substr(*refused, 1)));
+    // A character the character set cannot hold stands as "?" in the text; the error line
+    // names it as it was typed.
+    const std::string message = core::CannotUseMessage(upper.substr(*refused, 1));
+    toolkit::Control::ForeignCharacters named;
+    const auto typed = TitleEdit->Foreign().find(static_cast<int>(*refused));
+    if (typed != TitleEdit->Foreign().end()) {
+        named[static_cast<int>(message.size()) - 2] = typed->second;
+    }
+    ErrLab->SetCaption(message, std::move(named));
     return false;
 }
 

@@ -39,8 +39,9 @@ ControlInput::ControlInput(toolkit::Control& control, QWidget& widget, const boo
         auto& edit = static_cast<toolkit::Edit&>(control);
         field->OnEdited = [this, field, &edit] {
             if (!applying_) {
-                edit.TextEditedByUser(field->ModelText(), field->ModelSelStart(),
-                                      field->ModelSelLength());
+                core::NotedText typed = field->ModelText();
+                edit.TextEditedByUser(std::move(typed.text), field->ModelSelStart(),
+                                      field->ModelSelLength(), std::move(typed.foreign));
             }
         };
         field->OnSelectionMoved = [this, field, &edit] {

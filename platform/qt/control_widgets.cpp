@@ -76,7 +76,7 @@ void ShowText(const toolkit::Control& control, QWidget& widget) {
     if (auto* field = dynamic_cast<TextField*>(&widget)) {
         field->ShowText(static_cast<const toolkit::Edit&>(control));
     } else if (auto* label = qobject_cast<QLabel*>(&widget)) {
-        label->setText(ToQt(control.Text()));
+        label->setText(ToQt(control.Text(), control.Foreign()));
     } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
         button->setText(ToQt(control.Text()));
         // "&" underlines the access key, which the model handles: no Qt shortcut for it.

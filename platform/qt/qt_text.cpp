@@ -9,9 +9,18 @@ QString ToQt(std::string_view text) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+QString ToQt(std::string_view text, const core::ForeignCharacters& foreign) {
+    const std::string utf8 = core::Windows1252ToUtf8(text, foreign);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 std::string ToModel(const QString& text) {
+    return ToNotedModel(text).text;
+}
+
+core::NotedText ToNotedModel(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    return core::Utf8ToWindows1252(std::string_view(utf8.constData(), utf8.size()));
+    return core::Utf8ToWindows1252Noting(std::string_view(utf8.constData(), utf8.size()));
 }
 
 QString LinesToQt(std::string_view text) {

@@ -6,11 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "core/text_encoding.h"
+
 namespace qt_host {
 
 QString ToQt(std::string_view text);
+// With the characters noted as typed that Windows-1252 cannot hold.
+QString ToQt(std::string_view text, const core::ForeignCharacters& foreign);
 // Characters outside Windows-1252 become "?".
 std::string ToModel(const QString& text);
+// The same, noting each such character as typed.
+core::NotedText ToNotedModel(const QString& text);
 
 // The same for multi-line texts: the model's CR LF is Qt's LF.
 QString LinesToQt(std::string_view text);

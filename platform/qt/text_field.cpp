@@ -8,7 +8,7 @@
 namespace qt_host {
 
 void TextField::ShowText(const toolkit::Edit& edit) {
-    const QString text = DisplayOf(edit.Text());
+    const QString text = DisplayOf(edit.Text(), edit.Foreign());
     if (Text() != text) {
         SetText(text);
     }
@@ -17,15 +17,16 @@ void TextField::ShowText(const toolkit::Edit& edit) {
 
 void TextField::ShowSelection(const toolkit::Edit& edit) {
     const std::string_view text = edit.Text();
-    const auto start = static_cast<int>(DisplayOf(text.substr(0, edit.SelStart())).size());
-    const auto end =
-        static_cast<int>(DisplayOf(text.substr(0, edit.SelStart() + edit.SelLength())).size());
+    const auto start =
+        static_cast<int>(DisplayOf(text.substr(0, edit.SelStart()), edit.Foreign()).size());
+    const auto end = static_cast<int>(
+        DisplayOf(text.substr(0, edit.SelStart() + edit.SelLength()), edit.Foreign()).size());
     if (SelectionStart() != start || SelectionEnd() != end) {
         Select(start, end);
     }
 }
 
-std::string TextField::ModelText() const {
+core::NotedText TextField::ModelText() const {
     return ModelOf(Text());
 }
 
@@ -40,7 +41,7 @@ int TextField::ModelSelLength() const {
 // Positions count characters of the model's text: one for every character the model has
 // for the part of the widget's text before the position.
 int TextField::ModelPosition(int position) const {
-    return static_cast<int>(ModelOf(Text().left(position)).size());
+    return static_cast<int>(ModelOf(Text().left(position)).text.size());
 }
 
 void TextField::Edited() const {
@@ -77,12 +78,13 @@ void LineField::Select(int start, int end) {
     }
 }
 
-QString LineField::DisplayOf(std::string_view modelText) const {
-    return ToQt(modelText);
+QString LineField::DisplayOf(std::string_view modelText,
+                             const core::ForeignCharacters& foreign) const {
+    return ToQt(modelText, foreign);
 }
 
-std::string LineField::ModelOf(const QString& text) const {
-    return ToModel(text);
+core::NotedText LineField::ModelOf(const QString& text) const {
+    return ToNotedModel(text);
 }
 
 MemoField::MemoField(QWidget* parent) : QPlainTextEdit(parent) {
@@ -110,12 +112,13 @@ void MemoField::Select(int start, int end) {
     setTextCursor(cursor);
 }
 
-QString MemoField::DisplayOf(std::string_view modelText) const {
+// The log's lines are the program's own texts: no typed characters are noted there.
+QString MemoField::DisplayOf(std::string_view modelText, const core::ForeignCharacters&) const {
     return LinesToQt(modelText);
 }
 
-std::string MemoField::ModelOf(const QString& text) const {
-    return LinesToModel(text);
+core::NotedText MemoField::ModelOf(const QString& text) const {
+    return {LinesToModel(text), {}};
 }
 
 }  // namespace qt_host

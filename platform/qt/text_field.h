@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/text_encoding.h"
 #include "platform/toolkit/controls.h"
 
 namespace qt_host {
@@ -21,8 +22,9 @@ class TextField {
     void ShowSelection(const toolkit::Edit& edit);
     virtual void ShowReadOnly(bool readOnly) = 0;
 
-    // The widget's text and selection as the model counts them.
-    std::string ModelText() const;
+    // The widget's text and selection as the model counts them, with the typed characters the
+    // model's character set cannot hold.
+    core::NotedText ModelText() const;
     int ModelSelStart() const;
     int ModelSelLength() const;
 
@@ -41,8 +43,9 @@ class TextField {
     virtual int SelectionStart() const = 0;
     virtual int SelectionEnd() const = 0;
     virtual void Select(int start, int end) = 0;
-    virtual QString DisplayOf(std::string_view modelText) const = 0;
-    virtual std::string ModelOf(const QString& text) const = 0;
+    virtual QString DisplayOf(std::string_view modelText,
+                              const core::ForeignCharacters& foreign) const = 0;
+    virtual core::NotedText ModelOf(const QString& text) const = 0;
 
     int ModelPosition(int position) const;
 };
@@ -59,8 +62,9 @@ class LineField : public QLineEdit, public TextField {
     int SelectionStart() const override;
     int SelectionEnd() const override;
     void Select(int start, int end) override;
-    QString DisplayOf(std::string_view modelText) const override;
-    std::string ModelOf(const QString& text) const override;
+    QString DisplayOf(std::string_view modelText,
+                      const core::ForeignCharacters& foreign) const override;
+    core::NotedText ModelOf(const QString& text) const override;
 };
 
 // A multi-line field without wrapping, with both scroll bars.
@@ -75,8 +79,9 @@ class MemoField : public QPlainTextEdit, public TextField {
     int SelectionStart() const override { return textCursor().selectionStart(); }
     int SelectionEnd() const override { return textCursor().selectionEnd(); }
     void Select(int start, int end) override;
-    QString DisplayOf(std::string_view modelText) const override;
-    std::string ModelOf(const QString& text) const override;
+    QString DisplayOf(std::string_view modelText,
+                      const core::ForeignCharacters& foreign) const override;
+    core::NotedText ModelOf(const QString& text) const override;
 };
 
 }  // namespace qt_host

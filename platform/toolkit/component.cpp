@@ -68,11 +68,12 @@ void Control::SetEnabled(bool enabled) {
     Changed(Aspect::Enabled);
 }
 
-void Control::SetTextValue(std::string text) {
-    if (text == text_) {
+void Control::SetTextValue(std::string text, ForeignCharacters foreign) {
+    if (text == text_ && foreign == foreign_) {
         return;
     }
     text_ = std::move(text);
+    foreign_ = std::move(foreign);
     Changed(Aspect::Text);
 }
 

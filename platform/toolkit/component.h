@@ -3,6 +3,7 @@
 // position inside their parent, a font, a text, visibility and a Tag.
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "platform/toolkit/host.h"
@@ -86,13 +87,18 @@ class Control : public Component, public Placement<Control> {
     Panel* Parent() const { return parent_; }
 
     const std::string& Text() const { return text_; }
+    // Characters of a typed text that the program's character set cannot hold: the text
+    // holds "?" in their place, and here is how each was typed (UTF-8), by position. Texts the
+    // program sets carry none.
+    using ForeignCharacters = std::map<int, std::string>;
+    const ForeignCharacters& Foreign() const { return foreign_; }
 
     // The mouse handlers of the window (sender ignored).
     std::function<void(MouseButton, ShiftState, int x, int y)> OnMouseDown;
     std::function<void(MouseButton, ShiftState, int x, int y)> OnMouseUp;
 
   protected:
-    void SetTextValue(std::string text);
+    void SetTextValue(std::string text, ForeignCharacters foreign = {});
     // Sizes that follow from the text and the font (labels, single-line edit fields).
     virtual void AdjustSize() {}
 
@@ -107,6 +113,7 @@ class Control : public Component, public Placement<Control> {
     bool tabStop_ = false;
     Panel* parent_ = nullptr;
     std::string text_;
+    ForeignCharacters foreign_;
 };
 
 }  // namespace toolkit

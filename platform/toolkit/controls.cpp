@@ -12,8 +12,8 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr int kEditFrameHeight = 8;
 }  // namespace
 
-void Label::SetCaption(std::string caption) {
-    SetTextValue(std::move(caption));
+void Label::SetCaption(std::string caption, ForeignCharacters foreign) {
+    SetTextValue(std::move(caption), std::move(foreign));
     AdjustSize();
 }
 
@@ -25,7 +25,7 @@ void Label::AdjustSize() {
 }
 
 void Edit::SetText(std::string text) {
-    if (text == Text()) {
+    if (text == Text() && Foreign().empty()) {
         return;
     }
     SetTextValue(std::move(text));
@@ -63,8 +63,9 @@ void Edit::TypeText(const std::string& text) {
     SetSelection(caret, 0);
 }
 
-void Edit::TextEditedByUser(std::string text, int selStart, int selLength) {
-    SetTextValue(std::move(text));
+void Edit::TextEditedByUser(std::string text, int selStart, int selLength,
+                            ForeignCharacters foreign) {
+    SetTextValue(std::move(text), std::move(foreign));
     SetSelection(selStart, selLength);
 }
 

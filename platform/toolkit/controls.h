@@ -15,7 +15,8 @@ class Label : public Control {
     using Control::Control;
     Kind kind() const override { return Kind::Label; }
     const std::string& Caption() const { return Text(); }
-    void SetCaption(std::string caption);
+    // A caption may name characters the user typed that the character set cannot hold.
+    void SetCaption(std::string caption, ForeignCharacters foreign = {});
     std::function<void()> OnClick;
 
   protected:
@@ -45,8 +46,10 @@ class Edit : public Control {
     // Typing: replaces the selection by the text and puts the caret after it. Ignored by a
     // read-only field.
     void TypeText(const std::string& text);
-    // The host's editor changed the text (typing, pasting, deleting): take it over.
-    void TextEditedByUser(std::string text, int selStart, int selLength);
+    // The host's editor changed the text (typing, pasting, deleting): take it over, with the
+    // typed characters the character set cannot hold.
+    void TextEditedByUser(std::string text, int selStart, int selLength,
+                          ForeignCharacters foreign = {});
     void SelectionMovedByUser(int selStart, int selLength);
 
     std::function<void(int& key, ShiftState)> OnKeyDown;

@@ -90,5 +90,33 @@ TEST(TextEncoding, MalformedUtf8BecomesOneQuestionMarkPerBrokenPiece) {
     }
 }
 
+TEST(TextEncoding, CharactersOutsideWindows1252AreNotedAsTypedAndSpelledBack) {
+    struct Case {
+        std::string utf8;
+        std::string windows1252;
+        ForeignCharacters foreign;
+    };
+    const std::vector<Case> cases = {
+        {"Cable", "Cable", {}},
+        {"\xC5\x82", "?", {{0, "\xC5\x82"}}},  // l with stroke
+        {"a\xC3\x98\xC5\x91"
+         "b",
+         "a\xD8?b",
+         {{2, "\xC5\x91"}}},  // O with stroke is held
+        {"\xF0\x9F\x94\xA9x\xD0\x96", "?x?", {{0, "\xF0\x9F\x94\xA9"}, {2, "\xD0\x96"}}},
+        {"?\xE2\x82\xAC", "?\x80", {}},  // a typed "?" and the euro sign are no strangers
+        {"\xFF", "?", {}},               // malformed input is not a typed character
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.utf8));
+        const NotedText noted = Utf8ToWindows1252Noting(c.utf8);
+        EXPECT_EQ(noted.text, c.windows1252);
+        EXPECT_EQ(noted.foreign, c.foreign);
+        if (c.utf8 != "\xFF") {
+            EXPECT_EQ(Windows1252ToUtf8(noted.text, noted.foreign), c.utf8) << "spelled back";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace core

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -28,14 +29,27 @@ TEST_F(KeyboardTest, TypingReachesTheModel) {
     EXPECT_EQ(input.Text(), "");
 }
 
-TEST_F(KeyboardTest, TypedCharactersOutsideWindows1252BecomeQuestionMarks) {
+// The model holds "?" for a character outside Windows-1252 and notes how it was typed, so the
+// field goes on showing it, and a label can name it.
+TEST_F(KeyboardTest, TypedCharactersOutsideWindows1252AreNotedAsTyped) {
     ShowForm();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
                     QString::fromUtf8("\xE2\x82\xAC\xD0\xB6"));  // euro sign, Cyrillic zhe
     QApplication::sendEvent(WidgetOf(input), &press);
     EXPECT_EQ(input.Text(), "\x80?");
+    EXPECT_EQ(input.Foreign(), (toolkit::Control::ForeignCharacters{{1, "\xD0\xB6"}}));
     EXPECT_EQ(input.SelStart(), 2);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(WidgetOf(input))->text(), QString::fromUtf8("€?"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(WidgetOf(input))->text(), QString::fromUtf8("€ж"));
+    Type("x");
+    EXPECT_EQ(input.Text(), "\x80?x");
+    EXPECT_EQ(input.Foreign().at(1), "\xD0\xB6") << "further typing keeps the note";
+
+    warning.SetCaption("Cannot use \"?\"", {{12, input.Foreign().at(1)}});
+    EXPECT_EQ(qobject_cast<QLabel*>(WidgetOf(warning))->text(),
+              QString::fromUtf8("Cannot use \"ж\""));
+    input.SetText("\x80?");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(WidgetOf(input))->text(), QString::fromUtf8("€?"))
+        << "a text the program sets is shown as it is";
 }
 
 TEST_F(KeyboardTest, TypingInTheMemoGivesLinesEndedByCrLf) {
