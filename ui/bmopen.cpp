@@ -58,10 +58,13 @@ TBitmapOpenSelectForm::TBitmapOpenSelectForm(Context& context)
     OnKeyUp = [this](int& key, toolkit::ShiftState shift) { FormKeyUp(key, shift); };
 }
 
-// Every showing reads the file again, so a change made to it meanwhile shows.
+// Every showing reads the file again, so a change made to it meanwhile shows. The focus
+// stands on the choice shown, as the group's one tab stop.
 void TBitmapOpenSelectForm::FormActivate() {
     LoadViewerChoice(context_);
-    (context_.values.UsePaintViewer ? PaintButton : OtherButton)->SetChecked(true);
+    toolkit::RadioButton* shown = context_.values.UsePaintViewer ? PaintButton : OtherButton;
+    shown->SetChecked(true);
+    SetActiveControl(shown);
 }
 
 // The choice is taken before the file is written; a write that fails is reported and the

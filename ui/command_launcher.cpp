@@ -20,7 +20,7 @@ void WriteGuideBatchFile(ProgramValues& values, os::System& system) {
     lines.Add("echo off");
     lines.Add("cls");
     // The quotes group the blanks of the name; the extension follows the closing quote.
-    lines.Add("\"" + values.BaseFolder + "ze vizaredeveza v2.0 user guide\".pdf");
+    lines.Add("\"" + os::JoinPath(values.BaseFolder, "ze vizaredeveza v2.0 user guide") + "\".pdf");
     SaveLineList(system, lines, GuideBatchFile(values));
 }
 

@@ -20,8 +20,12 @@ QStringList NameFilters(std::string_view filter) {
 
 bool RunOpenFileDialog(toolkit::OpenDialog& dialog, QWidget* parent) {
     QFileDialog fileDialog(parent, ToQt(dialog.Title), ToQt(dialog.InitialDir));
+    // Qt's own dialog on every desktop: its patterns match names in any letter case ("*.CRC"
+    // lists "cable.crc" too), which the desktops' native dialogs do not.
+    fileDialog.setOption(QFileDialog::DontUseNativeDialog);
     fileDialog.setAcceptMode(QFileDialog::AcceptOpen);
-    fileDialog.setFileMode(QFileDialog::ExistingFile);
+    // A typed name of a file that does not exist is returned too: the caller checks it.
+    fileDialog.setFileMode(QFileDialog::AnyFile);
     fileDialog.setDefaultSuffix(ToQt(dialog.DefaultExt));
     const QStringList filters = NameFilters(dialog.Filter);
     if (!filters.isEmpty()) {

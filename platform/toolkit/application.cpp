@@ -54,8 +54,9 @@ void Application::ShowError(std::string text) {
     host_.ShowErrorBox(title_, text);
 }
 
+// A hidden window takes no input, nor does one behind a modal window.
 bool Application::AcceptsInput(const Form& form) const {
-    return modalStack_.empty() || modalStack_.back() == &form;
+    return form.Visible() && (modalStack_.empty() || modalStack_.back() == &form);
 }
 
 void Application::ActivateNow(Form& form) {

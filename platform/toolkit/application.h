@@ -36,8 +36,8 @@ class Application {
     bool Terminated() const { return terminated_; }
 
     // Input from the host. Each runs the handlers it leads to; an exception escaping a
-    // handler ends that handler and is shown in the error box. Input to a window behind a
-    // modal one is ignored. The key functions answer whether the key was used.
+    // handler ends that handler and is shown in the error box. Input to a hidden window or to
+    // one behind a modal one is ignored. The key functions answer whether the key was used.
     bool KeyDown(Form& form, int key, ShiftState shift);
     bool KeyUp(Form& form, int key, ShiftState shift);
     void MouseDown(Control& control, MouseButton button, ShiftState shift, int x, int y);

@@ -55,13 +55,17 @@ void Form::SetClientSize(int width, int height) {
     SetBounds({bounds_.left, bounds_.top, width + kFrameWidth, height + kFrameHeight});
 }
 
+void Form::FocusFirst() {
+    const std::vector<Control*> sequence = TabSequence();
+    if (!sequence.empty()) {
+        SetActiveControl(sequence.front());
+    }
+}
+
 void Form::Show() {
     if (!visible_) {
         if (!activeControl_) {
-            const std::vector<Control*> sequence = TabSequence();
-            if (!sequence.empty()) {
-                SetActiveControl(sequence.front());
-            }
+            FocusFirst();
         }
         visible_ = true;
         Changed(Aspect::Visible);
@@ -96,6 +100,10 @@ void Form::ShowModal() {
             }
         }
     } endModal{*this, previous};
+    // A dialog opens with the focus on the first control of its tab order, every time.
+    if (!visible_) {
+        FocusFirst();
+    }
     Show();
     application_.host().RunModalLoop(*this);
 }

@@ -61,7 +61,8 @@ class Form : public Component, public Placement<Form> {
     // Shows the window and activates it.
     void Show();
     void Hide();
-    // Shows the window and runs a nested loop until it closes.
+    // Shows the window with the focus on its first tab stop and runs a nested loop until it
+    // closes.
     void ShowModal();
     bool Modal() const { return modal_; }
     // Runs OnClose; an exception from it leaves the window open. Closing the main window
@@ -73,6 +74,7 @@ class Form : public Component, public Placement<Form> {
     // Tab stops in tab order, panels' controls at the panel's place.
     std::vector<Control*> TabSequence() const;
     void FocusNext(bool backwards);
+    void FocusFirst();
 
     std::function<void()> OnActivate;
     std::function<void()> OnClose;

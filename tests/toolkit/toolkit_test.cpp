@@ -65,6 +65,7 @@ TEST_F(ToolkitTest, SelectingARadioButtonDeselectsItsGroupThenRunsItsHandlerOnce
     };
     two->SetChecked(false);
     EXPECT_TRUE(events.empty()) << "deselecting runs no handler";
+    form.Show();
     host.Click(*two);
     EXPECT_EQ(events, (std::vector<std::string>{"two before", "one", "two after"}));
     EXPECT_TRUE(one->Checked());
@@ -81,6 +82,9 @@ TEST_F(ToolkitTest, PushButtonDeliversClickThenMouseUpAndRightReleaseOnlyMouseUp
     button->OnMouseUp = [&](MouseButton pressed, ShiftState, int, int) {
         events.push_back(pressed == MouseButton::Right ? "up right" : "up left");
     };
+    host.Click(*button);
+    EXPECT_TRUE(events.empty()) << "a hidden window takes no input";
+    form.Show();
     host.Click(*button);
     host.Click(*button, MouseButton::Right);
     EXPECT_EQ(events, (std::vector<std::string>{"click", "up left", "up right"}));
