@@ -1,6 +1,9 @@
 #pragma once
 // What the benchmarks share: five valid dies and fixed operating-system settings.
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <string>
 
 #include "core/die_chain.h"
@@ -23,6 +26,31 @@ class FixedSystem : public os::PosixSystem {
     std::string VersionText() override { return "6.1"; }
     char DecimalSeparator() override { return '.'; }
     void Execute(const std::string&, os::ShowState) override {}
+};
+
+// A fresh data folder under the system's temporary folder, removed with everything in it.
+class TemporaryDataFolder {
+  public:
+    TemporaryDataFolder() {
+        path_ = std::filesystem::temp_directory_path() / "compacting-ratio-bench-XXXXXX";
+        if (!mkdtemp(path_.data())) {
+            path_.clear();
+        }
+    }
+    ~TemporaryDataFolder() {
+        if (!path_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path_, ignored);
+        }
+    }
+    TemporaryDataFolder(const TemporaryDataFolder&) = delete;
+    TemporaryDataFolder& operator=(const TemporaryDataFolder&) = delete;
+    bool Made() const { return !path_.empty(); }
+    // With a trailing separator, as the program takes its data folder.
+    std::string Path() const { return path_ + "/"; }
+
+  private:
+    std::string path_;
 };
 
 }  // namespace bench

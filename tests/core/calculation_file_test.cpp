@@ -8,33 +8,19 @@
 #include <utility>
 #include <vector>
 
+#include "tests/core/core_test_support.h"
+
 namespace core {
 namespace {
+
+using core::testing_support::Repeated;
+using core::testing_support::SampleFields;
 
 using Texts = std::vector<std::string>;
 // A reader's outcome in a form that compares and prints: the die count and the field texts.
 using Content = std::pair<int, Texts>;
 
 const Content kNothingRestored = {1, {}};
-
-std::string Repeated(std::string_view text, int times) {
-    std::string repeated;
-    for (int i = 0; i < times; ++i) {
-        repeated += text;
-    }
-    return repeated;
-}
-
-// Every field holding a text of its own: its name, between blanks in some fields.
-FieldTexts SampleFields() {
-    FieldTexts fields;
-    for (int i = 0; i < kCalculationFieldCount; ++i) {
-        fields[i] = std::string(kCalculationFieldNames[i]);
-    }
-    fields[bd1] = " 10 ";
-    fields[cr1] = " 0.750";
-    return fields;
-}
 
 Texts FirstTexts(const FieldTexts& fields, int count) {
     return Texts(fields.begin(), fields.begin() + count);

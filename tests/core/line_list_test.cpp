@@ -9,8 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/core/core_test_support.h"
+
 namespace core {
 namespace {
+
+using core::testing_support::Escaped;
 
 using namespace std::string_view_literals;
 using Lines = std::vector<std::string>;
@@ -29,22 +33,6 @@ LineList ListOf(const Lines& lines) {
         list.Add(line);
     }
     return list;
-}
-
-std::string Escaped(std::string_view bytes) {
-    std::string text;
-    for (const char ch : bytes) {
-        const auto code = static_cast<unsigned char>(ch);
-        if (code < 32 || code > 126) {
-            static constexpr char kHex[] = "0123456789ABCDEF";
-            text += "\\x";
-            text += kHex[code / 16];
-            text += kHex[code % 16];
-        } else {
-            text += ch;
-        }
-    }
-    return text;
 }
 
 struct SplitCase {

@@ -8,26 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "tests/core/core_test_support.h"
+
 namespace core {
 namespace {
 
-using namespace std::string_view_literals;
+using core::testing_support::Escaped;
 
-std::string Escaped(std::string_view bytes) {
-    std::string text;
-    for (const char ch : bytes) {
-        const auto code = static_cast<unsigned char>(ch);
-        if (code < 32 || code > 126) {
-            static constexpr char kHex[] = "0123456789ABCDEF";
-            text += "\\x";
-            text += kHex[code / 16];
-            text += kHex[code % 16];
-        } else {
-            text += ch;
-        }
-    }
-    return text;
-}
+using namespace std::string_view_literals;
 
 TEST(NameRulesUpperCase, OnlyLettersAToZChange) {
     const std::vector<std::pair<std::string_view, std::string_view>> cases = {

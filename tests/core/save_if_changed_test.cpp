@@ -11,8 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "tests/core/core_test_support.h"
+
 namespace core {
 namespace {
+
+using core::testing_support::Repeated;
+using core::testing_support::SampleFields;
 
 using Log = std::vector<std::string>;
 
@@ -35,25 +40,6 @@ const std::vector<Caller> kCallers = {
     {"Save Calc", kSaveCalc},
     {"Save As", kSaveAs},
 };
-
-std::string Repeated(std::string_view text, int times) {
-    std::string repeated;
-    for (int i = 0; i < times; ++i) {
-        repeated += text;
-    }
-    return repeated;
-}
-
-// Every field holding a text of its own: its name, between blanks in some fields.
-FieldTexts WindowFields() {
-    FieldTexts fields;
-    for (int i = 0; i < kCalculationFieldCount; ++i) {
-        fields[i] = std::string(kCalculationFieldNames[i]);
-    }
-    fields[bd1] = " 10 ";
-    fields[cr1] = " 0.750";
-    return fields;
-}
 
 std::string FileOf(int dieCount, const FieldTexts& fields) {
     LineList lines;
@@ -129,7 +115,7 @@ struct Scene {
         return found->second;
     }
 
-    FieldTexts fields = WindowFields();
+    FieldTexts fields = SampleFields();
     int dieCount = 2;
     LineList lines;
     FakeEnvironment environment{fields};

@@ -7,8 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "tests/core/core_test_support.h"
+
 namespace core {
 namespace {
+
+using core::testing_support::Escaped;
 
 using namespace std::string_view_literals;
 
@@ -22,22 +26,6 @@ std::string_view NameOf(ViewerChoiceReading reading) {
             return "NoLine";
     }
     return "?";
-}
-
-std::string Escaped(std::string_view bytes) {
-    std::string text;
-    for (const char ch : bytes) {
-        const auto code = static_cast<unsigned char>(ch);
-        if (code < 32 || code > 126) {
-            static constexpr char kHex[] = "0123456789ABCDEF";
-            text += "\\x";
-            text += kHex[code / 16];
-            text += kHex[code % 16];
-        } else {
-            text += ch;
-        }
-    }
-    return text;
 }
 
 struct ReadCase {

@@ -31,6 +31,12 @@ class ProgramTest : public ::testing::Test {
 
     ui::TCompact1& Compact1() { return program->Compact1(); }
     ui::TAdjForm& AdjForm() { return program->AdjForm(); }
+    ui::TErrorDialog& ErrorDialog() { return program->ErrorDialog(); }
+    ui::TAskChangesForm& AskChangesForm() { return program->AskChangesForm(); }
+    ui::TTitleForm& TitleForm() { return program->TitleForm(); }
+    ui::TLogForm& LogForm() { return program->LogForm(); }
+    ui::TBitmapOpenSelectForm& BitmapOpenSelectForm() { return program->BitmapOpenSelectForm(); }
+    ui::TSaveAsForm& SaveAsForm() { return program->SaveAsForm(); }
     ui::ProgramValues& Values() { return program->Values(); }
     toolkit::Application& App() { return program->Application(); }
 
