@@ -1,5 +1,6 @@
 #pragma once
-// What the benchmarks share: five valid dies and fixed operating-system settings.
+// What the benchmarks share: five valid dies, fixed operating-system settings and a data
+// folder of their own.
 
 #include <stdlib.h>
 
@@ -8,6 +9,7 @@
 
 #include "core/die_chain.h"
 #include "platform/os/system.h"
+#include "ui/cr1.h"
 
 namespace bench {
 
@@ -19,6 +21,17 @@ inline const core::ChainInputs kFiveValidDies = {{
     {"13", "2.5", "6"},
     {"14", "2.5", "6"},
 }};
+
+// Types the five valid dies into the window's input fields.
+inline void EnterFiveValidDies(ui::TCompact1& window) {
+    const auto& fields = window.CalculationFields();
+    for (int die = 0; die < core::kDieCount; ++die) {
+        const core::DieInputTexts& texts = kFiveValidDies[die];
+        fields[core::kDieFields[die].bore]->SetText(texts.bore);
+        fields[core::kDieFields[die].wire]->SetText(texts.wire);
+        fields[core::kDieFields[die].count]->SetText(texts.count);
+    }
+}
 
 // Real files, fixed settings, and no program ever started.
 class FixedSystem : public os::PosixSystem {

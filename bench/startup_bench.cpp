@@ -5,8 +5,6 @@
 #include <stdlib.h>
 
 #include <QTest>
-#include <filesystem>
-#include <string>
 
 #include "app/program.h"
 #include "bench/bench_inputs.h"
@@ -16,19 +14,18 @@ namespace {
 
 void BM_StartUpToFirstShownWindow(benchmark::State& state) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::string folder = std::filesystem::temp_directory_path() / "compacting-ratio-bench-XXXXXX";
-    if (!mkdtemp(folder.data())) {
+    const bench::TemporaryDataFolder folder;
+    if (!folder.Made()) {
         state.SkipWithError("no temporary folder");
         return;
     }
     qt_host::QtHost host;
     bench::FixedSystem system;
     for (auto _ : state) {
-        app::Program program(host, system, folder + "/");
+        app::Program program(host, system, folder.Path());
         program.Application().Dispatch([&] { program.Compact1().Show(); });
         benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(host.WindowOf(program.Compact1())));
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_StartUpToFirstShownWindow)->Unit(benchmark::kMillisecond);
 

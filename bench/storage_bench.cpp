@@ -16,25 +16,14 @@
 
 namespace {
 
-// The window's fields with the five valid dies and the timer's results for them.
-void ShowFiveValidDies(ui::TCompact1& window) {
-    const auto& fields = window.CalculationFields();
-    for (int die = 0; die < core::kDieCount; ++die) {
-        const core::DieInputTexts& texts = bench::kFiveValidDies[die];
-        fields[core::kDieFields[die].bore]->SetText(texts.bore);
-        fields[core::kDieFields[die].wire]->SetText(texts.wire);
-        fields[core::kDieFields[die].count]->SetText(texts.count);
-    }
-    window.Timer1Timer();
-}
-
 // The program on the headless host, its calculation window activated (so the working
 // calculation is restored and the shared line list exists) and showing five dies.
 class StorageBench {
   public:
     explicit StorageBench(const std::string& folder) : program_(host_, system_, folder) {
         program_.Application().Dispatch([&] { program_.Compact1().Show(); });
-        ShowFiveValidDies(program_.Compact1());
+        bench::EnterFiveValidDies(program_.Compact1());
+        program_.Compact1().Timer1Timer();
         program_.Values().DieCount = core::kDieCount;
     }
     app::Program& Program() { return program_; }

@@ -16,13 +16,7 @@ void BM_Timer1TimerFiveValidDies(benchmark::State& state) {
     bench::FixedSystem system;
     app::Program program(host, system, std::filesystem::temp_directory_path().string());
     ui::TCompact1& window = program.Compact1();
-    const auto& fields = window.CalculationFields();
-    for (int die = 0; die < core::kDieCount; ++die) {
-        const core::DieInputTexts& texts = bench::kFiveValidDies[die];
-        fields[core::kDieFields[die].bore]->SetText(texts.bore);
-        fields[core::kDieFields[die].wire]->SetText(texts.wire);
-        fields[core::kDieFields[die].count]->SetText(texts.count);
-    }
+    bench::EnterFiveValidDies(window);
     for (auto _ : state) {
         window.Timer1Timer();
     }

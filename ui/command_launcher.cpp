@@ -20,7 +20,10 @@ void WriteGuideBatchFile(ProgramValues& values, os::System& system) {
     lines.Add("echo off");
     lines.Add("cls");
     // The quotes group the blanks of the name; the extension follows the closing quote.
-    lines.Add("\"" + os::JoinPath(values.BaseFolder, "ze vizaredeveza v2.0 user guide") + "\".pdf");
+    std::string guide = "\"";
+    guide += os::JoinPath(values.BaseFolder, "ze vizaredeveza v2.0 user guide");
+    guide += "\".pdf";
+    lines.Add(std::move(guide));
     SaveLineList(system, lines, GuideBatchFile(values));
 }
 
