@@ -17,7 +17,6 @@ namespace ui {
 namespace {
 
 using toolkit::Edit;
-using toolkit::Label;
 using toolkit::MouseButton;
 using toolkit::ShiftState;
 
