@@ -14,6 +14,10 @@ std::string GuideBatchFile(const ProgramValues& values) {
     return os::JoinPath(values.BaseFolder, "UGuide.BAT");
 }
 
+std::string SnapshotFile(const ProgramValues& values) {
+    return os::JoinPath(values.BaseFolder, "VIZeva.BMP");
+}
+
 void WriteGuideBatchFile(ProgramValues& values, os::System& system) {
     core::LineList& lines = *values.LineList;
     lines.Clear();

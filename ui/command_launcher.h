@@ -13,6 +13,8 @@ namespace ui {
 void RunCommand(os::System& system, const std::string& commandLine);
 
 std::string GuideBatchFile(const ProgramValues& values);
+// The picture of the calculation window that Print and Ctrl+P write.
+std::string SnapshotFile(const ProgramValues& values);
 // The three lines that open the user guide, which lies in the data folder.
 void WriteGuideBatchFile(ProgramValues& values, os::System& system);
 // F2 in the calculation window or the panel.

@@ -57,6 +57,7 @@ void TCompact1::CreateControls() {
 void TCompact1::BindHandlers() {
     OnActivate = [this] { FormActivate(); };
     OnClose = [this] { FormClose(); };
+    OnKeyDown = [this](int& key, ShiftState shift) { FormKeyDown(key, shift); };
     OnKeyUp = [this](int& key, ShiftState shift) { FormKeyUp(key, shift); };
     OnMouseDown = [this](MouseButton b, ShiftState s, int x, int y) { FormMouseDown(b, s, x, y); };
     Timer1->OnTimer = [this] { Timer1Timer(); };

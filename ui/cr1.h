@@ -59,6 +59,7 @@ class TCompact1 : public toolkit::Form {
     void ResizeTimer();
     void FormActivate();
     void FormClose();
+    void FormKeyDown(int& key, toolkit::ShiftState shift);
     void FormKeyUp(int& key, toolkit::ShiftState shift);
     void FormMouseDown(toolkit::MouseButton button, toolkit::ShiftState shift, int x, int y);
     void wd1MouseDown(toolkit::MouseButton button, toolkit::ShiftState shift, int x, int y);
@@ -70,6 +71,12 @@ class TCompact1 : public toolkit::Form {
     // (those beyond the last text keep theirs).
     core::FieldTexts FieldTexts() const;
     void TakeFieldTexts(const std::vector<std::string>& texts);
+
+    // The snapshot: the title at the bottom right of the window, and the picture of the
+    // client area written as the snapshot file.
+    void PlaceCapLab(const std::string& text,
+                     const toolkit::Control::ForeignCharacters& typed = {});
+    void SaveSnapshot();
 
     // Multiplies every window and control of the program by ScaleStep.
     void RescaleForms();

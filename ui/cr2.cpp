@@ -78,6 +78,10 @@ void TAdjForm::BindHandlers() {
     SaveButton->OnClick = [this] { SaveButtonClick(); };
     SaveAsButton->OnClick = [this] { SaveAsButtonClick(); };
     CloseButton->OnClick = [this] { CloseButtonClick(); };
+    PrintButton->OnClick = [this] { PrintButtonClick(); };
+    PrintButton->OnMouseUp = [this](MouseButton b, ShiftState s, int x, int y) {
+        PrintButtonMouseUp(b, s, x, y);
+    };
     SizeSpin->OnUpClick = [this] { SizeSpinUpClick(); };
     SizeSpin->OnDownClick = [this] { SizeSpinDownClick(); };
     Timer1->OnTimer = [this] { Timer1Timer(); };

@@ -45,6 +45,8 @@ class TAdjForm : public toolkit::Form {
     void SaveButtonClick();
     void SaveAsButtonClick();
     void CloseButtonClick();
+    void PrintButtonClick();
+    void PrintButtonMouseUp(toolkit::MouseButton button, toolkit::ShiftState shift, int x, int y);
     void SizeSpinUpClick();
     void SizeSpinDownClick();
 

@@ -160,6 +160,25 @@ bool HeadlessHost::RunOpenDialog(toolkit::OpenDialog& dialog) {
     return chosen.has_value();
 }
 
+toolkit::Image HeadlessHost::RenderClientArea(const toolkit::Form& form) {
+    Rendering rendering{form.Name(), form.ClientWidth(), form.ClientHeight(), {}};
+    for (const auto& component : form.Components()) {
+        const auto* control = dynamic_cast<const toolkit::Control*>(component.get());
+        if (control && control->Showing()) {
+            rendering.controls.push_back(
+                {control->Name(), control->Bounds(), control->Text(), control->GetFont().colour});
+        }
+    }
+    renderings_.push_back(std::move(rendering));
+    const toolkit::Colour background = form.Background;
+    const std::uint32_t pixel = (std::uint32_t{background.red} << 16) |
+                                (std::uint32_t{background.green} << 8) | background.blue;
+    const int width = std::max(0, form.ClientWidth());
+    const int height = std::max(0, form.ClientHeight());
+    return {width, height,
+            std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, pixel)};
+}
+
 // A fixed metric: every character half the font's height wide (one more when bold), the
 // line two pixels taller than the characters.
 toolkit::Size HeadlessHost::MeasureText(const toolkit::Font& font, std::string_view text) {

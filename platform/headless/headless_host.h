@@ -46,6 +46,20 @@ class HeadlessHost : public toolkit::Host {
     void WhenModal(const std::string& formName, ModalResponder responder);
     void WhenOpenDialog(OpenResponder responder);
 
+    // What a rendering of a client area drew: its size, and the visible controls with their
+    // place, text and text colour, in creation order.
+    struct RenderedControl {
+        std::string name;
+        toolkit::Rect bounds;
+        std::string text;
+        toolkit::Colour colour;
+    };
+    struct Rendering {
+        std::string form;
+        int width, height;
+        std::vector<RenderedControl> controls;
+    };
+
     // --- what the program showed
     const std::vector<std::string>& ErrorBoxes() const { return errorBoxes_; }
     const std::string& Clipboard() const { return clipboard_; }
@@ -54,6 +68,8 @@ class HeadlessHost : public toolkit::Host {
     // none.
     std::vector<std::string> Failures() const;
     void SetScreenSize(toolkit::Size size) { screen_ = size; }
+    const std::vector<Rendering>& Renderings() const { return renderings_; }
+    void SetDisplayDepth(int depth) { displayDepth_ = depth; }
 
     // --- toolkit::Host
     void Changed(toolkit::Component& component, toolkit::Aspect aspect) override;
@@ -61,6 +77,9 @@ class HeadlessHost : public toolkit::Host {
     toolkit::Size MeasureText(const toolkit::Font& font, std::string_view text) override;
     int LineHeight(const toolkit::Font& font) override;
     toolkit::Size ScreenSize() override { return screen_; }
+    int DisplayDepth() override { return displayDepth_; }
+    // A picture of the background only; what stands on it is recorded in Renderings().
+    toolkit::Image RenderClientArea(const toolkit::Form& form) override;
     void RunEventLoop(toolkit::Application&) override {}
     void RunModalLoop(toolkit::Form& form) override;
     void Quit() override {}
@@ -86,6 +105,8 @@ class HeadlessHost : public toolkit::Host {
     std::string clipboard_;
     std::string title_;
     toolkit::Size screen_{1280, 1024};
+    int displayDepth_ = 0;
+    std::vector<Rendering> renderings_;
 };
 
 }  // namespace headless

@@ -160,7 +160,7 @@ void QtHost::TimerChanged(toolkit::Timer& timer, Aspect aspect) {
     }
 }
 
-QImage QtHost::RenderClientArea(toolkit::Form& form) {
+QImage QtHost::RenderClientImage(const toolkit::Form& form) {
     FormWindow* window = Find(windows_, &form);
     if (!window) {
         return {};
@@ -187,6 +187,29 @@ toolkit::Size QtHost::MeasureText(const toolkit::Font& font, std::string_view te
 int QtHost::LineHeight(const toolkit::Font& font) {
     const QFontMetricsF metrics(ToQtFont(font));
     return static_cast<int>(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
+}
+
+toolkit::Image QtHost::RenderClientArea(const toolkit::Form& form) {
+    const QImage rendered = RenderClientImage(form).convertToFormat(QImage::Format_RGB32);
+    toolkit::Image image{rendered.width(), rendered.height(), {}};
+    image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
+    for (int y = 0; y < rendered.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rendered.constScanLine(y));
+        for (int x = 0; x < rendered.width(); ++x) {
+            image.pixels.push_back(row[x] & 0xFFFFFF);
+        }
+    }
+    return image;
+}
+
+// Platforms that draw into memory only (offscreen, minimal) have no display depth.
+int QtHost::DisplayDepth() {
+    const QString platform = QGuiApplication::platformName();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        return 0;
+    }
+    return screen->depth();
 }
 
 toolkit::Size QtHost::ScreenSize() {

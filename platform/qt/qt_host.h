@@ -25,8 +25,8 @@ class QtHost : public toolkit::Host {
     QtHost(const QtHost&) = delete;
     QtHost& operator=(const QtHost&) = delete;
 
-    // The form's client area as it is drawn now, one pixel for each of the model's.
-    QImage RenderClientArea(toolkit::Form& form);
+    // The form's client area as its widgets draw it, one pixel for each of the model's.
+    QImage RenderClientImage(const toolkit::Form& form);
     // The window of a form and the widget of a control; null for one the host does not show.
     QWidget* WindowOf(const toolkit::Form& form) const;
     QWidget* WidgetOf(const toolkit::Control& control) const;
@@ -37,6 +37,8 @@ class QtHost : public toolkit::Host {
     toolkit::Size MeasureText(const toolkit::Font& font, std::string_view text) override;
     int LineHeight(const toolkit::Font& font) override;
     toolkit::Size ScreenSize() override;
+    int DisplayDepth() override;
+    toolkit::Image RenderClientArea(const toolkit::Form& form) override;
     void RunEventLoop(toolkit::Application& application) override;
     void RunModalLoop(toolkit::Form& form) override;
     void Quit() override;

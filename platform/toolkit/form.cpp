@@ -123,6 +123,10 @@ void Form::Close() {
     Hide();
 }
 
+Image Form::RenderClientArea() const {
+    return application_.host().RenderClientArea(*this);
+}
+
 void Form::SetActiveControl(Control* control) {
     if (control == activeControl_) {
         return;

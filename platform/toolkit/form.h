@@ -69,6 +69,9 @@ class Form : public Component, public Placement<Form> {
     // ends the program.
     void Close();
 
+    // The client area as it stands, drawn from the model.
+    Image RenderClientArea() const;
+
     Control* ActiveControl() const { return activeControl_; }
     void SetActiveControl(Control* control);
     // Tab stops in tab order, panels' controls at the panel's place.

@@ -41,6 +41,12 @@ class Host {
     virtual Size MeasureText(const Font& font, std::string_view text) = 0;
     virtual int LineHeight(const Font& font) = 0;
     virtual Size ScreenSize() = 0;
+    // Bits per pixel of the display; 0 where there is none.
+    virtual int DisplayDepth() = 0;
+
+    // The form's client area drawn from the model's state: the background, then every visible
+    // control as it stands (not a copy of the screen, so windows lying over it do not show).
+    virtual Image RenderClientArea(const Form& form) = 0;
 
     // Runs until the application is terminated (the headless host returns at once: its test
     // drives the loop).

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace toolkit {
 
@@ -43,6 +44,13 @@ struct Font {
 struct Size {
     int width = 0, height = 0;
     bool operator==(const Size&) const = default;
+};
+
+// A picture of a window's client area: pixels as 0xRRGGBB, rows from the top.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
 };
 
 struct Rect {
