@@ -30,7 +30,7 @@ class DesktopProgramTest : public ::testing::Test {
     }
     // Pixels of pure red inside a control, as the window draws it.
     int RedPixelsIn(const toolkit::Control& control) {
-        const QImage image = host.RenderClientArea(program.Compact1());
+        const QImage image = host.RenderClientImage(program.Compact1());
         int red = 0;
         for (int y = control.Top(); y < control.Top() + control.Height(); ++y) {
             for (int x = control.Left(); x < control.Left() + control.Width(); ++x) {

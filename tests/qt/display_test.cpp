@@ -163,7 +163,7 @@ int RedPixels(const QImage& image, const QRect& area) {
 
 TEST_F(DisplayTest, RenderedClientAreaShowsTheRedLabel) {
     ShowForm();
-    const QImage image = host.RenderClientArea(form);
+    const QImage image = host.RenderClientImage(form);
     ASSERT_EQ(image.size(), QSize(400, 300));
     EXPECT_GT(RedPixels(image, ModelRect(warning)), 5);
     EXPECT_EQ(RedPixels(image, ModelRect(title)), 0);
