@@ -10,7 +10,7 @@ Program::Program(toolkit::Host& host, os::System& system, std::string dataFolder
                                     system.DecimalSeparator())),
       application_(host),
       context_{application_, values_, windows_, system} {
-    application_.SetTitle("Compacting Ratio");
+    application_.SetTitle(kProgramTitle);
     application_.OnSettingsChange = [this] {
         values_.DecimalSeparator = system_.DecimalSeparator();
     };
@@ -30,8 +30,8 @@ void Program::Run() {
     application_.Run();
 }
 
-std::string DataFolder() {
-    return os::ProgramPath(os::HomeFolder()) + "/Quorvanta/";
+std::string DataFolder(const std::string& homeFolder) {
+    return os::ProgramPath(homeFolder) + "/Quorvanta/";
 }
 
 }  // namespace app

@@ -20,6 +20,9 @@
 
 namespace app {
 
+// The application's title: the caption of its error boxes.
+inline constexpr const char* kProgramTitle = "Compacting Ratio";
+
 class Program {
   public:
     Program(toolkit::Host& host, os::System& system, std::string dataFolder);
@@ -28,6 +31,8 @@ class Program {
     void Run();
 
     toolkit::Application& Application() { return application_; }
+    // What every window reaches: the application, the values, the windows and the system.
+    ui::Context& Context() { return context_; }
     ui::ProgramValues& Values() { return values_; }
     ui::TCompact1& Compact1() { return *compact1_; }
     ui::TAdjForm& AdjForm() { return *adjForm_; }
@@ -55,7 +60,7 @@ class Program {
     std::unique_ptr<ui::TSaveAsForm> saveAsForm_;
 };
 
-// The fixed data folder of the user: "Quorvanta" in the home folder.
-std::string DataFolder();
+// The fixed data folder of the user: "Quorvanta" in the home folder (as named on disk).
+std::string DataFolder(const std::string& homeFolder);
 
 }  // namespace app

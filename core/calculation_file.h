@@ -15,6 +15,11 @@ namespace core {
 
 using FieldTexts = std::array<std::string, kCalculationFieldCount>;
 
+// No reader looks past the header and the field lines (the viewer choice only at the first
+// line), so a loaded list needs to keep no more than these; the rest is summed up as
+// LineListLoader does.
+inline constexpr int kLinesReadersUse = 1 + kCalculationFieldCount;
+
 // Full write: the header with dieCount, then every field text.
 void FillCalculationFile(LineList& lines, int dieCount, const FieldTexts& fields);
 // The file written at start when the working calculation is missing: "NDIES: 1".

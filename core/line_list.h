@@ -23,12 +23,43 @@ class LineList {
     // CR LF (LF CR is two line ends); the first zero byte ends the text; a last line without
     // a line end is still a line; an empty content has no lines.
     void SetBytes(std::string_view bytes);
+    // The same, keeping only the first keptLines lines and the summary line of LineListLoader.
+    void SetBytes(std::string_view bytes, int keptLines);
     // Every line followed by CR LF.
     std::string Bytes() const;
 
   private:
     void CheckIndex(int index) const;
     std::vector<std::string> lines_;
+};
+
+// Fills a line list from a content that arrives in pieces, split as SetBytes splits it. Only
+// the first keptLines lines are kept as they are. When more lines follow, one summary line
+// stands for all of them: empty when they are all empty, else the first byte of the first one
+// that is not. So the list stays as small as what its readers look at, for any content size,
+// and the reading can stop as soon as the summary is known.
+class LineListLoader {
+  public:
+    LineListLoader(LineList& lines, int keptLines);
+    // Takes the next piece of the content; false once no later piece can change the list.
+    bool Take(std::string_view piece);
+    // Adds what the end of the content completes: a last line without its line end, and the
+    // summary line.
+    void Finish();
+
+  private:
+    bool KeepsLines() const { return lines_.Count() < keptLines_; }
+    // Splits off the kept lines at the start of the piece; returns what follows them.
+    std::string_view KeepLines(std::string_view piece);
+    void LookAtLaterLines(std::string_view piece);
+
+    LineList& lines_;
+    const int keptLines_;
+    std::string unendedLine_;  // the bytes of a kept line whose line end has not come yet
+    bool afterCr_ = false;     // the last piece ended in a CR, which a leading LF joins
+    bool textEnded_ = false;   // a zero byte ended the text
+    bool laterLines_ = false;  // a line beyond the kept ones has begun
+    std::string summary_;      // the first byte of the first non-empty later line
 };
 
 }  // namespace core

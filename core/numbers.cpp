@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 
 namespace core {
@@ -44,14 +45,23 @@ bool ConsumeExponentMark(std::string_view& text) {
     return ConsumeChar(text, 'E') || ConsumeChar(text, 'e');
 }
 
+// A mantissa this large would leave the extended range with one more digit.
+constexpr long double kMantissaLimit = std::numeric_limits<long double>::max() / 10;
+
 // Appends the leading decimal digits of the text to the mantissa (value * 10 + digit, in
-// extended precision) and returns how many were read.
-std::int64_t AccumulateDigits(std::string_view& text, long double& mantissa) {
+// extended precision) and returns how many were appended. Digits that would take the mantissa
+// out of the extended range are read but not appended (they lie far below its precision);
+// they are counted in `beyond`.
+std::int64_t AccumulateDigits(std::string_view& text, long double& mantissa, std::int64_t& beyond) {
     std::int64_t count = 0;
     while (!text.empty() && IsDecimalDigit(text.front())) {
-        mantissa = mantissa * 10 + (text.front() - '0');
+        if (mantissa < kMantissaLimit) {
+            mantissa = mantissa * 10 + (text.front() - '0');
+            ++count;
+        } else {
+            ++beyond;
+        }
         text.remove_prefix(1);
-        ++count;
     }
     return count;
 }
@@ -90,10 +100,23 @@ long double PowerOfTen(std::int64_t n) {
     return result;
 }
 
+// The largest power of ten applied in one step: 10^4096 still lies in the extended range.
+constexpr std::int64_t kLargestStep = 4096;
+
 long double ScaleByPowerOfTen(long double mantissa, std::int64_t power) {
     // A zero stays zero even where the power overflows (0 * inf would give NaN).
     if (mantissa == 0) {
         return mantissa;
+    }
+    // Powers beyond the range are applied in steps, so a long mantissa with a large negative
+    // exponent (or the reverse) comes out as the value it stands for.
+    while (power > kLargestStep && std::isfinite(mantissa) && mantissa != 0) {
+        mantissa *= PowerOfTen(kLargestStep);
+        power -= kLargestStep;
+    }
+    while (power < -kLargestStep && std::isfinite(mantissa) && mantissa != 0) {
+        mantissa /= PowerOfTen(kLargestStep);
+        power += kLargestStep;
     }
     return power >= 0 ? mantissa * PowerOfTen(power) : mantissa / PowerOfTen(-power);
 }
@@ -187,10 +210,12 @@ RealParse ParseReal(std::string_view text) {
         return {false, 0};
     }
     long double mantissa = 0;
-    AccumulateDigits(text, mantissa);
+    // Integer digits beyond the mantissa's range still count as places before the point.
     std::int64_t power = 0;
+    AccumulateDigits(text, mantissa, power);
     if (ConsumeChar(text, '.')) {
-        power -= AccumulateDigits(text, mantissa);
+        std::int64_t droppedFraction = 0;
+        power -= AccumulateDigits(text, mantissa, droppedFraction);
     }
     if (ConsumeExponentMark(text)) {
         const std::optional<std::int64_t> exponent = ReadExponent(text);

@@ -23,7 +23,9 @@ void WriteGuideBatchFile(ProgramValues& values, os::System& system) {
     lines.Clear();
     lines.Add("echo off");
     lines.Add("cls");
-    // The quotes group the blanks of the name; the extension follows the closing quote.
+    // The quotes group the blanks of the name; the extension follows the closing quote. Quotes
+    // or line breaks in the folder's path are read back by the launch plan, which knows the
+    // guide lies beside the batch file.
     std::string guide = "\"";
     guide += os::JoinPath(values.BaseFolder, "ze vizaredeveza v2.0 user guide");
     guide += "\".pdf";

@@ -12,6 +12,7 @@ namespace ui {
 // normally otherwise. Nothing is reported when it cannot be started.
 void RunCommand(os::System& system, const std::string& commandLine);
 
+// The batch file that F2 starts, in the data folder.
 std::string GuideBatchFile(const ProgramValues& values);
 // The picture of the calculation window that Print and Ctrl+P write.
 std::string SnapshotFile(const ProgramValues& values);

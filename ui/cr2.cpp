@@ -65,6 +65,8 @@ TAdjForm::TAdjForm(Context& context) : Form(context.application, "AdjForm"), con
 void TAdjForm::BindHandlers() {
     OnActivate = [this] { FormActivate(); };
     OnKeyUp = [this](int& key, ShiftState shift) { FormKeyUp(key, shift); };
+    // A window manager may offer to close the panel all the same: that closes as Close does.
+    OnForcedClose = [this] { CloseButtonClick(); };
     RadioButton1->OnClick = [this] { RadioButton1Click(); };
     RadioButton2->OnClick = [this] { RadioButton2Click(); };
     RadioButton3->OnClick = [this] { RadioButton3Click(); };

@@ -1,9 +1,15 @@
 #include "ui/line_list_files.h"
 
+#include "core/calculation_file.h"
+
 namespace ui {
 
+// Only what the readers look at is kept, and the reading stops once nothing later can change
+// the list: a file of any size loads in a few kilobytes.
 void LoadLineList(os::System& system, core::LineList& lines, const std::string& path) {
-    lines.SetBytes(system.ReadWholeFile(path));
+    core::LineListLoader loader(lines, core::kLinesReadersUse);
+    system.ReadInPieces(path, [&loader](std::string_view piece) { return loader.Take(piece); });
+    loader.Finish();
 }
 
 void SaveLineList(os::System& system, const core::LineList& lines, const std::string& path) {

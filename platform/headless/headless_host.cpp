@@ -121,6 +121,10 @@ void HeadlessHost::PressBackground(toolkit::Form& form, toolkit::MouseButton but
     form.App().FormMouseDown(form, button, {}, 1, 1);
 }
 
+void HeadlessHost::ReleaseBackground(toolkit::Form& form, toolkit::MouseButton button) {
+    form.App().FormMouseUp(form, button, {}, 1, 1);
+}
+
 void HeadlessHost::WhenModal(const std::string& formName, ModalResponder responder) {
     modalResponders_[formName].push_back(std::move(responder));
 }
@@ -184,6 +188,14 @@ toolkit::Image HeadlessHost::RenderClientArea(const toolkit::Form& form) {
 toolkit::Size HeadlessHost::MeasureText(const toolkit::Font& font, std::string_view text) {
     const int advance = (font.height + 1) / 2 + (font.bold ? 1 : 0);
     return {advance * static_cast<int>(text.size()), LineHeight(font)};
+}
+
+// The frame of the desktop the layouts were drawn for: a 3-pixel border on each side and a
+// 19-pixel caption bar above the client area.
+toolkit::Frame HeadlessHost::InitialFrame() {
+    constexpr int kBorder = 3;
+    constexpr int kCaptionHeight = 19;
+    return {kBorder, kBorder + kCaptionHeight, kBorder, kBorder};
 }
 
 int HeadlessHost::LineHeight(const toolkit::Font& font) {

@@ -33,12 +33,13 @@ class HeadlessHost : public toolkit::Host {
     // Focuses the field as a left click would, then types.
     void TypeInto(toolkit::Edit& field, const std::string& text);
     // At a point of the control (its top left corner by default); a release outside the
-    // control clicks nothing.
+    // control is over nothing there.
     void Press(toolkit::Control& control, toolkit::MouseButton button, int x = 1, int y = 1);
     void Release(toolkit::Control& control, toolkit::MouseButton button, int x = 1, int y = 1);
     void Click(toolkit::Control& control, toolkit::MouseButton button = toolkit::MouseButton::Left,
                int x = 1, int y = 1);
     void PressBackground(toolkit::Form& form, toolkit::MouseButton button);
+    void ReleaseBackground(toolkit::Form& form, toolkit::MouseButton button);
     // The window system asks to close the window (its close box, or the window manager).
     void RequestClose(toolkit::Form& form);
 
@@ -77,6 +78,9 @@ class HeadlessHost : public toolkit::Host {
     toolkit::Size MeasureText(const toolkit::Font& font, std::string_view text) override;
     int LineHeight(const toolkit::Font& font) override;
     toolkit::Size ScreenSize() override { return screen_; }
+    // The fixed frame of the desktop the layouts were drawn for; no window manager reports
+    // another one here.
+    toolkit::Frame InitialFrame() override;
     int DisplayDepth() override { return displayDepth_; }
     // A picture of the background only; what stands on it is recorded in Renderings().
     toolkit::Image RenderClientArea(const toolkit::Form& form) override;

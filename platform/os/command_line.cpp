@@ -47,6 +47,12 @@ std::string TrimBlanks(const std::string& text) {
                : text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
 }
 
+std::string OneName(const std::string& text) {
+    const std::string name = TrimBlanks(text);
+    const bool enclosed = name.size() >= 2 && name.front() == '"' && name.back() == '"';
+    return enclosed ? name.substr(1, name.size() - 2) : name;
+}
+
 std::string RestAfterFirstWord(const std::string& commandLine) {
     const std::string line = TrimBlanks(commandLine);
     size_t pos = 0;

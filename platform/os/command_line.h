@@ -19,6 +19,10 @@ std::string RestAfterFirstWord(const std::string& commandLine);
 // The text without the blanks at its start and end.
 std::string TrimBlanks(const std::string& text);
 
+// The text as the name of one file: without the blanks around it and without a pair of
+// quotes that encloses it whole. Blanks and quotes inside stay, for a path may hold them.
+std::string OneName(const std::string& text);
+
 // True for the characters that separate words.
 bool IsBlank(char c);
 

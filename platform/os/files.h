@@ -1,7 +1,9 @@
 #pragma once
 // Files and folders. Paths and contents are bytes; nothing is converted.
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace os {
 
@@ -19,14 +21,35 @@ bool EnsureFolder(const std::string& path);
 // Deletes the file; a failure (for example a file already gone) is ignored.
 void DeleteFileQuietly(const std::string& path);
 
-// The whole content of a file. Throws std::runtime_error "Cannot open file <path>".
+// Reads a regular file in pieces of a fixed size and hands them to take, in order, until take
+// returns false or the file ends. Anything else (a folder, a pipe, a device) is refused
+// without waiting on it. Throws std::runtime_error "Cannot open file <path>".
+void ReadInPieces(const std::string& path, const std::function<bool(std::string_view)>& take);
+// The whole content of a regular file, as ReadInPieces reads it.
 std::string ReadWholeFile(const std::string& path);
-// Replaces the file's content as one step: a temporary file in the same folder is written,
-// flushed to the disk and renamed over the target, so a failure never leaves a half-written
-// file where the earlier one stood. Throws std::runtime_error "Cannot create file <path>"
-// when the complete file could not be produced; the earlier file is then unchanged and no
-// temporary file is left behind. An existing file that this process may not write counts as
-// such a failure; a replaced file keeps its permission bits, a new one gets 0666 less the umask.
+
+// Replaces the file's content as one step: a nameless file in the target's folder is written,
+// flushed to the disk, named and renamed over the target, and the folder is flushed too, so a
+// failure or a killed process never leaves a half-written file where the earlier one stood,
+// nor a temporary file behind. Temporary files that an earlier, killed run left in the folder
+// are removed. Throws std::runtime_error "Cannot create file <path>" when the complete file
+// could not be produced; the earlier file is then unchanged.
+// - A symbolic link stays: the file it points to is replaced, in that file's folder.
+// - A replaced file keeps its mode and, where the process may give it, its owner and group; a
+//   new one gets 0666 less the umask.
+// - An existing file that this process may not write, or that is not a regular file, is
+//   refused.
+// - An existing, writable file in a folder that refuses new files is written in place instead;
+//   a failure then may leave it damaged, and is reported all the same.
 void ReplaceWholeFile(const std::string& path, const std::string& content);
+
+namespace detail {
+
+// ReplaceWholeFile with the call that flushes the folder given, so tests can make that last
+// step fail, which no real disk does on demand.
+void ReplaceWholeFile(const std::string& path, const std::string& content,
+                      int (*syncFolder)(int folder));
+
+}  // namespace detail
 
 }  // namespace os

@@ -41,47 +41,57 @@ bool OnlyTalksToConsole(std::string_view command) {
            EqualsIgnoringCase(command, "cls") || EqualsIgnoringCase(command, "rem");
 }
 
-// The names a command line may start with, shortest first: its first word and, for a line
-// without quotes, also the text up to each later blank and the whole line. A name holding
-// blanks may stand there unquoted, as Windows resolves such a line; so a data folder whose
-// path holds a blank still finds its batch file.
-std::vector<std::string> LeadingNames(const std::string& commandLine,
-                                      const std::vector<std::string>& words) {
-    if (commandLine.find('"') != std::string::npos) {
-        return {words[0]};
-    }
-    const std::string line = TrimBlanks(commandLine);
+// The folder of a file, with its trailing "/"; empty for a name without a folder.
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The first word of every command of a batch file, in order, without a leading "@"; CR and LF
+// end a command. A command that starts with the batch file's own folder in quotes names a file
+// in that folder: the folder is taken as it stands, since quotes or line breaks in its path
+// could not be read back from the line.
+std::vector<std::string> CommandNames(const std::string& content, const std::string& folder) {
+    const std::string quotedFolder = "\"" + folder;
     std::vector<std::string> names;
-    for (size_t i = 1; i < line.size(); ++i) {
-        if (IsBlank(line[i]) && !IsBlank(line[i - 1])) {
-            names.push_back(line.substr(0, i));
+    size_t pos = 0;
+    while (pos < content.size()) {
+        while (pos < content.size() && IsBlank(content[pos])) {
+            ++pos;
+        }
+        if (pos < content.size() && content[pos] == '@') {
+            ++pos;
+        }
+        std::string name;
+        std::string line;
+        if (!folder.empty() && content.compare(pos, quotedFolder.size(), quotedFolder) == 0) {
+            name = folder;
+            line = "\"";  // the rest of the name is still within the quotes
+            pos += quotedFolder.size();
+        }
+        const size_t end = std::min(content.find_first_of("\r\n", pos), content.size());
+        line += content.substr(pos, end - pos);
+        pos = end + 1;
+        const std::vector<std::string> words = SplitCommandLine(line);
+        if (!words.empty()) {
+            names.push_back(name + words[0]);
         }
     }
-    names.push_back(line);
     return names;
 }
 
-std::vector<Arguments> PlanBatchFile(const std::string& content) {
+std::vector<Arguments> PlanBatchFile(const std::string& path, const std::string& content) {
     std::vector<Arguments> plan;
-    size_t start = 0;
-    while (start < content.size()) {
-        const size_t end = std::min(content.find_first_of("\r\n", start), content.size());
-        const std::vector<std::string> words = SplitCommandLine(content.substr(start, end - start));
-        start = end + 1;
-        if (words.empty()) {
-            continue;
-        }
-        const std::string command = words[0].starts_with('@') ? words[0].substr(1) : words[0];
-        if (!OnlyTalksToConsole(command)) {
-            plan.push_back(OpenWithDefault(command));
+    for (const std::string& name : CommandNames(content, FolderOf(path))) {
+        if (!OnlyTalksToConsole(name)) {
+            plan.push_back(OpenWithDefault(name));
         }
     }
     return plan;
 }
 
 std::vector<Arguments> PlanPaint(const std::string& commandLine, const LaunchContext& context) {
-    std::string image = RestAfterFirstWord(commandLine);
-    std::erase(image, '"');
+    const std::string image = OneName(RestAfterFirstWord(commandLine));
     const auto paint = std::find_if(
         kPaintPrograms.begin(), kPaintPrograms.end(),
         [&](std::string_view program) { return context.isInstalled(std::string(program)); });
@@ -103,18 +113,14 @@ std::vector<Arguments> PlanLaunch(const std::string& commandLine, const LaunchCo
     if (words.empty()) {
         return {};
     }
-    for (const std::string& name : LeadingNames(commandLine, words)) {
-        if (EndsWithIgnoringCase(name, ".bat")) {
-            if (const std::optional<std::string> content = context.readFile(name)) {
-                return PlanBatchFile(*content);
-            }
-        }
-    }
-    if (EndsWithIgnoringCase(words[0], ".bat")) {
-        return {};  // a batch file that cannot be read
-    }
     if (EqualsIgnoringCase(words[0], "mspaint")) {
         return PlanPaint(commandLine, context);
+    }
+    const std::string wholeLine = OneName(commandLine);
+    const std::string batchFile = EndsWithIgnoringCase(wholeLine, ".bat") ? wholeLine : words[0];
+    if (EndsWithIgnoringCase(batchFile, ".bat")) {
+        const std::optional<std::string> content = context.readFile(batchFile);
+        return content ? PlanBatchFile(batchFile, *content) : std::vector<Arguments>{};
     }
     return {words};
 }

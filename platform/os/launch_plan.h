@@ -2,16 +2,20 @@
 // What to start for a command line, decided without starting anything.
 //
 // Linux has no command interpreter for batch files and no Microsoft Paint; the plan stands in
-// for both:
-// - A first word naming a batch file (ending in ".bat" in any case) is not run but read; so is
-//   a batch file whose name holds blanks and stands unquoted, when it can be read. Its
-//   lines (split at CR and LF) are taken one by one: empty lines and the commands that only
-//   talk to the console ("echo ...", "cls", "rem ...", also with a leading "@") do nothing;
-//   any other line names a document, its first word, which opens with the desktop's default
-//   program ("xdg-open"). A batch file that cannot be read starts nothing.
+// for both. The program's own command lines, a batch file's path alone and "MSPaint " with an
+// image's path, name one file each whatever characters the path holds: they are never split at
+// blanks, so no part of a path can be taken for a program.
 // - A first word "MSPaint" (in any case) opens the image named by the rest of the line (one
-//   path that may hold blanks; quotes are removed) in the first paint program installed of
-//   kolourpaint, pinta, mtpaint and gimp, or else with "xdg-open".
+//   path, taken as it stands; a pair of quotes enclosing it whole is removed) in the first
+//   paint program installed of kolourpaint, pinta, mtpaint and gimp, or else with "xdg-open".
+// - A line that ends in ".bat" (in any case, a pair of quotes enclosing it whole removed) is one
+//   batch file's path, and a line whose first word ends so names that batch file. It is not run
+//   but read; one that cannot be read starts nothing. Its commands (split at CR and LF) are
+//   taken one by one: empty ones and those that only talk to the console ("echo ...", "cls",
+//   "rem ...", also with a leading "@") do nothing; any other names a document, its first
+//   word, which opens with the desktop's default program ("xdg-open"). A command that starts
+//   with the batch file's own folder in quotes names a document in that folder, whatever the
+//   folder's path holds: quotes and line breaks in it are read as part of the path.
 // - Any other command line starts its words as they are, the first naming the program.
 // A file name handed to a program this way never starts with "-", so it cannot be taken for
 // one of the program's options: "./" is put before such a name.

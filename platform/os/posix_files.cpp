@@ -44,9 +44,19 @@ void PosixSystem::DeleteFileQuietly(const std::string& path) {
     os::DeleteFileQuietly(DiskPath(path));
 }
 
-std::string PosixSystem::ReadWholeFile(const std::string& path) {
-    return OnDisk(path, "Cannot open file ",
-                  [](const std::string& disk) { return os::ReadWholeFile(disk); });
+std::string System::ReadWholeFile(const std::string& path) {
+    std::string content;
+    ReadInPieces(path, [&content](std::string_view piece) {
+        content.append(piece);
+        return true;
+    });
+    return content;
+}
+
+void PosixSystem::ReadInPieces(const std::string& path,
+                               const std::function<bool(std::string_view)>& take) {
+    OnDisk(path, "Cannot open file ",
+           [&take](const std::string& disk) { os::ReadInPieces(disk, take); });
 }
 
 void PosixSystem::ReplaceWholeFile(const std::string& path, const std::string& content) {

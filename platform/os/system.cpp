@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -61,16 +62,46 @@ char PosixSystem::DecimalSeparator() {
     return separator;
 }
 
-std::string HomeFolder() {
+namespace {
+
+// The home folder of the user running the program, as the user database has it.
+std::optional<std::string> DatabaseHomeFolder() {
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
     passwd entry{};
     passwd* found = nullptr;
     if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
         !found->pw_dir) {
-        throw std::runtime_error("The user database has no home folder for this user");
+        return std::nullopt;
     }
     return found->pw_dir;
+}
+
+std::optional<std::string> EnvironmentHomeFolder() {
+    const char* home = std::getenv("HOME");
+    return home ? std::optional<std::string>(home) : std::nullopt;
+}
+
+bool Names(const std::optional<std::string>& folder) {
+    return folder && !folder->empty();
+}
+
+}  // namespace
+
+std::string ChooseHomeFolder(const std::optional<std::string>& database,
+                             const std::optional<std::string>& environment) {
+    if (Names(database)) {
+        return *database;
+    }
+    if (Names(environment)) {
+        return *environment;
+    }
+    throw std::runtime_error(
+        "No home folder: the user database has no entry for this user, and HOME is not set.");
+}
+
+std::string HomeFolder() {
+    return ChooseHomeFolder(DatabaseHomeFolder(), EnvironmentHomeFolder());
 }
 
 }  // namespace os

@@ -4,7 +4,10 @@
 // programs) and make any of them fail on purpose. Paths are the program's own texts
 // (Windows-1252); the system turns them into the names on disk.
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace os {
 
@@ -25,8 +28,12 @@ class System {
     virtual bool FileExists(const std::string& path) = 0;
     virtual bool EnsureFolder(const std::string& path) = 0;
     virtual void DeleteFileQuietly(const std::string& path) = 0;
-    // Throws "Cannot open file <path>".
-    virtual std::string ReadWholeFile(const std::string& path) = 0;
+    // Hands the content of a regular file to take piece by piece, until take answers false or
+    // the content ends. Throws "Cannot open file <path>".
+    virtual void ReadInPieces(const std::string& path,
+                              const std::function<bool(std::string_view)>& take) = 0;
+    // The whole content of a regular file, read as ReadInPieces reads it.
+    std::string ReadWholeFile(const std::string& path);
     // Throws "Cannot create file <path>"; the earlier file then stays as it was.
     virtual void ReplaceWholeFile(const std::string& path, const std::string& content) = 0;
 };
@@ -40,7 +47,8 @@ class PosixSystem : public System {
     bool FileExists(const std::string& path) override;
     bool EnsureFolder(const std::string& path) override;
     void DeleteFileQuietly(const std::string& path) override;
-    std::string ReadWholeFile(const std::string& path) override;
+    void ReadInPieces(const std::string& path,
+                      const std::function<bool(std::string_view)>& take) override;
     void ReplaceWholeFile(const std::string& path, const std::string& content) override;
 };
 
@@ -55,8 +63,13 @@ std::string VersionFromRelease(const std::string& release);
 // separator outside that character set falls back to ".".
 char SeparatorFromLocaleRadix(const std::string& radixUtf8);
 
-// The user's home folder from the user database (not from the environment), as it is named
-// on disk.
+// The user's home folder as it is named on disk: the user database's entry, else the
+// environment's HOME. Throws when neither names one.
 std::string HomeFolder();
+
+// The choice behind HomeFolder, from the database's answer and the value of HOME (each
+// missing or empty when there is none).
+std::string ChooseHomeFolder(const std::optional<std::string>& database,
+                             const std::optional<std::string>& environment);
 
 }  // namespace os

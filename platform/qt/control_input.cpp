@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <utility>
 
 #include "platform/qt/key_mapping.h"
 #include "platform/qt/spin_widget.h"
@@ -13,22 +14,90 @@
 
 namespace qt_host {
 
-bool FeedKey(toolkit::Form& form, const QKeyEvent& event) {
+namespace {
+// A twentieth of a second: far longer than a repeat's press takes to follow its release,
+// far shorter than the pause before a second stroke of the key.
+constexpr int kRepeatWindowMs = 50;
+}  // namespace
+
+KeyInput::KeyInput() {
+    timer_.setSingleShot(true);
+    timer_.setInterval(kRepeatWindowMs);
+    connect(&timer_, &QTimer::timeout, this, [this] { DeliverHeld(); });
+}
+
+bool KeyInput::Feed(toolkit::Form& form, const QKeyEvent& event) {
     const int key = VirtualKey(event.key(), event.modifiers());
     const bool press = event.type() == QEvent::KeyPress;
     if (key == 0 || (!press && event.isAutoRepeat())) {
         return false;
     }
-    toolkit::Application& application = form.App();
+    if (press && held_ && held_->key == key) {
+        held_.reset();  // the release held was a repeat's
+        timer_.stop();
+    } else {
+        DeliverHeld();  // keys reach the model in the order they came
+    }
     const toolkit::ShiftState shift = KeyShiftState(event.key(), press, event.modifiers());
-    return press ? application.KeyDown(form, key, shift) : application.KeyUp(form, key, shift);
+    if (!press) {
+        held_ = Release{&form, key, shift};
+        timer_.start();
+        return false;
+    }
+    return form.App().KeyDown(form, key, shift);
 }
 
-ControlInput::ControlInput(toolkit::Control& control, QWidget& widget, const bool& applying)
+void KeyInput::Forget(const toolkit::Form& form) {
+    if (held_ && held_->form == &form) {
+        held_.reset();
+        timer_.stop();
+    }
+}
+
+void KeyInput::DeliverHeld() {
+    timer_.stop();
+    if (const std::optional<Release> release = std::exchange(held_, std::nullopt)) {
+        release->form->App().KeyUp(*release->form, release->key, release->shift);
+    }
+}
+
+void FeedMouseRelease(toolkit::Form& form, QWidget& window, QPoint windowPoint,
+                      const QMouseEvent& event) {
+    const std::optional<toolkit::MouseButton> button = MouseButtonOf(event.button());
+    if (!button) {
+        return;
+    }
+    toolkit::Application& application = form.App();
+    const toolkit::ShiftState shift = ShiftStateOf(event.modifiers());
+    // A disabled control takes no mouse input: it goes on to its parent.
+    for (QWidget* widget = window.childAt(windowPoint); widget && widget != &window;
+         widget = widget->parentWidget()) {
+        toolkit::Control* control = ControlInput::ControlShownBy(*widget);
+        if (control && widget->isEnabled()) {
+            const QPoint point = widget->mapFrom(&window, windowPoint);
+            application.MouseUp(*control, *button, shift, point.x(), point.y());
+            return;
+        }
+    }
+    application.FormMouseUp(form, *button, shift, windowPoint.x(), windowPoint.y());
+}
+
+toolkit::Control* ControlInput::ControlShownBy(const QWidget& widget) {
+    for (QObject* child : widget.children()) {
+        if (auto* input = dynamic_cast<ControlInput*>(child)) {
+            return &input->control_;
+        }
+    }
+    return nullptr;
+}
+
+ControlInput::ControlInput(toolkit::Control& control, QWidget& widget, KeyInput& keys,
+                           const bool& applying)
     : QObject(&widget),
       control_(control),
       widget_(widget),
       mouseSurface_(&widget),
+      keys_(keys),
       applying_(applying) {
     widget.installEventFilter(this);
     if (auto* memo = qobject_cast<QPlainTextEdit*>(&widget)) {
@@ -57,7 +126,7 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
             return watched == &widget_ &&
-                   FeedKey(*control_.Owner(), static_cast<QKeyEvent&>(*event));
+                   keys_.Feed(*control_.Owner(), static_cast<QKeyEvent&>(*event));
         case QEvent::FocusIn:
             if (watched == &widget_ && !applying_) {
                 control_.Owner()->SetActiveControl(&control_);
@@ -77,9 +146,10 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-// Presses and releases go to the model; edit fields then handle them as well (caret,
-// selection), other widgets never: buttons click and radio buttons select by the model's
-// rules alone. A disabled control takes no mouse input: it goes on to its parent.
+// Presses go to the model, releases to the control under the pointer; edit fields then
+// handle them as well (caret, selection), other widgets never: buttons click and radio
+// buttons select by the model's rules alone. A disabled control takes no mouse input: it goes
+// on to its parent.
 bool ControlInput::Mouse(QWidget& surface, QMouseEvent& event) {
     const std::optional<toolkit::MouseButton> button = MouseButtonOf(event.button());
     if (!button || !widget_.isEnabled()) {
@@ -90,12 +160,12 @@ bool ControlInput::Mouse(QWidget& surface, QMouseEvent& event) {
     if (*button == toolkit::MouseButton::Left) {
         ShowPressed(press, point);
     }
-    toolkit::Application& application = control_.Owner()->App();
-    const toolkit::ShiftState shift = ShiftStateOf(event.modifiers());
     if (press) {
-        application.MouseDown(control_, *button, shift, point.x(), point.y());
+        control_.Owner()->App().MouseDown(control_, *button, ShiftStateOf(event.modifiers()),
+                                          point.x(), point.y());
     } else {
-        application.MouseUp(control_, *button, shift, point.x(), point.y());
+        QWidget& window = *widget_.window();
+        FeedMouseRelease(*control_.Owner(), window, widget_.mapTo(&window, point), event);
     }
     if (IsEdit()) {
         return false;

@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "platform/qt/control_input.h"
 #include "platform/qt/font_mapping.h"
@@ -16,7 +18,8 @@ namespace qt_host {
 
 using toolkit::Aspect;
 
-FormWindow::FormWindow(toolkit::Form& form) : QWidget(nullptr, Qt::Window), form_(form) {
+FormWindow::FormWindow(toolkit::Form& form, KeyInput& keys)
+    : QWidget(nullptr, Qt::Window), form_(form), keys_(keys) {
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
 }
@@ -81,13 +84,22 @@ bool FormWindow::event(QEvent* event) {
             // up from a control were given to the model there already.
             QWidget* focused = focusWidget();
             const bool own = focused == nullptr || focused == this;
-            if (own && FeedKey(form_, static_cast<QKeyEvent&>(*event))) {
+            if (own && keys_.Feed(form_, static_cast<QKeyEvent&>(*event))) {
                 return true;
             }
             break;
         }
         case QEvent::WindowActivate:
+            ReportFrame();
             form_.App().Activate(form_);
+            break;
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::UpdateRequest:
+            // The window manager frames the window once it is mapped; Qt learns the frame
+            // then and moves the window by it.
+            ReportFrame();
             break;
         case QEvent::LocaleChange:
             // Every window hears of the change; the model hears of it once.
@@ -101,6 +113,19 @@ bool FormWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void FormWindow::ReportFrame() {
+    const QWindow* window = windowHandle();
+    if (!window || !window->isVisible()) {
+        return;
+    }
+    const QMargins margins = window->frameMargins();
+    const toolkit::Frame frame{margins.left(), margins.top(), margins.right(), margins.bottom()};
+    if (reportedFrame_ != frame) {
+        reportedFrame_ = frame;
+        form_.App().FrameReported(form_, frame);
+    }
+}
+
 // The model decides whether the window closes, and hides it if so.
 void FormWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
@@ -110,10 +135,18 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 // Presses on controls stay with them, so a press that arrives here is on the window's own
 // surface. A double click arrives here as a second press.
 void FormWindow::mousePressEvent(QMouseEvent* event) {
+    pressedOnSurface_ = true;
     if (const std::optional<toolkit::MouseButton> button = MouseButtonOf(event->button())) {
         const QPoint point = event->position().toPoint();
         form_.App().FormMouseDown(form_, *button, ShiftStateOf(event->modifiers()), point.x(),
                                   point.y());
+    }
+}
+
+// Qt gives the release to the window that was pressed, wherever the pointer is now.
+void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (std::exchange(pressedOnSurface_, false)) {
+        FeedMouseRelease(form_, *this, event->position().toPoint(), *event);
     }
 }
 

@@ -4,15 +4,18 @@
 // keys while no control has the focus go to the model.
 
 #include <QWidget>
+#include <optional>
 
 #include "platform/toolkit/form.h"
 #include "platform/toolkit/host.h"
 
 namespace qt_host {
 
+class KeyInput;
+
 class FormWindow : public QWidget {
   public:
-    explicit FormWindow(toolkit::Form& form);
+    FormWindow(toolkit::Form& form, KeyInput& keys);
     toolkit::Form& Form() const { return form_; }
 
     // Shows the caption, the geometry or the visibility (with the form's modality, title-bar
@@ -25,12 +28,20 @@ class FormWindow : public QWidget {
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     void ShowVisible();
+    // Tells the model the frame the window system draws, when it is new.
+    void ReportFrame();
     Qt::WindowFlags Flags() const;
 
     toolkit::Form& form_;
+    KeyInput& keys_;
+    // Whether the last press was on the window's own surface, so that its release is the
+    // window's (releases in controls come up here too when the control leaves them to Qt).
+    bool pressedOnSurface_ = false;
+    std::optional<toolkit::Frame> reportedFrame_;
 };
 
 }  // namespace qt_host

@@ -44,7 +44,9 @@ auto Find(const Map& map, const Key* key) -> typename Map::mapped_type {
 
 }  // namespace
 
-QtHost::QtHost() : application_(std::make_unique<QApplication>(argc_, argv_)) {
+QtHost::QtHost()
+    : application_(std::make_unique<QApplication>(argc_, argv_)),
+      keys_(std::make_unique<KeyInput>()) {
     // Windows are hidden, never closed by Qt, and the model ends the program itself.
     QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -61,6 +63,10 @@ QWidget* QtHost::WindowOf(const toolkit::Form& form) const {
 
 QWidget* QtHost::WidgetOf(const toolkit::Control& control) const {
     return Find(widgets_, &control);
+}
+
+bool QtHost::HoldsKeyRelease() const {
+    return keys_->Holding();
 }
 
 void QtHost::Changed(toolkit::Component& component, Aspect aspect) {
@@ -82,7 +88,7 @@ void QtHost::Changed(toolkit::Component& component, Aspect aspect) {
 
 void QtHost::FormChanged(toolkit::Form& form, Aspect aspect) {
     if (aspect == Aspect::Added) {
-        auto* window = new FormWindow(form);
+        auto* window = new FormWindow(form, *keys_);
         windows_[&form] = window;
         window->ShowAspect(Aspect::Text);
         window->ShowAspect(Aspect::Bounds);
@@ -118,6 +124,7 @@ void QtHost::ShowFocus(const toolkit::Form& form) {
 }
 
 void QtHost::RemoveForm(toolkit::Form& form) {
+    keys_->Forget(form);
     for (const auto& component : form.Components()) {
         if (auto* control = dynamic_cast<const toolkit::Control*>(component.get())) {
             widgets_.erase(control);
@@ -144,7 +151,7 @@ void QtHost::AddControl(toolkit::Control& control) {
         return;
     }
     QWidget* widget = CreateControlWidget(control, parent);
-    new ControlInput(control, *widget, applying_);
+    new ControlInput(control, *widget, *keys_, applying_);
     widgets_[&control] = widget;
     ShowControl(control, *widget);
 }

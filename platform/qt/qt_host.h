@@ -16,6 +16,7 @@ class QWidget;
 namespace qt_host {
 
 class FormWindow;
+class KeyInput;
 class ModelTimer;
 
 class QtHost : public toolkit::Host {
@@ -30,6 +31,8 @@ class QtHost : public toolkit::Host {
     // The window of a form and the widget of a control; null for one the host does not show.
     QWidget* WindowOf(const toolkit::Form& form) const;
     QWidget* WidgetOf(const toolkit::Control& control) const;
+    // Whether a key release is held back still, to tell it from a repeat.
+    bool HoldsKeyRelease() const;
 
     // --- toolkit::Host
     void Changed(toolkit::Component& component, toolkit::Aspect aspect) override;
@@ -37,6 +40,8 @@ class QtHost : public toolkit::Host {
     toolkit::Size MeasureText(const toolkit::Font& font, std::string_view text) override;
     int LineHeight(const toolkit::Font& font) override;
     toolkit::Size ScreenSize() override;
+    // Nothing: a window's frame is the window manager's, known once the window shows.
+    toolkit::Frame InitialFrame() override { return {}; }
     int DisplayDepth() override;
     toolkit::Image RenderClientArea(const toolkit::Form& form) override;
     void RunEventLoop(toolkit::Application& application) override;
@@ -59,6 +64,7 @@ class QtHost : public toolkit::Host {
     char programName_[17] = "compacting-ratio";
     char* argv_[2] = {programName_, nullptr};
     std::unique_ptr<QApplication> application_;
+    std::unique_ptr<KeyInput> keys_;
 
     std::unordered_map<const toolkit::Form*, FormWindow*> windows_;
     std::unordered_map<const toolkit::Control*, QWidget*> widgets_;

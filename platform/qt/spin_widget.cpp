@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 
 namespace qt_host {
 
@@ -23,6 +24,22 @@ void SpinWidget::paintEvent(QPaintEvent*) {
     const int middle = height() / 2;
     DrawHalf(painter, QRect(0, 0, width(), middle), Half::Up);
     DrawHalf(painter, QRect(0, middle, width(), height() - middle), Half::Down);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+// The widget takes no focus of its own accord, so Qt would not redraw it when it gains or
+// loses the focus the model gives it.
+void SpinWidget::focusInEvent(QFocusEvent*) {
+    update();
+}
+
+void SpinWidget::focusOutEvent(QFocusEvent*) {
+    update();
 }
 
 void SpinWidget::DrawHalf(QPainter& painter, const QRect& area, Half half) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The widget of a spin button: an up arrow above a down arrow, each half drawn as a button.
-// It only draws; presses reach the model through the control's input filter.
+// It only draws (with a focus frame while it has the focus); presses and keys reach the model
+// through the control's input filter.
 
 #include <QWidget>
 
@@ -15,6 +16,8 @@ class SpinWidget : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     enum class Half { None, Up, Down };

@@ -1,6 +1,7 @@
 #include "platform/toolkit/application.h"
 
 #include <cctype>
+#include <utility>
 
 namespace toolkit {
 
@@ -26,6 +27,16 @@ int MarkedLetter(const std::string& caption) {
 
 bool Inside(const Control& control, int x, int y) {
     return x >= 0 && y >= 0 && x < control.Width() && y < control.Height();
+}
+
+// The control's top left corner in its window's client area, through the panels holding it.
+Point OriginInForm(const Control& control) {
+    Point origin;
+    for (const Control* part = &control; part; part = part->Parent()) {
+        origin.x += part->Left();
+        origin.y += part->Top();
+    }
+    return origin;
 }
 
 }  // namespace
@@ -115,6 +126,11 @@ bool Application::HandleFocusedKey(Form& form, int key, ShiftState shift) {
         radio->SetChecked(true);
         return true;
     }
+    if (auto* spin = dynamic_cast<SpinButton*>(focused);
+        spin && (key == keys::Up || key == keys::Down)) {
+        PressSpinArrow(*spin, key == keys::Up);
+        return true;
+    }
     if (radio &&
         (key == keys::Left || key == keys::Up || key == keys::Right || key == keys::Down)) {
         MoveInRadioGroup(*radio, key == keys::Left || key == keys::Up ? -1 : 1);
@@ -143,6 +159,13 @@ bool Application::PressAccessKey(Form& form, int key) {
         return true;
     }
     return false;
+}
+
+void Application::PressSpinArrow(SpinButton& spin, bool up) {
+    const auto& arrow = up ? spin.OnUpClick : spin.OnDownClick;
+    if (arrow) {
+        arrow();
+    }
 }
 
 void Application::MoveInRadioGroup(RadioButton& from, int step) {
@@ -188,16 +211,16 @@ void Application::MouseDown(Control& control, MouseButton button, ShiftState shi
     if (!AcceptsInput(form)) {
         return;
     }
+    if (button == MouseButton::Left) {
+        leftCapture_ = {&form, &control};
+    }
     Dispatch([&] {
         if (button == MouseButton::Left && control.CanFocus()) {
             form.SetActiveControl(&control);
         }
         auto* spin = dynamic_cast<SpinButton*>(&control);
         if (spin && button == MouseButton::Left) {
-            const auto& arrow = y < spin->Height() / 2 ? spin->OnUpClick : spin->OnDownClick;
-            if (arrow) {
-                arrow();
-            }
+            PressSpinArrow(*spin, y < spin->Height() / 2);
         }
         if (control.OnMouseDown) {
             control.OnMouseDown(button, shift, x, y);
@@ -206,27 +229,62 @@ void Application::MouseDown(Control& control, MouseButton button, ShiftState shi
 }
 
 void Application::MouseUp(Control& control, MouseButton button, ShiftState shift, int x, int y) {
-    if (!AcceptsInput(*control.Owner())) {
+    const Point origin = OriginInForm(control);
+    Release(*control.Owner(), Inside(control, x, y) ? &control : nullptr, button, shift,
+            {origin.x + x, origin.y + y});
+}
+
+void Application::FormMouseUp(Form& form, MouseButton button, ShiftState shift, int x, int y) {
+    Release(form, nullptr, button, shift, {x, y});
+}
+
+// A left press captures the mouse, as a push button does: its release belongs to the control
+// pressed (or to the window's surface) and clicks only when it is over that control. The
+// other buttons capture nothing: their release goes to the control it is over.
+void Application::Release(Form& form, Control* over, MouseButton button, ShiftState shift,
+                          Point at) {
+    if (!AcceptsInput(form)) {
         return;
     }
+    Control* target = over;
+    bool click = false;
+    if (button == MouseButton::Left) {
+        const Capture capture = std::exchange(leftCapture_, {});
+        if (capture.form == &form) {
+            target = capture.control;
+            click = target && target == over;
+        }
+    }
+    if (!target) {
+        return;
+    }
+    const Point origin = OriginInForm(*target);
+    const int x = at.x - origin.x;
+    const int y = at.y - origin.y;
     Dispatch([&] {
-        if (button == MouseButton::Left && Inside(control, x, y)) {
-            if (auto* push = dynamic_cast<Button*>(&control)) {
+        if (click) {
+            if (auto* push = dynamic_cast<Button*>(target)) {
                 push->Click();
-            } else if (auto* radio = dynamic_cast<RadioButton*>(&control)) {
+            } else if (auto* radio = dynamic_cast<RadioButton*>(target)) {
                 radio->SetChecked(true);
-            } else if (auto* label = dynamic_cast<Label*>(&control); label && label->OnClick) {
+            } else if (auto* label = dynamic_cast<Label*>(target); label && label->OnClick) {
                 label->OnClick();
             }
         }
-        if (control.OnMouseUp) {
-            control.OnMouseUp(button, shift, x, y);
+        if (target->OnMouseUp) {
+            target->OnMouseUp(button, shift, x, y);
         }
     });
 }
 
 void Application::FormMouseDown(Form& form, MouseButton button, ShiftState shift, int x, int y) {
-    if (AcceptsInput(form) && form.OnMouseDown) {
+    if (!AcceptsInput(form)) {
+        return;
+    }
+    if (button == MouseButton::Left) {
+        leftCapture_ = {&form, nullptr};
+    }
+    if (form.OnMouseDown) {
         Dispatch([&] { form.OnMouseDown(button, shift, x, y); });
     }
 }
@@ -245,6 +303,18 @@ void Application::CloseRequested(Form& form) {
         Dispatch([&] { form.Close(); });
     } else if (form.OnForcedClose) {
         Dispatch([&] { form.OnForcedClose(); });
+    }
+}
+
+// One window manager frames every window alike, so the first frame reported stands for the
+// windows that have not been shown yet: their places can be worked out before they show.
+void Application::FrameReported(Form& form, const Frame& frame) {
+    form.frameReported_ = true;
+    form.TakeFrame(frame);
+    for (Form* other : forms_) {
+        if (!other->frameReported_) {
+            other->TakeFrame(frame);
+        }
     }
 }
 

@@ -41,11 +41,17 @@ class Application {
     bool KeyDown(Form& form, int key, ShiftState shift);
     bool KeyUp(Form& form, int key, ShiftState shift);
     void MouseDown(Control& control, MouseButton button, ShiftState shift, int x, int y);
+    // A release over a control, at a point of the control; or over the window's own surface
+    // (or outside the window), at a point of its client area.
     void MouseUp(Control& control, MouseButton button, ShiftState shift, int x, int y);
+    void FormMouseUp(Form& form, MouseButton button, ShiftState shift, int x, int y);
     void FormMouseDown(Form& form, MouseButton button, ShiftState shift, int x, int y);
     void TimerTick(Timer& timer);
     void Activate(Form& form);
     void CloseRequested(Form& form);
+    // The window system has drawn the window's frame (once the window is shown, again when it
+    // changes). The window keeps its client size; windows not shown yet expect the same frame.
+    void FrameReported(Form& form, const Frame& frame);
     // The user's regional settings changed.
     void SettingsChanged();
 
@@ -70,12 +76,20 @@ class Application {
     bool PressAccessKey(Form& form, int key);
     bool HandleFocusedKey(Form& form, int key, ShiftState shift);
     void MoveInRadioGroup(RadioButton& from, int step);
+    void PressSpinArrow(SpinButton& spin, bool up);
+    void Release(Form& form, Control* over, MouseButton button, ShiftState shift, Point at);
 
     Host& host_;
     std::string title_;
     std::vector<Form*> forms_;
     std::vector<Form*> modalStack_;
     Form* activeForm_ = nullptr;
+    // What took the last left press: a control, or the window's surface (no control).
+    struct Capture {
+        Form* form = nullptr;
+        Control* control = nullptr;
+    };
+    Capture leftCapture_;
     bool terminated_ = false;
 };
 

@@ -116,11 +116,12 @@ class Panel : public Control {
     Kind kind() const override { return Kind::Panel; }
 };
 
-// Up and down arrows.
+// Up and down arrows. It takes the focus; the Up and Down keys then act as its arrows.
 class SpinButton : public Control {
   public:
     using Control::Control;
     Kind kind() const override { return Kind::SpinButton; }
+    bool CanFocus() const override { return true; }
     std::function<void()> OnUpClick;
     std::function<void()> OnDownClick;
 };

@@ -7,7 +7,9 @@
 namespace toolkit {
 
 Form::Form(Application& application, std::string name)
-    : Component(std::move(name)), application_(application) {
+    : Component(std::move(name)),
+      application_(application),
+      frame_(application.host().InitialFrame()) {
     application_.forms_.push_back(this);
     Changed(Aspect::Added);
 }
@@ -18,6 +20,9 @@ Form::~Form() {
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
     if (application_.activeForm_ == this) {
         application_.activeForm_ = nullptr;
+    }
+    if (application_.leftCapture_.form == this) {
+        application_.leftCapture_ = {};
     }
 }
 
@@ -52,7 +57,14 @@ void Form::SetBounds(const Rect& bounds) {
 }
 
 void Form::SetClientSize(int width, int height) {
-    SetBounds({bounds_.left, bounds_.top, width + kFrameWidth, height + kFrameHeight});
+    SetBounds({bounds_.left, bounds_.top, width + frame_.Width(), height + frame_.Height()});
+}
+
+void Form::TakeFrame(const Frame& frame) {
+    const int clientWidth = ClientWidth();
+    const int clientHeight = ClientHeight();
+    frame_ = frame;
+    SetClientSize(clientWidth, clientHeight);
 }
 
 void Form::FocusFirst() {

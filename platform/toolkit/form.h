@@ -1,7 +1,6 @@
 #pragma once
 // A top-level window: its components in creation order, its outer geometry, its caption,
-// focus and events. The frame is a fixed metric of the model, so geometry is the same in
-// tests and on screen.
+// focus and events. Outer sizes include the frame that the host reports for the window.
 
 #include <functional>
 #include <memory>
@@ -14,12 +13,6 @@
 namespace toolkit {
 
 class Application;
-
-// Frame of every window: a border on each side and a caption bar above the client area.
-inline constexpr int kFrameBorder = 3;
-inline constexpr int kCaptionHeight = 19;
-inline constexpr int kFrameWidth = 2 * kFrameBorder;
-inline constexpr int kFrameHeight = 2 * kFrameBorder + kCaptionHeight;
 
 class Form : public Component, public Placement<Form> {
   public:
@@ -44,9 +37,10 @@ class Form : public Component, public Placement<Form> {
     // Outer geometry, frame included.
     const Rect& Bounds() const { return bounds_; }
     void SetBounds(const Rect& bounds);
-    int ClientWidth() const { return bounds_.width - kFrameWidth; }
-    int ClientHeight() const { return bounds_.height - kFrameHeight; }
+    int ClientWidth() const { return bounds_.width - frame_.Width(); }
+    int ClientHeight() const { return bounds_.height - frame_.Height(); }
     void SetClientSize(int width, int height);
+    const Frame& WindowFrame() const { return frame_; }
 
     // The window's own font (the one its controls start from) and background.
     Font WindowFont;
@@ -90,15 +84,20 @@ class Form : public Component, public Placement<Form> {
     std::function<void(MouseButton, ShiftState, int x, int y)> OnMouseDown;
 
   private:
+    friend class Application;
     friend class Component;
     Host* host() const override;
     void Adopt(std::unique_ptr<Component> component, Panel* parent);
     void AppendTabStops(const Panel* parent, std::vector<Control*>& out) const;
+    // A new frame around the same client area.
+    void TakeFrame(const Frame& frame);
 
     Application& application_;
     std::vector<std::unique_ptr<Component>> components_;
     std::string caption_;
     Rect bounds_;
+    Frame frame_;
+    bool frameReported_ = false;
     bool visible_ = false;
     bool modal_ = false;
     Control* activeControl_ = nullptr;

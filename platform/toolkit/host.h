@@ -41,6 +41,8 @@ class Host {
     virtual Size MeasureText(const Font& font, std::string_view text) = 0;
     virtual int LineHeight(const Font& font) = 0;
     virtual Size ScreenSize() = 0;
+    // The frame a window has until the window system reports the one it draws.
+    virtual Frame InitialFrame() = 0;
     // Bits per pixel of the display; 0 where there is none.
     virtual int DisplayDepth() = 0;
 

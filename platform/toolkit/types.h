@@ -53,6 +53,18 @@ struct Image {
     std::vector<std::uint32_t> pixels;
 };
 
+// The frame around a window's client area: its borders, the caption bar in the top one.
+struct Frame {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int Width() const { return left + right; }
+    int Height() const { return top + bottom; }
+    bool operator==(const Frame&) const = default;
+};
+
+struct Point {
+    int x = 0, y = 0;
+};
+
 struct Rect {
     int left = 0, top = 0, width = 0, height = 0;
     bool operator==(const Rect&) const = default;

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/viewer_choice.h"
 #include "tests/core/core_test_support.h"
 
 namespace core {
@@ -318,6 +320,77 @@ TEST(CalculationFileRead, LfCrLineEndsGiveAnEmptyLineAfterEveryLine) {
     EXPECT_EQ(Restore(bytes), Content(3, read));
     EXPECT_FALSE(Matches(bytes, 3, fields));
     EXPECT_EQ(Open(bytes), Content(3, read));
+}
+
+// A list loaded as files are, keeping only the lines readers use
+
+// What every reader makes of a list: restore, comparison with a window, open and the viewer
+// choice.
+struct Outcomes {
+    Content restored;
+    bool matchesWindow;
+    std::optional<Content> opened;
+    ViewerChoiceReading viewerChoice;
+    bool operator==(const Outcomes&) const = default;
+};
+
+Outcomes OutcomesOf(const LineList& loaded, int dieCount, const FieldTexts& fields) {
+    LineList restored = loaded, compared = loaded, opened = loaded;
+    const CalculationContent restoredContent = ReadForRestore(restored);
+    const std::optional<CalculationContent> openedContent = ReadForOpen(opened);
+    return {
+        {restoredContent.dieCount, restoredContent.fieldTexts},
+        MatchesWindow(compared, dieCount, fields),
+        openedContent ? std::optional<Content>({openedContent->dieCount, openedContent->fieldTexts})
+                      : std::nullopt,
+        ReadViewerChoice(loaded),
+    };
+}
+
+struct LoadCase {
+    const char* name;
+    std::string bytes;
+};
+
+Texts WithLineAt(Texts lines, std::size_t index, const std::string& line) {
+    lines.resize(std::max(lines.size(), index + 1));
+    lines[index] = line;
+    return lines;
+}
+
+TEST(CalculationFileRead, EveryReaderReadsTheLoadedLinesLikeAllLines) {
+    const Texts emptyFields(kCalculationFieldCount, "");
+    const Texts sample = AllTexts(SampleFields());
+    const std::vector<LoadCase> cases = {
+        {"empty", ""},
+        {"header only", "NDIES: 3\r\n"},
+        {"Paint", "Paint\r\n"},
+        {"nine lines", FileBytes("NDIES: 2", FirstTexts(SampleFields(), 8))},
+        {"ten lines", FileBytes("NDIES: 2", FirstTexts(SampleFields(), 9))},
+        {"full", FileBytes("NDIES: 4", sample)},
+        {"full and more", FileBytes("NDIES: 4", WithLineAt(sample, 60, "x"))},
+        {"empty fields", FileBytes("NDIES: 3", emptyFields)},
+        {"empty fields, one empty line more", FileBytes("NDIES: 3", Texts(35, ""))},
+        {"empty fields, many empty lines more", FileBytes("NDIES: 3", Texts(500, ""))},
+        {"empty fields, text in line 36", FileBytes("NDIES: 3", WithLineAt(emptyFields, 34, "x"))},
+        {"empty fields, text in line 500",
+         FileBytes("NDIES: 3", WithLineAt(emptyFields, 498, "x"))},
+        {"empty fields, text after a zero byte",
+         FileBytes("NDIES: 3", WithLineAt(emptyFields, 60, std::string("\0x", 2)))},
+        {"LF CR line ends", FileBytes("NDIES: 2", sample, "\n\r")},
+        {"last line without its end", FileBytes("NDIES: 5", emptyFields) + "x"},
+    };
+    for (const LoadCase& test : cases) {
+        LineList all, loaded;
+        all.SetBytes(test.bytes);
+        loaded.SetBytes(test.bytes, kLinesReadersUse);
+        for (const int dieCount : {2, 3, 4}) {
+            for (const FieldTexts& fields : {FieldTexts{}, SampleFields()}) {
+                EXPECT_EQ(OutcomesOf(loaded, dieCount, fields), OutcomesOf(all, dieCount, fields))
+                    << test.name << ", " << dieCount << " dies";
+            }
+        }
+    }
 }
 
 // Round trip

@@ -125,6 +125,106 @@ TEST(LineListSetBytes, ReplacesThePreviousLines) {
     EXPECT_EQ(list.Count(), 0);
 }
 
+// Contents whose line ends, zero bytes and last lines fall on every kind of piece border.
+const std::vector<std::string_view>& SplitContents() {
+    static const std::vector<std::string_view> contents = {
+        "",
+        "a",
+        "a\r\nb\r\n",
+        "a\rb\r",
+        "a\n\rb\n\r",
+        "a\r\r\nb",
+        "\r\n\r\n",
+        "\n\r",
+        "a\0b\r\nc"sv,
+        "a\r\0\nb"sv,
+        "ab\r\ncd\r",
+        "\r\nab\ncd",
+        "x\r\n\r\n\r\ny\r",
+        "a\r\nb\0\r\n"sv,
+    };
+    return contents;
+}
+
+// The content handed over as pieces, cut at the given positions.
+LineList LoadedInPieces(std::string_view bytes, const std::vector<std::size_t>& cuts,
+                        int keptLines) {
+    LineList list;
+    LineListLoader loader(list, keptLines);
+    std::size_t start = 0;
+    for (const std::size_t cut : cuts) {
+        loader.Take(bytes.substr(start, cut - start));
+        start = cut;
+    }
+    loader.Take(bytes.substr(start));
+    loader.Finish();
+    return list;
+}
+
+TEST(LineListLoader, PiecesSplitLikeTheWholeContentWhereverTheyAreCut) {
+    for (const std::string_view bytes : SplitContents()) {
+        LineList whole;
+        whole.SetBytes(bytes);
+        for (std::size_t first = 0; first <= bytes.size(); ++first) {
+            for (std::size_t second = first; second <= bytes.size(); ++second) {
+                EXPECT_EQ(LinesOf(LoadedInPieces(bytes, {first, second}, 100)), LinesOf(whole))
+                    << Escaped(bytes) << " cut at " << first << " and " << second;
+            }
+        }
+    }
+}
+
+struct KeptCase {
+    std::string_view bytes;
+    int keptLines;
+    Lines lines;
+};
+
+// Beyond the kept lines one line tells whether any later line holds something.
+TEST(LineListLoader, LinesBeyondTheKeptOnesBecomeOneSummaryLine) {
+    const std::vector<KeptCase> cases = {
+        {"a\r\nb\r\n", 2, {"a", "b"}},
+        {"a\r\nb", 2, {"a", "b"}},
+        {"a\r\nb\r\n\r\n", 2, {"a", "b", ""}},
+        {"a\r\nb\r\n\n\r\r\n\n", 2, {"a", "b", ""}},
+        {"a\r\nb\r\n\r\n\r\ncd\r\ne", 2, {"a", "b", "c"}},
+        {"a\r\nb\rc", 2, {"a", "b", "c"}},
+        {"a\r\nb\r\0c"sv, 2, {"a", "b"}},
+        {"a\r\nb\r\n\r\n\0c"sv, 2, {"a", "b", ""}},
+        {"a\r\nb", 0, {"a"}},
+        {"\r\n\r\n\r\n", 1, {"", ""}},
+        {"", 0, {}},
+    };
+    for (const KeptCase& test : cases) {
+        for (std::size_t cut = 0; cut <= test.bytes.size(); ++cut) {
+            EXPECT_EQ(LinesOf(LoadedInPieces(test.bytes, {cut}, test.keptLines)), test.lines)
+                << Escaped(test.bytes) << " cut at " << cut;
+        }
+        LineList list;
+        list.SetBytes(test.bytes, test.keptLines);
+        EXPECT_EQ(LinesOf(list), test.lines) << Escaped(test.bytes);
+    }
+}
+
+// Once the summary is known, or a zero byte has ended the text, no later piece can change the
+// list, so the reading stops there.
+TEST(LineListLoader, WantsNoMorePiecesOnceTheListIsComplete) {
+    LineList list;
+    LineListLoader loader(list, 1);
+    EXPECT_TRUE(loader.Take("NDIES: 1\r\n"));
+    EXPECT_TRUE(loader.Take("\r\n\n\r"));
+    EXPECT_FALSE(loader.Take("\r\nfield\r\n"));
+    EXPECT_FALSE(loader.Take("more\r\n"));
+    loader.Finish();
+    EXPECT_EQ(LinesOf(list), (Lines{"NDIES: 1", "f"}));
+
+    LineListLoader ended(list, 100);
+    EXPECT_FALSE(ended.Take("a\r\nb\0c"sv));
+    EXPECT_FALSE(ended.Take("d\r\n"));
+    ended.Finish();
+    EXPECT_EQ(LinesOf(list), (Lines{"a", "b"}));
+}
+
 struct JoinCase {
     Lines lines;
     std::string_view bytes;

@@ -100,6 +100,28 @@ TEST(ParseReal, SmallestDiameterAsFloatLiesAboveOneThousandth) {
     EXPECT_GT(stored, 0.001L);
 }
 
+// Thousands of digits take the digit sum beyond the extended range; the value they stand
+// for comes out all the same, as a diameter the calculation can use.
+TEST(ParseReal, NumbersOfThousandsOfDigitsKeepTheirValue) {
+    struct Case {
+        std::string text;
+        float value;
+    };
+    const Case cases[] = {
+        {"0." + std::string(4933, '3'), 0.333333343f},
+        {"99" + std::string(4930, '0') + "e-4933", 0.099f},
+        {std::string(6000, '1') + "e-5999", 1.11111116f},
+        {"2.5" + std::string(8000, '0'), 2.5f},
+        {"0." + std::string(6000, '0') + "25e6001", 2.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 12) + "... (" + std::to_string(c.text.size()) + " chars)");
+        const RealParse parsed = ParseReal(c.text);
+        ASSERT_TRUE(parsed.ok);
+        EXPECT_EQ(static_cast<float>(parsed.value), c.value);
+    }
+}
+
 struct IntegerCase {
     std::string_view text;
     bool ok;

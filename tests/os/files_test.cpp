@@ -5,11 +5,13 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/test_support.h"
@@ -34,6 +36,7 @@ std::vector<std::string> EntryNames(const std::string& folder) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         names.push_back(entry.path().filename().string());
     }
+    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -110,12 +113,37 @@ TEST(ReadWholeFile, ReturnsEveryByte) {
     }
 }
 
-TEST(ReadWholeFile, MissingFileOrFolderCannotBeOpened) {
+// Only a regular file is read: a pipe without a writer or a device would otherwise hold the
+// program for ever, or feed it without end.
+TEST(ReadWholeFile, AnythingButAnExistingRegularFileCannotBeOpened) {
     TemporaryFolder folder;
     fs::create_directory(folder.Path() + "sub");
-    for (const std::string& path : {folder.Path() + "missing.CRC", folder.Path() + "sub"}) {
+    ASSERT_EQ(mkfifo((folder.Path() + "pipe").c_str(), 0600), 0);
+    for (const std::string& path : {folder.Path() + "missing.CRC", folder.Path() + "sub",
+                                    folder.Path() + "pipe", std::string("/dev/zero")}) {
         EXPECT_EQ(ErrorOf([&] { os::ReadWholeFile(path); }), "Cannot open file " + path);
     }
+}
+
+TEST(ReadInPieces, HandsOverPiecesInOrderAndStopsWhenAskedTo) {
+    TemporaryFolder folder;
+    const std::string path = folder.Path() + "calc.CRC";
+    std::string content;
+    for (int line = 0; line < 100000; ++line) {
+        content += std::to_string(line) + "\r\n";
+    }
+    WriteBytes(path, content);
+
+    std::string taken;
+    os::ReadInPieces(path, [&](std::string_view piece) {
+        taken += piece;
+        return true;
+    });
+    EXPECT_EQ(taken, content);
+
+    int pieces = 0;
+    os::ReadInPieces(path, [&](std::string_view) { return ++pieces < 2; });
+    EXPECT_EQ(pieces, 2);
 }
 
 TEST(ReplaceWholeFile, CreatesAndReplacesWithExactBytesAndNoTemporaryFile) {
@@ -183,11 +211,14 @@ TEST(ReplaceWholeFile, WriteFailingHalfWayLeavesTheEarlierFileAsItWas) {
 TEST(ReplaceWholeFile, TargetThatCannotBeAFileIsNotCreated) {
     TemporaryFolder folder;
     fs::create_directory(folder.Path() + "sub");
-    for (const std::string& path : {folder.Path() + "missing/calc.CRC", folder.Path() + "sub"}) {
+    ASSERT_EQ(mkfifo((folder.Path() + "pipe").c_str(), 0600), 0);
+    for (const std::string& path :
+         {folder.Path() + "missing/calc.CRC", folder.Path() + "sub", folder.Path() + "pipe"}) {
         EXPECT_EQ(ErrorOf([&] { os::ReplaceWholeFile(path, "x"); }), "Cannot create file " + path);
     }
-    EXPECT_EQ(EntryNames(folder.Path()), std::vector<std::string>{"sub"});
+    EXPECT_EQ(EntryNames(folder.Path()), (std::vector<std::string>{"pipe", "sub"}));
     EXPECT_TRUE(fs::is_empty(folder.Path() + "sub"));
+    EXPECT_TRUE(fs::is_fifo(folder.Path() + "pipe"));
 }
 
 }  // namespace

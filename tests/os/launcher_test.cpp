@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -26,11 +25,36 @@ using os::Arguments;
 using Plan = std::vector<Arguments>;
 using testing_support::TemporaryFolder;
 
-const std::string kFolder = "/home/u/Quorvanta/";
 const std::string kGuide = "ze vizaredeveza v2.0 user guide";
-// The three lines the program writes into its guide batch file.
-const std::string kGuideBatch = "echo off\r\ncls\r\n\"" + kFolder + kGuide + "\".pdf\r\n";
-const Plan kOpenGuide = {{"xdg-open", kFolder + kGuide + ".pdf"}};
+
+// The three lines the program writes into the guide batch file of a data folder.
+std::string GuideBatch(const std::string& folder) {
+    return "echo off\r\ncls\r\n\"" + folder + kGuide + "\".pdf\r\n";
+}
+
+Plan OpenGuide(const std::string& folder) {
+    return {{"xdg-open", folder + kGuide + ".pdf"}};
+}
+
+const std::string kFolder = "/home/u/Quorvanta/";
+const std::string kGuideBatch = GuideBatch(kFolder);
+const Plan kOpenGuide = OpenGuide(kFolder);
+
+// Data folders whose paths hold what a file name may and a command line cannot carry plainly:
+// blanks, quotes, line breaks, a leading "-", a batch file's extension before a blank, and
+// letters beyond ASCII (Windows-1252, as the program holds its texts).
+const std::vector<std::string> kOddFolders = {
+    "/home/Ann Lee/Quorvanta/",
+    "/home/Ann \"Lee\"/Quorvanta/",
+    "/home/\"/Quorvanta/",
+    "/home/line\nbreak/Quorvanta/",
+    "/home/cr\r\nlf/Quorvanta/",
+    "/home/ends.pdf\"\necho/Quorvanta/",
+    "/home/-n/Quorvanta/",
+    "/home/Ann Lee.bat x/Quorvanta/",
+    "/home/J\xFCrgen \xD8ster/Quorvanta/",
+    "/home/-\"all\" of\t\r\nit/-x \"/Quorvanta/",
+};
 
 TEST(SplitCommandLine, BlanksSeparateQuotesGroupAndJoin) {
     struct Case {
@@ -69,6 +93,23 @@ TEST(RestAfterFirstWord, TextAfterTheFirstWordWithoutSurroundingBlanks) {
     }
 }
 
+TEST(OneName, TheWholeTextWithoutSurroundingBlanksAndEnclosingQuotes) {
+    struct Case {
+        std::string text;
+        std::string name;
+    };
+    for (const Case& c : {
+             Case{" /home/Ann Lee/UGuide.BAT\t", "/home/Ann Lee/UGuide.BAT"},
+             Case{"\"/home/Ann Lee/UGuide.BAT\" ", "/home/Ann Lee/UGuide.BAT"},
+             Case{"/home/\"Ann\"/UGuide.BAT", "/home/\"Ann\"/UGuide.BAT"},
+             Case{"\"/home/a\" b/c.bat", "\"/home/a\" b/c.bat"},
+             Case{"\"", "\""},
+             Case{"\"\"", ""},
+         }) {
+        EXPECT_EQ(os::OneName(c.text), c.name) << c.text;
+    }
+}
+
 // A system of named files and installed programs, for plans that start nothing.
 struct FakeMachine {
     std::map<std::string, std::string> files;
@@ -100,6 +141,17 @@ TEST(PlanLaunch, GuideBatchFileOpensTheGuideWithTheDefaultProgram) {
     }
 }
 
+TEST(PlanLaunch, GuideBatchFileOfAnyDataFolderOpensThatFoldersGuide) {
+    FakeMachine machine;
+    machine.files["/home/Ann Lee.bat"] = "other document.pdf";  // not to be read in its place
+    for (const std::string& folder : kOddFolders) {
+        machine.files[folder + "UGuide.BAT"] = GuideBatch(folder);
+    }
+    for (const std::string& folder : kOddFolders) {
+        EXPECT_EQ(machine.PlanFor(folder + "UGuide.BAT"), OpenGuide(folder)) << folder;
+    }
+}
+
 TEST(PlanLaunch, BatchFileLinesOpenDocumentsAndSkipConsoleCommands) {
     struct Case {
         std::string content;
@@ -120,9 +172,14 @@ TEST(PlanLaunch, BatchFileLinesOpenDocumentsAndSkipConsoleCommands) {
 }
 
 TEST(PlanLaunch, BatchFileThatCannotBeReadStartsNothing) {
-    const FakeMachine machine;
-    for (const std::string& line : {kFolder + "UGuide.BAT", std::string("missing.bat argument"),
-                                    "\"" + kFolder + "missing folder/UGuide.BAT\""}) {
+    // No part of a name before a blank is taken for a program or a batch file of its own.
+    const FakeMachine machine{{{"/home/Ann Lee.bat", "other document.pdf"}}, {}};
+    std::vector<std::string> lines = {"missing.bat argument", "notepad readme.bat",
+                                      "\"" + kFolder + "missing folder/UGuide.BAT\""};
+    for (const std::string& folder : kOddFolders) {
+        lines.push_back(folder + "UGuide.BAT");
+    }
+    for (const std::string& line : lines) {
         EXPECT_EQ(machine.PlanFor(line), Plan{}) << line;
     }
 }
@@ -163,6 +220,14 @@ TEST(PlanLaunch, PaintTakesTheRestOfTheLineAsTheImage) {
     EXPECT_EQ(FakeMachine{}.PlanFor("MSPaint"), Plan{}) << "no program to start";
 }
 
+TEST(PlanLaunch, PaintOpensTheSnapshotOfAnyDataFolder) {
+    const FakeMachine machine{{{"/home/Ann Lee.bat", "other document.pdf"}}, {"pinta"}};
+    for (const std::string& folder : kOddFolders) {
+        const std::string image = folder + "VIZeva.BMP";
+        EXPECT_EQ(machine.PlanFor("MSPaint " + image), (Plan{{"pinta", image}})) << image;
+    }
+}
+
 TEST(PlanLaunch, OtherCommandLinesStartTheirWords) {
     const FakeMachine machine{{{"readme.bat", "notes.txt"}}, {}};
     struct Case {
@@ -171,7 +236,7 @@ TEST(PlanLaunch, OtherCommandLinesStartTheirWords) {
     };
     for (const Case& c : {
              Case{"", {}},
-             Case{"notepad readme.bat", {{"notepad", "readme.bat"}}},
+             Case{"notepad readme.bat first", {{"notepad", "readme.bat", "first"}}},
              Case{"touch \"/tmp/a b\" ; rm -rf x", {{"touch", "/tmp/a b", ";", "rm", "-rf", "x"}}},
              Case{"/usr/bin/env $HOME `id`", {{"/usr/bin/env", "$HOME", "`id`"}}},
          }) {

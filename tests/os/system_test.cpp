@@ -1,8 +1,15 @@
 #include "platform/os/system.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/os/termination_signals.h"
 
 namespace {
 
@@ -31,6 +38,56 @@ TEST(PosixSystem, AnswersFromTheRunningSystem) {
     EXPECT_NE(system.VersionText(), "0.0");
     EXPECT_NE(system.DecimalSeparator(), '\0');
     EXPECT_TRUE(std::filesystem::is_directory(os::HomeFolder()));
+}
+
+TEST(ChooseHomeFolder, TheUserDatabaseFirstThenHome) {
+    using Answer = std::optional<std::string>;
+    struct Case {
+        Answer database, environment;
+        const char* home;
+    };
+    for (const Case& c :
+         {Case{"/home/ada", "/tmp/elsewhere", "/home/ada"},
+          Case{std::nullopt, "/home/ada", "/home/ada"}, Case{"", "/home/ada", "/home/ada"},
+          Case{"/home/ada", std::nullopt, "/home/ada"}}) {
+        EXPECT_EQ(os::ChooseHomeFolder(c.database, c.environment), c.home)
+            << c.database.value_or("(no entry)") << " / " << c.environment.value_or("(unset)");
+    }
+}
+
+TEST(ChooseHomeFolder, WithoutEitherTheReasonIsThrown) {
+    for (const std::optional<std::string>& environment :
+         {std::optional<std::string>(), std::optional<std::string>("")}) {
+        try {
+            os::ChooseHomeFolder(std::nullopt, environment);
+            ADD_FAILURE() << "no home folder was expected";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(),
+                         "No home folder: the user database has no entry for this user, and "
+                         "HOME is not set.");
+        }
+    }
+}
+
+// The handler of each signal only marks the pipe; the disposition found before comes back.
+TEST(TerminationSignals, EachSignalMarksThePipeAndTheEarlierHandlingReturns) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        struct sigaction ignoring {};
+        ignoring.sa_handler = SIG_IGN;
+        ASSERT_EQ(sigaction(signal, &ignoring, nullptr), 0);
+        {
+            os::TerminationSignals signals;
+            EXPECT_FALSE(signals.TakeArrivals());
+            ASSERT_EQ(kill(getpid(), signal), 0);
+            ASSERT_EQ(kill(getpid(), signal), 0);
+            EXPECT_TRUE(signals.TakeArrivals());
+            EXPECT_FALSE(signals.TakeArrivals()) << "both arrivals are taken at once";
+        }
+        struct sigaction after {};
+        ASSERT_EQ(sigaction(signal, nullptr, &after), 0);
+        EXPECT_EQ(after.sa_handler, SIG_IGN);
+    }
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ TEST_F(DisplayTest, WindowHasTheCaptionClientSizeAndPlaceOfTheModel) {
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Compacting Ratio");
 
-    form.SetBounds({50, 40, 300 + toolkit::kFrameWidth, 200 + toolkit::kFrameHeight});
+    const toolkit::Frame frame = form.WindowFrame();
+    form.SetBounds({50, 40, 300 + frame.Width(), 200 + frame.Height()});
     EXPECT_EQ(window->size(), QSize(300, 200));
     EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(50, 40));
 }

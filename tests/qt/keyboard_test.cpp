@@ -119,6 +119,7 @@ TEST_F(KeyboardTest, AutoRepeatedPressesReachTheModelAndOnlyTheLastReleaseDoes) 
     }
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
     QApplication::sendEvent(field, &release);
+    user.WaitForKeyRelease();
     EXPECT_EQ(events, (std::vector<std::string>{"down 37", "down 37", "down 37", "up 37"}));
 }
 
@@ -142,7 +143,22 @@ TEST_F(KeyboardTest, SpaceOnAFocusedButtonClicksOnTheRelease) {
     QTest::keyPress(WindowHandle(), Qt::Key_Space);
     EXPECT_TRUE(events.empty());
     QTest::keyRelease(WindowHandle(), Qt::Key_Space);
+    user.WaitForKeyRelease();
     EXPECT_EQ(events, (std::vector<std::string>{"click"}));
+}
+
+TEST_F(KeyboardTest, AFocusedSpinButtonTakesUpAndDownAsItsArrowsAndLettersAsNothing) {
+    spin.OnUpClick = [&] { events.push_back("up"); };
+    spin.OnDownClick = [&] { events.push_back("down"); };
+    go.OnClick = [&] { events.push_back("click"); };
+    spin.SetTabStop(true);
+    ShowForm();
+    ASSERT_EQ(form.ActiveControl(), &spin) << "the panel's tab stops come first";
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(spin));
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_G);
+    EXPECT_EQ(events, (std::vector<std::string>{"up", "down"}));
 }
 
 TEST_F(KeyboardTest, AltWithTheMarkedLetterPressesTheButton) {

@@ -60,7 +60,8 @@ TEST_F(LoopTest, ACloseRequestTheModelRefusesLeavesTheWindowOpen) {
 
 TEST_F(LoopTest, AModalWindowRunsItsOwnLoopInWhichTimersKeepFiring) {
     toolkit::Form dialog(app, "Dialog");
-    dialog.SetBounds({200, 150, 200 + toolkit::kFrameWidth, 100 + toolkit::kFrameHeight});
+    dialog.SetBounds({200, 150, 0, 0});
+    dialog.SetClientSize(200, 100);
     ShowForm();
     int ticks = 0;
     Qt::WindowModality modality = Qt::NonModal;
@@ -143,7 +144,8 @@ TEST_F(LoopTest, TheOpenDialogReturnsTheChosenFile) {
 
 TEST_F(LoopTest, ActivatingAWindowActivatesItsForm) {
     toolkit::Form other(app, "Other");
-    other.SetBounds({300, 300, 100 + toolkit::kFrameWidth, 80 + toolkit::kFrameHeight});
+    other.SetBounds({300, 300, 0, 0});
+    other.SetClientSize(100, 80);
     form.OnActivate = [&] { events.push_back("main"); };
     other.OnActivate = [&] { events.push_back("other"); };
     ShowForm();

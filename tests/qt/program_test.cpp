@@ -87,7 +87,7 @@ TEST_F(DesktopPanelTest, ThePanelStandsAboveTheCalculationWindow) {
     EXPECT_EQ(panelWindow->pos(),
               QPoint(calculation.Left(), calculation.Top() - program.AdjForm().Height() - 2));
     EXPECT_EQ(panelWindow->size(), QSize(244, 109));
-    EXPECT_EQ(calculationWindow->width(), 250 - toolkit::kFrameWidth);
+    EXPECT_EQ(calculationWindow->width(), 250 - program.Compact1().WindowFrame().Width());
     EXPECT_EQ(calculationWindow->windowTitle(), "CR Calcs. for Quorvanta");
 }
 
@@ -96,7 +96,7 @@ TEST_F(DesktopPanelTest, ARealClickOnARadioButtonRelaysTheCalculationWindow) {
     panel.Click(*program.AdjForm().RadioButton3);
     EXPECT_TRUE(program.AdjForm().RadioButton3->Checked());
     EXPECT_EQ(program.Values().DieCount, 3);
-    EXPECT_EQ(user.Window()->width(), 650 - toolkit::kFrameWidth);
+    EXPECT_EQ(user.Window()->width(), 650 - program.Compact1().WindowFrame().Width());
     EXPECT_EQ(user.Window()->windowTitle(), "Cable Compacting Ratio Calculations for Quorvanta");
     EXPECT_TRUE(user.WidgetOf(*w.DCR2_3)->isVisible());
     EXPECT_FALSE(user.WidgetOf(*w.DCR3_4)->isVisible());
@@ -130,7 +130,7 @@ TEST_F(DesktopPanelTest, EnlargingChangesRealWidgetGeometryAndFonts) {
     EXPECT_EQ(bore->width(), 82);
     EXPECT_EQ(bore->height(), w.bd1->Height());
     EXPECT_EQ(bore->font().pixelSize(), 13);
-    EXPECT_EQ(user.Window()->width(), 312 - toolkit::kFrameWidth);
+    EXPECT_EQ(user.Window()->width(), 312 - program.Compact1().WindowFrame().Width());
     EXPECT_EQ(panel.WidgetOf(spin)->size(), QSize(25, 31));
 
     const toolkit::SpinButton& scaled = *program.AdjForm().SizeSpin;

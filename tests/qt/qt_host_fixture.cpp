@@ -21,7 +21,8 @@ QtHostTest::QtHostTest()
       clock(*form.Add<toolkit::Timer>("Clock")) {
     app.SetTitle("Compacting Ratio");
     form.SetCaption("Ratio");
-    form.SetBounds({120, 90, 400 + toolkit::kFrameWidth, 300 + toolkit::kFrameHeight});
+    form.SetBounds({120, 90, 0, 0});
+    form.SetClientSize(400, 300);
 
     title.SetLeft(10);
     title.SetTop(8);

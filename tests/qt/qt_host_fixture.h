@@ -34,7 +34,8 @@ class QtHostTest : public ::testing::Test {
                QPoint point = {});
     void Press(const toolkit::Control& control, Qt::MouseButton button, QPoint point = {});
     void Release(const toolkit::Control& control, Qt::MouseButton button, QPoint point = {});
-    // Keys typed through the window: they reach the focused widget.
+    // Keys typed through the window: they reach the focused widget, the last release too
+    // before these return.
     void Type(const std::string& text);
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Waits (with a generous bound) until the condition holds.

@@ -35,10 +35,16 @@ void RealUser::Type(const std::string& text) const {
     for (const char character : text) {
         QTest::keyClick(WindowHandle(), character);
     }
+    WaitForKeyRelease();
 }
 
 void RealUser::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
     QTest::keyClick(WindowHandle(), key, modifiers);
+    WaitForKeyRelease();
+}
+
+void RealUser::WaitForKeyRelease() const {
+    WaitFor([this] { return !host_.HoldsKeyRelease(); });
 }
 
 bool RealUser::WaitFor(const std::function<bool()>& condition) {

@@ -32,9 +32,12 @@ class RealUser {
                QPoint point = {}) const;
     void Press(const toolkit::Control& control, Qt::MouseButton button, QPoint point = {}) const;
     void Release(const toolkit::Control& control, Qt::MouseButton button, QPoint point = {}) const;
-    // Keys typed through the window: they reach the focused widget.
+    // Keys typed through the window: they reach the focused widget, the last release too
+    // before these return.
     void Type(const std::string& text) const;
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+    // Waits until the host has given the model the key release it holds back.
+    void WaitForKeyRelease() const;
     // Waits (with a generous bound) until the condition holds.
     static bool WaitFor(const std::function<bool()>& condition);
 

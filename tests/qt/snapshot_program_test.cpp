@@ -159,7 +159,7 @@ class DesktopSnapshotTest : public DesktopPanelTest {
     QRect TitleRect(const std::string& title) {
         const toolkit::Label& capLab = *program.Compact1().CapLab;
         const int width = host.MeasureText(capLab.GetFont(), title).width;
-        const int right = CalculationWindow()->width() - 9;
+        const int right = program.Compact1().Width() - 15;
         return {right - width, capLab.Top(), width, host.LineHeight(capLab.GetFont())};
     }
     // CapLab's whole line across the window.

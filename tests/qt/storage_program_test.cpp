@@ -432,7 +432,7 @@ TEST_F(DesktopOpenDialogTest, ChoosingASavedCalculationFillsTheWindowAndTitlesIt
     ASSERT_TRUE(RealUser::WaitFor([&] { return program.AdjForm().RadioButton3->Checked(); }));
     EXPECT_EQ(program.Values().DieCount, 3);
     EXPECT_EQ(user.Window()->windowTitle(), "Cable 7");
-    EXPECT_EQ(user.Window()->width(), 650 - toolkit::kFrameWidth);
+    EXPECT_EQ(user.Window()->width(), 650 - program.Compact1().WindowFrame().Width());
     struct Shown {
         const toolkit::Edit* field;
         const char* text;

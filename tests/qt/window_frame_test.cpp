@@ -1,1 +1,57 @@
-// placeholder
+// The frame that the window manager draws: the model's outer sizes and places are those of
+// the framed windows on screen, and a close request on the control panel, which has no close
+// box, closes as its Close button does.
+
+#include <QWindow>
+
+#include "tests/qt/desktop_program_fixture.h"
+
+namespace qt_host_test {
+namespace {
+
+QRect OuterBounds(const toolkit::Form& form) {
+    return {form.Left(), form.Top(), form.Width(), form.Height()};
+}
+
+toolkit::Frame FrameOnScreen(const QWidget& window) {
+    const QMargins margins = window.windowHandle()->frameMargins();
+    return {margins.left(), margins.top(), margins.right(), margins.bottom()};
+}
+
+TEST_F(DesktopProgramTest, TheCalculationWindowKeepsItsClientAreaInTheFrameReported) {
+    ShowCalculationWindow();
+    const ui::TCompact1& calculation = program.Compact1();
+    QWidget& window = *user.Window();
+    ASSERT_TRUE(
+        RealUser::WaitFor([&] { return calculation.WindowFrame() == FrameOnScreen(window); }));
+    EXPECT_EQ(window.size(), QSize(1019, 394));
+    EXPECT_EQ(calculation.ClientWidth(), 1019);
+    EXPECT_EQ(calculation.ClientHeight(), 394);
+    EXPECT_EQ(window.frameGeometry(), OuterBounds(calculation));
+}
+
+TEST_F(DesktopPanelTest, OuterWidthsAndThePanelsGapIncludeTheFramesOnScreen) {
+    QWidget& calculationWindow = *user.Window();
+    QWidget& panelWindow = *panel.Window();
+    EXPECT_EQ(program.AdjForm().WindowFrame(), FrameOnScreen(panelWindow));
+    EXPECT_EQ(panelWindow.size(), QSize(244, 109));
+    EXPECT_EQ(calculationWindow.frameGeometry().width(), 250);
+    EXPECT_EQ(calculationWindow.frameGeometry(), OuterBounds(program.Compact1()));
+    EXPECT_EQ(panelWindow.frameGeometry(), OuterBounds(program.AdjForm()));
+    EXPECT_EQ(calculationWindow.frameGeometry().top() - panelWindow.frameGeometry().bottom() - 1,
+              2);
+
+    panel.Click(*program.AdjForm().RadioButton5);
+    EXPECT_EQ(calculationWindow.frameGeometry().width(), 1023);
+}
+
+TEST_F(DesktopPanelTest, ACloseRequestOnThePanelClosesAsItsCloseButton) {
+    panel.WindowHandle()->close();
+    EXPECT_TRUE(program.Application().Terminated());
+    EXPECT_FALSE(user.Window()->isVisible());
+    EXPECT_EQ(panel.Window()->isVisible(), program.AdjForm().Visible())
+        << "only the model hides a window";
+}
+
+}  // namespace
+}  // namespace qt_host_test

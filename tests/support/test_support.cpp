@@ -8,11 +8,12 @@
 
 namespace testing_support {
 
-std::string FakeSystem::ReadWholeFile(const std::string& path) {
+void FakeSystem::ReadInPieces(const std::string& path,
+                              const std::function<bool(std::string_view)>& take) {
     if (unreadable.contains(path)) {
         throw std::runtime_error("Cannot open file " + path);
     }
-    return PosixSystem::ReadWholeFile(path);
+    PosixSystem::ReadInPieces(path, take);
 }
 
 void FakeSystem::ReplaceWholeFile(const std::string& path, const std::string& content) {

@@ -19,7 +19,8 @@ class FakeSystem : public os::PosixSystem {
     void Execute(const std::string& commandLine, os::ShowState show) override {
         started.push_back({commandLine, show});
     }
-    std::string ReadWholeFile(const std::string& path) override;
+    void ReadInPieces(const std::string& path,
+                      const std::function<bool(std::string_view)>& take) override;
     void ReplaceWholeFile(const std::string& path, const std::string& content) override;
 
     struct Started {

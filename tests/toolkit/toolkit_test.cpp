@@ -246,6 +246,30 @@ TEST_F(ToolkitTest, TypingReplacesTheSelectionAndReadOnlyFieldsRefuseIt) {
     EXPECT_EQ(result->Text(), "");
 }
 
+TEST_F(ToolkitTest, AReportedFrameKeepsTheClientSizeAndStandsForWindowsNotShownYet) {
+    Form shown(app, "Shown");
+    Form later(app, "Later");
+    for (Form* form : {&shown, &later}) {
+        form->SetBounds({100, 50, 0, 0});
+        form->SetClientSize(244, 109);
+    }
+    const toolkit::Frame drawn{1, 21, 1, 1};
+    app.FrameReported(shown, drawn);
+    for (const Form* form : {&shown, &later}) {
+        SCOPED_TRACE(form->Name());
+        EXPECT_EQ(form->WindowFrame(), drawn);
+        EXPECT_EQ(form->Bounds(), (toolkit::Rect{100, 50, 246, 131}));
+    }
+    shown.SetWidth(250);
+    EXPECT_EQ(shown.ClientWidth(), 248) << "an outer width set later includes the frame";
+
+    const toolkit::Frame own{0, 0, 0, 0};
+    app.FrameReported(later, own);
+    app.FrameReported(later, own);
+    EXPECT_EQ(later.Bounds(), (toolkit::Rect{100, 50, 244, 109}));
+    EXPECT_EQ(shown.WindowFrame(), drawn) << "a window's own frame stays its own";
+}
+
 TEST(PointSizes, ConvertWithHalvesAwayFromZero) {
     struct Case {
         int pixels, points;

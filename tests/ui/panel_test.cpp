@@ -18,6 +18,7 @@ namespace keys = toolkit::keys;
 
 using PanelTest = ProgramTest;
 using PanelPlacementTest = UnstartedProgramTest;
+using PanelCloseTest = UnstartedProgramTest;
 
 constexpr const char* kShort = "CR Calcs. for Quorvanta";
 constexpr const char* kLong = "Cable Compacting Ratio Calculations for Quorvanta";
@@ -257,6 +258,17 @@ TEST_F(DieCountTest, ClearAllEmptiesEveryFieldAndTheRightButtonOnlyThoseBeyondTh
     }
 }
 
+TEST_F(DieCountTest, ClearAllsRightButtonActsWhereItIsReleased) {
+    Choose(2);
+    Compact1().bd3->SetText("7");
+    host.Press(*AdjForm().ClearButton, MouseButton::Right);
+    host.ReleaseBackground(AdjForm(), MouseButton::Right);
+    EXPECT_EQ(Compact1().bd3->Text(), "7") << "released away from Clear All";
+    host.PressBackground(AdjForm(), MouseButton::Right);
+    host.Release(*AdjForm().ClearButton, MouseButton::Right);
+    EXPECT_EQ(Compact1().bd3->Text(), "") << "pressed elsewhere, released over Clear All";
+}
+
 TEST_F(DieCountTest, ClearAllByItsAccessKeyAndFromTheKeyboard) {
     struct Case {
         const char* how;
@@ -282,6 +294,30 @@ TEST_F(DieCountTest, ClearAllByItsAccessKeyAndFromTheKeyboard) {
     }
 }
 
+TEST_F(DieCountTest, TheSizeSpinTakesTheFirstFocusSoALetterAloneIsNoAccessKey) {
+    ASSERT_EQ(AdjForm().ActiveControl(), AdjForm().SizeSpin);
+    Compact1().bd1->SetText("10");
+    host.PressKey(AdjForm(), 'A');
+    host.PressKey(AdjForm(), 'C');
+    EXPECT_EQ(Compact1().bd1->Text(), "10");
+    EXPECT_FALSE(App().Terminated());
+
+    host.PressKey(AdjForm(), keys::Tab);
+    EXPECT_EQ(AdjForm().ActiveControl(), AdjForm().RadioButton1);
+    host.PressKey(AdjForm(), keys::Tab, {.shift = true});
+    EXPECT_EQ(AdjForm().ActiveControl(), AdjForm().SizeSpin);
+}
+
+TEST_F(DieCountTest, UpAndDownOnTheFocusedSizeSpinActAsItsArrows) {
+    AdjForm().SetActiveControl(AdjForm().SizeSpin);
+    host.PressKey(AdjForm(), keys::Up);
+    EXPECT_EQ(Values().ScaleLevel, 1.25f);
+    EXPECT_EQ(AdjForm().ActiveControl(), AdjForm().SizeSpin);
+    host.PressKey(AdjForm(), keys::Down);
+    EXPECT_EQ(Values().ScaleLevel, 1.0f);
+    EXPECT_TRUE(AdjForm().RadioButton1->Checked()) << "the arrows leave the radio buttons";
+}
+
 TEST_F(DieCountTest, EscOnThePanelEndsTheProgram) {
     host.PressKey(AdjForm(), keys::Escape, {.shift = true});
     EXPECT_TRUE(App().Terminated());
@@ -290,6 +326,25 @@ TEST_F(DieCountTest, EscOnThePanelEndsTheProgram) {
 TEST_F(DieCountTest, TheCloseButtonEndsTheProgram) {
     host.Click(*AdjForm().CloseButton);
     EXPECT_TRUE(App().Terminated());
+}
+
+TEST_F(PanelCloseTest, ACloseRequestOnThePanelClosesAsItsCloseButton) {
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed" : "unchanged");
+        Start();
+        SettleStart();
+        bool asked = false;
+        if (changed) {
+            TypeInto(Compact1().bd1, "10");
+            host.WhenModal("AskChangesForm", [&](toolkit::Form&) {
+                asked = true;
+                host.Click(*AskChangesForm().DiscardButton);
+            });
+        }
+        host.RequestClose(AdjForm());
+        EXPECT_EQ(asked, changed);
+        EXPECT_TRUE(App().Terminated());
+    }
 }
 
 TEST_F(DieCountTest, FTwoOnEitherWindowOpensTheUserGuide) {

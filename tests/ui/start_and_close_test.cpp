@@ -1,11 +1,20 @@
 // What the first activation of the calculation window prepares and the close undoes.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <vector>
 
+#include "platform/os/launcher.h"
 #include "tests/ui/program_fixture.h"
 
 namespace {
@@ -23,6 +32,66 @@ std::string FileBytes(const std::string& path) {
 
 using StartTest = ProgramTest;
 using FirstRunTest = UnstartedProgramTest;
+
+// The full name of a program on the search path this test started with; empty when none.
+std::string ProgramOnSearchPath(const std::string& program) {
+    std::istringstream folders(getenv("PATH") ? getenv("PATH") : "");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        if (!folder.empty() && os::IsOnSearchPath(program, folder)) {
+            return folder + "/" + program;
+        }
+    }
+    return "";
+}
+
+// While it lives, the search path is one folder of stand-ins for the desktop's programs: each
+// is "touch" under the program's name, so a started program shows itself by creating the file
+// it was handed. The earlier search path comes back at the end.
+class StandInPrograms {
+  public:
+    StandInPrograms(const std::string& folder, const std::vector<std::string>& programs) {
+        const std::string touch = ProgramOnSearchPath("touch");
+        if (touch.empty()) {
+            throw std::runtime_error("no program \"touch\" on the search path");
+        }
+        std::filesystem::create_directory(folder);
+        for (const std::string& program : programs) {
+            std::filesystem::create_symlink(touch, folder + program);
+        }
+        if (const char* path = getenv("PATH")) {
+            earlier_ = path;
+        }
+        setenv("PATH", folder.c_str(), 1);
+    }
+    ~StandInPrograms() {
+        if (earlier_) {
+            setenv("PATH", earlier_->c_str(), 1);
+        } else {
+            unsetenv("PATH");
+        }
+    }
+    StandInPrograms(const StandInPrograms&) = delete;
+    StandInPrograms& operator=(const StandInPrograms&) = delete;
+
+  private:
+    std::optional<std::string> earlier_;
+};
+
+// The files of the list that are still missing after all the time a loaded machine may need
+// to start programs.
+std::vector<std::string> MissingAfterWaiting(const std::vector<std::string>& files) {
+    const auto missing = [&] {
+        std::vector<std::string> absent;
+        std::copy_if(files.begin(), files.end(), std::back_inserter(absent),
+                     [](const std::string& file) { return !std::filesystem::exists(file); });
+        return absent;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!missing().empty() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return missing();
+}
 
 TEST_F(StartTest, TheFirstActivationPreparesTheRun) {
     EXPECT_TRUE(Values().MainActivated);
@@ -52,6 +121,39 @@ TEST_F(StartTest, TheCloseFreesTheListAndDeletesTheGuideBatchFile) {
     EXPECT_TRUE(App().Terminated());
     EXPECT_EQ(Values().LineList, nullptr);
     EXPECT_FALSE(std::filesystem::exists(guide));
+}
+
+// The data folder's path may hold anything a file name may: the program writes its guide
+// batch file there under the name on disk (UTF-8), and F2 started on the real system opens
+// that folder's guide with the desktop's default program.
+TEST_F(FirstRunTest, F2OpensTheGuideOfTheDataFolderWhateverItsPathHolds) {
+    struct Case {
+        std::string folder;        // as the program holds it, Windows-1252
+        std::string folderOnDisk;  // UTF-8
+    };
+    const std::string root = folder.Path();
+    std::vector<std::string> guides;
+    const StandInPrograms standIns(root + "bin/", {"xdg-open"});
+    for (const Case& c : {
+             Case{"Ann Lee", "Ann Lee"},
+             Case{"Ann \"Lee\"", "Ann \"Lee\""},
+             Case{"line\nbreak", "line\nbreak"},
+             Case{"-cr\r\nlf", "-cr\r\nlf"},
+             Case{"J\xFCrgen \xD8ster", "J\xC3\xBCrgen \xC3\x98ster"},
+             Case{"-\"all\" of\tit\n\xFC.bat x", "-\"all\" of\tit\n\xC3\xBC.bat x"},
+         }) {
+        const std::string dataFolder = root + c.folder + "/";
+        const std::string onDisk = root + c.folderOnDisk + "/";
+        program = std::make_unique<app::Program>(host, system, dataFolder);
+        program->Run();
+        EXPECT_TRUE(std::filesystem::is_regular_file(onDisk + "UGuide.BAT")) << onDisk;
+        system.started.clear();
+        host.PressKey(Compact1(), keys::F2);
+        ASSERT_EQ(system.started.size(), 1u) << onDisk;
+        os::PosixSystem().Execute(system.started[0].commandLine, system.started[0].show);
+        guides.push_back(onDisk + "ze vizaredeveza v2.0 user guide.pdf");
+    }
+    EXPECT_EQ(MissingAfterWaiting(guides), std::vector<std::string>{});
 }
 
 TEST_F(FirstRunTest, AWindowThatDoesNotFitTheScreenMovesToItsEdges) {

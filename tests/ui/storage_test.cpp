@@ -2,6 +2,7 @@
 // Open, Save Calc. and Save As with their files, questions, log lines and failures.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -9,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "core/calculation_file.h"
+#include "platform/os/system.h"
 #include "tests/ui/program_fixture.h"
+#include "ui/line_list_files.h"
 
 namespace {
 
@@ -280,6 +284,35 @@ TEST_F(StorageRunsTest, AWorkingFileThatCannotBeReadIsToldOnceAndTheRunGoesOnWit
     SettleStart();
     ExpectDieCountShown(1);
     EXPECT_EQ(FileBytes(Current()), CalculationFile(3, OneDie()));
+}
+
+TEST_F(StorageRunsTest, AWorkingFileThatIsAPipeIsToldOnceInsteadOfWaitedOn) {
+    fs::create_directories(DataFolder());
+    ASSERT_EQ(mkfifo(Current().c_str(), 0600), 0);
+    Start();
+    expectedErrorBoxes = 1;
+    EXPECT_EQ(host.ErrorBoxes(), Texts{"Compacting Ratio: Cannot open file " + Current() + "."});
+    EXPECT_EQ(Values().DieCount, 1);
+    EXPECT_EQ(Fields(), Texts(kFields));
+    SettleStart();
+    EXPECT_TRUE(fs::is_fifo(Current()));
+}
+
+// However large a file is, loading it keeps only the lines that readers look at.
+TEST(LoadLineList, AHugeFileKeepsOnlyTheLinesReadersUse) {
+    testing_support::TemporaryFolder folder;
+    const std::string path = folder.Path() + "Current.DAT";
+    const std::string header = "NDIES: 1\r\n";
+    WriteFileBytes(path, header + std::string(100 * 1024 * 1024, '\n'));
+    os::PosixSystem system;
+    core::LineList lines;
+    ui::LoadLineList(system, lines, path);
+    EXPECT_EQ(lines.Count(), core::kLinesReadersUse + 1);
+    std::string kept = header;
+    for (int line = 1; line <= core::kLinesReadersUse; ++line) {
+        kept += "\r\n";
+    }
+    EXPECT_EQ(lines.Bytes(), kept);
 }
 
 // Reading the working file at start.
