@@ -109,7 +109,7 @@ void LineListLoader::LookAtLaterLines(std::string_view piece) {
     laterLines_ = true;
     const std::size_t content = piece.find_first_not_of(kLineEnds);
     if (content != std::string_view::npos) {
-        summary_ = piece.substr(content, 1);
+        summary_.assign(1, piece[content]);
     }
 }
 

@@ -66,7 +66,7 @@ std::vector<std::string> CommandNames(const std::string& content, const std::str
         std::string line;
         if (!folder.empty() && content.compare(pos, quotedFolder.size(), quotedFolder) == 0) {
             name = folder;
-            line = "\"";  // the rest of the name is still within the quotes
+            line.push_back('"');  // the rest of the name is still within the quotes
             pos += quotedFolder.size();
         }
         const size_t end = std::min(content.find_first_of("\r\n", pos), content.size());
