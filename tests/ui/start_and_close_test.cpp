@@ -191,3 +191,17 @@ TEST_F(FirstRunTest, AFileStepThatFailsIsShownAndTheStartGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The home folder's name on disk is UTF-8; the program's texts, messages and log lines are
+// Windows-1252, so a name such as "jürgen" reads there as the file manager shows it.
+TEST(DataFolder, IsQuorvantaInTheHomeFolderNamedInTheProgramsCharacterSet) {
+    EXPECT_EQ(app::DataFolder("/home/ann"), "/home/ann/Quorvanta/");
+    EXPECT_EQ(app::DataFolder("/home/j\xC3\xBCrgen"), "/home/j\xFCrgen/Quorvanta/");
+    EXPECT_EQ(os::DiskPath(app::DataFolder("/home/j\xC3\xBCrgen")),
+              "/home/j\xC3\xBCrgen/Quorvanta/")
+        << "the files it names are those on disk";
+}
+
+}  // namespace
