@@ -1,15 +1,18 @@
 #include "app/desktop_start.h"
 
 #include <exception>
+#include <memory>
 
 #include "app/desktop_ending.h"
-#include "app/program.h"
+#include "ui/outside_openings.h"
 
 namespace app {
 
 int RunDesktopProgram(toolkit::Host& host, os::System& system,
                       const std::function<std::string()>& homeFolder,
-                      const toolkit::WatchEndingsFunction& watchEndings) {
+                      const toolkit::WatchEndingsFunction& watchEndings,
+                      const std::optional<std::string>& file,
+                      const toolkit::ClaimRunningCopyFunction& claimRunningCopy) {
     std::string dataFolder;
     try {
         dataFolder = DataFolder(homeFolder());
@@ -17,8 +20,27 @@ int RunDesktopProgram(toolkit::Host& host, os::System& system,
         host.ShowErrorBox(kProgramTitle, error.what());
         return 1;
     }
+    // Claimed before any window exists, so that a second start shows none.
+    const auto runningCopy = claimRunningCopy ? claimRunningCopy(dataFolder, file.value_or(""))
+                                              : std::make_unique<toolkit::RunningCopy>();
+    if (!runningCopy) {
+        return 0;
+    }
     Program program(host, system, dataFolder);
-    return RunWithEndings(program, watchEndings);
+    return RunAsRunningCopy(program, *runningCopy, file, watchEndings);
+}
+
+int RunAsRunningCopy(Program& program, toolkit::RunningCopy& runningCopy,
+                     const std::optional<std::string>& file,
+                     const toolkit::WatchEndingsFunction& watchEndings) {
+    ui::OutsideOpenings openings(program.Context());
+    if (file) {
+        openings.OpenAtStart(*file);
+    }
+    runningCopy.OnHandOver = [&openings](const std::string& path) { openings.HandOver(path); };
+    const int status = RunWithEndings(program, watchEndings);
+    runningCopy.OnHandOver = nullptr;
+    return status;
 }
 
 }  // namespace app

@@ -3,19 +3,32 @@
 // their own.
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "app/program.h"
 #include "platform/os/system.h"
 #include "platform/toolkit/desktop_ending.h"
 #include "platform/toolkit/host.h"
+#include "platform/toolkit/single_instance.h"
 
 namespace app {
 
 // Finds the data folder in the home folder that homeFolder names (it throws when there is
-// none: the reason then shows in the host's error box and the status is 1), builds the
-// program on it and runs it with the desktop's ends watched. Answers the exit status.
+// none: the reason then shows in the host's error box and the status is 1). When another copy
+// runs for the user, hands file (a program path) to it and answers 0 at once; else builds the
+// program on the data folder and runs it as the running copy. Without claimRunningCopy the
+// program runs with no channel to other copies. Answers the exit status.
 int RunDesktopProgram(toolkit::Host& host, os::System& system,
                       const std::function<std::string()>& homeFolder,
-                      const toolkit::WatchEndingsFunction& watchEndings);
+                      const toolkit::WatchEndingsFunction& watchEndings,
+                      const std::optional<std::string>& file = std::nullopt,
+                      const toolkit::ClaimRunningCopyFunction& claimRunningCopy = {});
+
+// Runs the program with the desktop's ends watched: it opens file (a program path) once its
+// start is done, and the files that later starts hand to runningCopy as they come.
+int RunAsRunningCopy(Program& program, toolkit::RunningCopy& runningCopy,
+                     const std::optional<std::string>& file,
+                     const toolkit::WatchEndingsFunction& watchEndings);
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/version.h"
 #include "platform/os/system.h"
 
 namespace app {
@@ -11,6 +12,7 @@ Program::Program(toolkit::Host& host, os::System& system, std::string dataFolder
       application_(host),
       context_{application_, values_, windows_, system} {
     application_.SetTitle(kProgramTitle);
+    application_.SetApplicationId(kApplicationId);
     application_.OnSettingsChange = [this] {
         values_.DecimalSeparator = system_.DecimalSeparator();
     };

@@ -30,6 +30,6 @@ cr_ensure_packages() {
 CR_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation)
 # What the tests and benchmarks need besides, and the formatting check.
 CR_TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format desktop-file-utils appstream lintian
-    weston qt6-wayland)
+    libxml2-utils weston qt6-wayland xvfb)
 # What the fuzz targets need: clang and its libFuzzer runtime.
 CR_FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -11,7 +11,8 @@ namespace {
 using Layout = toolkit::ControlLayout<TBitmapOpenSelectForm>;
 
 // On Linux the first choice is the installed paint program rather than Microsoft Paint; the
-// file keeps the word "Paint" for it.
+// file keeps the word "Paint" for it. The second choice's caption goes on in the label below
+// it, so its accessible name is the whole sentence.
 const Layout kControls[] = {
     Layout(&TBitmapOpenSelectForm::PaintButton, "PaintButton", "Paint Program (Runs Automatically)",
            {25, 28, 300, 17})
@@ -19,7 +20,8 @@ const Layout kControls[] = {
         .Checked(),
     Layout(&TBitmapOpenSelectForm::OtherButton, "OtherButton",
            "Your Own Choice of Default Program (Does NOT", {25, 60, 330, 17})
-        .TabStop(1),
+        .TabStop(1)
+        .WithAccessibleName("Your Own Choice of Default Program (Does NOT Run Automatically)"),
     Layout(&TBitmapOpenSelectForm::Label1, "Label1", "Run Automatically)", {222, 80, 0, 0}),
 };
 

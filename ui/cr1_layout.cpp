@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/calculation_fields.h"
 #include "ui/cr1.h"
@@ -72,6 +73,41 @@ const DifferentialLabels kDifferentialLabels[] = {
     {"dcr34a", "dcr34b", 555},
     {"dcr45a", "dcr45b", 755},
 };
+
+// What the fields of each row hold, in the words of their labels, for their accessible
+// names: the first die's wording and the other dies' ("new wires" join at each later die).
+struct Quantity {
+    std::string_view prefix;  // of the field's name, before the die's number
+    const char* firstDie;
+    const char* laterDies;
+};
+
+const Quantity kQuantities[] = {
+    {"bd", "Bore diameter", "Bore diameter"},
+    {"wd", "Diameter of wires", "Diameter of new wires"},
+    {"n", "Number of wires", "Number of new wires"},
+    {"cr", "Compacting ratio", "Compacting ratio"},
+    {"wa", "Total wire area", "Total wire area"},
+    {"ba", "Bore area", "Bore area"},
+};
+
+// "Bore diameter, die 3" for bd3; "Differential CR, dies 1 to 2" for DCR1_2.
+std::string AccessibleNameOf(core::CalculationField field) {
+    const std::string_view name = core::kCalculationFieldNames[field];
+    if (name.starts_with("DCR")) {
+        return "Differential CR, dies " + std::string(name.substr(3, 1)) + " to " +
+               std::string(name.substr(5, 1));
+    }
+    const std::string_view prefix = name.substr(0, name.size() - 1);
+    const char die = name.back();
+    for (const Quantity& quantity : kQuantities) {
+        if (quantity.prefix == prefix) {
+            return std::string(die == '1' ? quantity.firstDie : quantity.laterDies) + ", die " +
+                   die;
+        }
+    }
+    return {};
+}
 
 constexpr int kFieldWidth = 66;
 constexpr int kFieldHeight = 21;
@@ -206,7 +242,8 @@ std::vector<ControlLayout<TCompact1>> BuildLayout() {
                                      std::string(core::kCalculationFieldNames[index]), "",
                                      {field.left, field.top, kFieldWidth, kFieldHeight})
                 .WithFont(field.font)
-                .WithTag(core::kCalculationFieldTags[index]);
+                .WithTag(core::kCalculationFieldTags[index])
+                .WithAccessibleName(AccessibleNameOf(field.field));
         // Inputs are the only tab stops; results are read-only, the differential ones hidden.
         entry = field.tabOrder == toolkit::kNoTabStop ? entry.ReadOnly()
                                                       : entry.TabStop(field.tabOrder);

@@ -16,17 +16,31 @@ using toolkit::ShiftState;
 using Layout = toolkit::ControlLayout<TAdjForm>;
 
 // The panel's controls in creation order; the push buttons' tab order follows the radio
-// buttons'.
+// buttons'. A radio button's caption is only its number: its name says what is counted.
 const Layout kControls[] = {
     Layout(&TAdjForm::SizeLabel, "SizeLabel", "Size", {212, 57, 26, 16})
         .WithFont({"MS Sans Serif", 13}),
     Layout(&TAdjForm::Label1, "Label1", "No. of Dies in Calculation", {66, 66, 119, 13}),
-    Layout(&TAdjForm::SizeSpin, "SizeSpin", "", {216, 32, 20, 25}).TabStop(0),
-    Layout(&TAdjForm::RadioButton1, "RadioButton1", "1", {29, 83, 30, 17}).TabStop(1).Checked(),
-    Layout(&TAdjForm::RadioButton2, "RadioButton2", "2", {69, 83, 30, 17}).TabStop(2),
-    Layout(&TAdjForm::RadioButton3, "RadioButton3", "3", {109, 83, 30, 17}).TabStop(3),
-    Layout(&TAdjForm::RadioButton4, "RadioButton4", "4", {149, 83, 30, 17}).TabStop(4),
-    Layout(&TAdjForm::RadioButton5, "RadioButton5", "5", {189, 83, 30, 17}).TabStop(5),
+    Layout(&TAdjForm::SizeSpin, "SizeSpin", "", {216, 32, 20, 25})
+        .TabStop(0)
+        .WithAccessibleName("Size")
+        .WithAccessibleDescription("Up enlarges the windows, down reduces them"),
+    Layout(&TAdjForm::RadioButton1, "RadioButton1", "1", {29, 83, 30, 17})
+        .TabStop(1)
+        .WithAccessibleName("1 die")
+        .Checked(),
+    Layout(&TAdjForm::RadioButton2, "RadioButton2", "2", {69, 83, 30, 17})
+        .TabStop(2)
+        .WithAccessibleName("2 dies"),
+    Layout(&TAdjForm::RadioButton3, "RadioButton3", "3", {109, 83, 30, 17})
+        .TabStop(3)
+        .WithAccessibleName("3 dies"),
+    Layout(&TAdjForm::RadioButton4, "RadioButton4", "4", {149, 83, 30, 17})
+        .TabStop(4)
+        .WithAccessibleName("4 dies"),
+    Layout(&TAdjForm::RadioButton5, "RadioButton5", "5", {189, 83, 30, 17})
+        .TabStop(5)
+        .WithAccessibleName("5 dies"),
     Layout(&TAdjForm::ClearButton, "ClearButton", "Clear &All", {142, 7, 61, 20}).TabStop(6),
     Layout(&TAdjForm::OpenButton, "OpenButton", "&Open Saved Calculation", {5, 7, 129, 20})
         .TabStop(7),
@@ -53,6 +67,9 @@ TAdjForm::TAdjForm(Context& context) : Form(context.application, "AdjForm"), con
                                      .keyPreview = true,
                                      .closeBox = false});
     toolkit::BuildControls<TAdjForm>(*this, kControls);
+    // The panel belongs to the calculation window: one program on the task bar, minimised
+    // and restored together.
+    SetOwnerWindow(context.windows.Compact1);
     Timer1 = Add<toolkit::Timer>("Timer1");
     Timer1->SetInterval(250);
     Timer1->SetEnabled(false);

@@ -42,6 +42,11 @@ class TAdjForm : public toolkit::Form {
     void ClearButtonClick();
     void ClearButtonMouseUp(toolkit::MouseButton button, toolkit::ShiftState shift, int x, int y);
     void OpenButtonClick();
+    // Open's first step: a changed calculation is offered for saving in its own file.
+    void OfferToSaveBeforeOpen();
+    // Open's steps after its dialog: reports a missing file or one that is no calculation,
+    // else shows the file's calculation under its title and applies its die count later.
+    void OpenCalculationFile(const std::string& path);
     void SaveButtonClick();
     void SaveAsButtonClick();
     void CloseButtonClick();

@@ -18,23 +18,30 @@ void TAdjForm::ReportError(const std::string& heading, const std::string& messag
 }
 
 void TAdjForm::OpenButtonClick() {
-    ProgramValues& values = context_.values;
-    TCompact1& calculation = *context_.windows.Compact1;
-    // A changed calculation is offered for saving first; the open goes on after either answer.
-    values.AskBeforeSaving = true;
-    values.SaveAsMode = false;
-    SaveIfChanged(context_, OwnCalculationFile(context_));
-    values.AskBeforeSaving = false;
-    values.KeepTitle = false;
+    OfferToSaveBeforeOpen();
+    context_.values.KeepTitle = false;
 
     OpenDialog1->Filter = "ZE Vizaredeveza|*.CRC";
     OpenDialog1->FilterIndex = 1;
     OpenDialog1->DefaultExt = "CRC";
     OpenDialog1->FileName.clear();
-    if (!OpenDialog1->Execute()) {
-        return;
+    if (OpenDialog1->Execute()) {
+        OpenCalculationFile(OpenDialog1->FileName);
     }
-    const std::string path = OpenDialog1->FileName;
+}
+
+void TAdjForm::OfferToSaveBeforeOpen() {
+    ProgramValues& values = context_.values;
+    // The open goes on after either answer.
+    values.AskBeforeSaving = true;
+    values.SaveAsMode = false;
+    SaveIfChanged(context_, OwnCalculationFile(context_));
+    values.AskBeforeSaving = false;
+}
+
+void TAdjForm::OpenCalculationFile(const std::string& path) {
+    ProgramValues& values = context_.values;
+    TCompact1& calculation = *context_.windows.Compact1;
     if (!context_.system.FileExists(path)) {
         ReportError("FILE NOT FOUND", path + " not found");
         return;

@@ -13,7 +13,8 @@ const Layout kControls[] = {
     Layout(&TLogForm::LogMemo, "LogMemo", "", {12, 13, 518, 292})
         .WithFont({"Courier New", 12, false, toolkit::colours::Purple})
         .TabStop(0)
-        .InPanel(&TLogForm::Panel1),
+        .InPanel(&TLogForm::Panel1)
+        .WithAccessibleName("Error log"),
 };
 
 }  // namespace

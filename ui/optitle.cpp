@@ -12,7 +12,9 @@ std::vector<Layout> Controls() {
                "Optional - If desired, please enter a Title for this calculation", {24, 14, 0, 0}),
         Layout(&TTitleForm::Label3, "Label3", "( A-Z, a-z, 0-9, \xD8   \xB2   +   -   _   . )",
                {98, 34, 0, 0}),
-        Layout(&TTitleForm::TitleEdit, "TitleEdit", "", {30, 66, 274, 21}).TabStop(0),
+        Layout(&TTitleForm::TitleEdit, "TitleEdit", "", {30, 66, 274, 21})
+            .TabStop(0)
+            .WithAccessibleName("Calculation title"),
         Layout(&TTitleForm::ContinueButton, "ContinueButton", "&Continue", {317, 62, 65, 25})
             .TabStop(1),
     };

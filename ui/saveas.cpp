@@ -12,7 +12,9 @@ std::vector<Layout> Controls() {
         Layout(&TSaveAsForm::Label1, "Label1",
                "Enter a Name for this calculation ( A-Z, a-z, 0-9, \xD8   \xB2   +   -   _   . )",
                {8, 14, 0, 0}),
-        Layout(&TSaveAsForm::TitleEdit, "TitleEdit", "", {31, 43, 274, 21}).TabStop(2),
+        Layout(&TSaveAsForm::TitleEdit, "TitleEdit", "", {31, 43, 274, 21})
+            .TabStop(2)
+            .WithAccessibleName("Calculation name"),
     };
     for (Layout& special : name_dialog::SpecialCharacterRow<TSaveAsForm>(47, 84, 181)) {
         controls.push_back(special);

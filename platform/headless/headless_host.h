@@ -65,6 +65,7 @@ class HeadlessHost : public toolkit::Host {
     const std::vector<std::string>& ErrorBoxes() const { return errorBoxes_; }
     const std::string& Clipboard() const { return clipboard_; }
     const std::string& ApplicationTitle() const { return title_; }
+    const std::string& ApplicationId() const { return applicationId_; }
     // Modal windows nobody answered, answers nobody asked for, and the like: a test expects
     // none.
     std::vector<std::string> Failures() const;
@@ -75,6 +76,7 @@ class HeadlessHost : public toolkit::Host {
     // --- toolkit::Host
     void Changed(toolkit::Component& component, toolkit::Aspect aspect) override;
     void SetApplicationTitle(const std::string& title) override { title_ = title; }
+    void SetApplicationId(const std::string& id) override { applicationId_ = id; }
     toolkit::Size MeasureText(const toolkit::Font& font, std::string_view text) override;
     int LineHeight(const toolkit::Font& font) override;
     toolkit::Size ScreenSize() override { return screen_; }
@@ -108,6 +110,7 @@ class HeadlessHost : public toolkit::Host {
     std::vector<std::string> failures_;
     std::string clipboard_;
     std::string title_;
+    std::string applicationId_;
     toolkit::Size screen_{1280, 1024};
     int displayDepth_ = 0;
     std::vector<Rendering> renderings_;

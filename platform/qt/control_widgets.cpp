@@ -84,6 +84,18 @@ void ShowText(const toolkit::Control& control, QWidget& widget) {
     }
 }
 
+// The control's accessible name and description, told to a screen reader when they change.
+void ShowAccessibility(const toolkit::Control& control, QWidget& widget) {
+    const QString name = ToQt(control.AccessibleName());
+    if (widget.accessibleName() != name) {
+        widget.setAccessibleName(name);
+    }
+    const QString description = ToQt(control.AccessibleDescription());
+    if (widget.accessibleDescription() != description) {
+        widget.setAccessibleDescription(description);
+    }
+}
+
 }  // namespace
 
 QWidget* CreateControlWidget(const toolkit::Control& control, QWidget* parent) {
@@ -98,6 +110,11 @@ void ShowControlAspect(const toolkit::Control& control, QWidget& widget, Aspect 
     switch (aspect) {
         case Aspect::Text:
             ShowText(control, widget);
+            // A button is named by its caption.
+            ShowAccessibility(control, widget);
+            break;
+        case Aspect::Accessibility:
+            ShowAccessibility(control, widget);
             break;
         case Aspect::Bounds:
             widget.setGeometry(control.Left(), control.Top(), std::max(0, control.Width()),

@@ -1,11 +1,14 @@
 #include "platform/qt/desktop_host.h"
 
 #include "platform/qt/ending_watch.h"
+#include "platform/qt/platform_choice.h"
 #include "platform/qt/qt_host.h"
 
 namespace qt_host {
 
 std::unique_ptr<toolkit::Host> MakeDesktopHost() {
+    // Before QtHost creates the QApplication, which starts on the chosen platform.
+    ApplyPlatformChoice();
     return std::make_unique<QtHost>();
 }
 

@@ -28,6 +28,7 @@ void FormWindow::ShowAspect(Aspect aspect) {
     switch (aspect) {
         case Aspect::Text:
             setWindowTitle(ToQt(form_.Caption()));
+            setAccessibleName(ToQt(form_.AccessibleName()));
             break;
         case Aspect::Bounds:
             move(form_.Left(), form_.Top());
@@ -52,6 +53,7 @@ void FormWindow::ShowVisible() {
     }
     setWindowModality(form_.Modal() ? Qt::ApplicationModal : Qt::NonModal);
     ShowBackground();
+    ShowTransientParent();
     show();
     raise();
     activateWindow();
@@ -63,10 +65,29 @@ void FormWindow::ShowBackground() {
     setPalette(background);
 }
 
+void FormWindow::ShowOwner(QWidget* owner) {
+    owner_ = owner;
+    if (isVisible()) {
+        ShowTransientParent();
+    }
+}
+
+void FormWindow::ShowTransientParent() {
+    QWindow* parent = nullptr;
+    if (owner_) {
+        owner_->winId();  // creates the owner's QWindow when it has none yet
+        parent = owner_->windowHandle();
+    }
+    winId();  // and the window's own, so that it has its parent before it is mapped
+    windowHandle()->setTransientParent(parent);
+}
+
 // A fixed-size window: a title, the close and minimise boxes the form asks for, never a
-// maximise box.
+// maximise box. A window with an owner is a dialog of it.
 Qt::WindowFlags FormWindow::Flags() const {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // On X11 Qt passes the transient parent to the window manager for dialogs only.
+    Qt::WindowFlags flags =
+        (owner_ ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (form_.CloseBox) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     }

@@ -3,6 +3,7 @@
 // background from the model; close requests, activation, presses on its own surface and
 // keys while no control has the focus go to the model.
 
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 
@@ -23,6 +24,9 @@ class FormWindow : public QWidget {
     void ShowAspect(toolkit::Aspect aspect);
     // The form's background colour, a plain field that is read when it is shown or drawn.
     void ShowBackground();
+    // The window of the form's owner (null for none): this one becomes a dialog of it, which
+    // the window manager keeps above it, minimises with it and leaves off the task bar.
+    void ShowOwner(QWidget* owner);
 
   protected:
     bool event(QEvent* event) override;
@@ -32,6 +36,9 @@ class FormWindow : public QWidget {
 
   private:
     void ShowVisible();
+    // Makes the window transient for its owner's; the window system reads this when the
+    // window is mapped.
+    void ShowTransientParent();
     // Tells the model the frame the window system draws, when it is new.
     void ReportFrame();
     Qt::WindowFlags Flags() const;
@@ -42,6 +49,7 @@ class FormWindow : public QWidget {
     // window's (releases in controls come up here too when the control leaves them to Qt).
     bool pressedOnSurface_ = false;
     std::optional<toolkit::Frame> reportedFrame_;
+    QPointer<QWidget> owner_;
 };
 
 }  // namespace qt_host

@@ -98,6 +98,12 @@ void QtHost::FormChanged(toolkit::Form& form, Aspect aspect) {
         RemoveForm(form);
         return;
     }
+    if (aspect == Aspect::OwnerWindow) {
+        if (FormWindow* window = Find(windows_, &form)) {
+            window->ShowOwner(form.OwnerWindow() ? WindowOf(*form.OwnerWindow()) : nullptr);
+        }
+        return;
+    }
     if (aspect == Aspect::Modal) {
         if (QEventLoop* loop = Find(modalLoops_, &form)) {
             loop->quit();
@@ -182,6 +188,12 @@ QImage QtHost::RenderClientImage(const toolkit::Form& form) {
 // The name the desktop shows for the program; window captions stay exactly the forms' own.
 void QtHost::SetApplicationTitle(const std::string& title) {
     QCoreApplication::setApplicationName(ToQt(title));
+}
+
+// The desktop entry's name: the window system's hint by which the task bar finds the entry
+// and its icon for the windows.
+void QtHost::SetApplicationId(const std::string& id) {
+    QGuiApplication::setDesktopFileName(QString::fromStdString(id));
 }
 
 toolkit::Size QtHost::MeasureText(const toolkit::Font& font, std::string_view text) {

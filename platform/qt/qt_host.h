@@ -37,6 +37,7 @@ class QtHost : public toolkit::Host {
     // --- toolkit::Host
     void Changed(toolkit::Component& component, toolkit::Aspect aspect) override;
     void SetApplicationTitle(const std::string& title) override;
+    void SetApplicationId(const std::string& id) override;
     toolkit::Size MeasureText(const toolkit::Font& font, std::string_view text) override;
     int LineHeight(const toolkit::Font& font) override;
     toolkit::Size ScreenSize() override;

@@ -1,7 +1,8 @@
 #include "platform/toolkit/application.h"
 
-#include <cctype>
 #include <utility>
+
+#include "platform/toolkit/access_marks.h"
 
 namespace toolkit {
 
@@ -9,20 +10,6 @@ namespace {
 
 bool IsAccessCharacter(int key) {
     return (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
-}
-
-// The letter that "&" marks in a caption ("&&" stands for "&" itself), or 0.
-int MarkedLetter(const std::string& caption) {
-    for (size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&') {
-            continue;
-        }
-        if (caption[i + 1] != '&') {
-            return std::toupper(static_cast<unsigned char>(caption[i + 1]));
-        }
-        ++i;
-    }
-    return 0;
 }
 
 bool Inside(const Control& control, int x, int y) {

@@ -23,6 +23,8 @@ class Application {
 
     const std::string& Title() const { return title_; }
     void SetTitle(std::string title);
+    // The desktop entry the windows belong to; see Host::SetApplicationId.
+    void SetApplicationId(const std::string& id) { host_.SetApplicationId(id); }
 
     // Windows in creation order; the first is the main window.
     const std::vector<Form*>& Forms() const { return forms_; }

@@ -68,6 +68,26 @@ void Control::SetEnabled(bool enabled) {
     Changed(Aspect::Enabled);
 }
 
+std::string Control::AccessibleName() const {
+    return accessibleName_.empty() ? DefaultAccessibleName() : accessibleName_;
+}
+
+void Control::SetAccessibleName(std::string name) {
+    if (name == accessibleName_) {
+        return;
+    }
+    accessibleName_ = std::move(name);
+    Changed(Aspect::Accessibility);
+}
+
+void Control::SetAccessibleDescription(std::string description) {
+    if (description == accessibleDescription_) {
+        return;
+    }
+    accessibleDescription_ = std::move(description);
+    Changed(Aspect::Accessibility);
+}
+
 void Control::SetTextValue(std::string text, ForeignCharacters foreign) {
     if (text == text_ && foreign == foreign_) {
         return;

@@ -93,6 +93,14 @@ class Control : public Component, public Placement<Control> {
     using ForeignCharacters = std::map<int, std::string>;
     const ForeignCharacters& Foreign() const { return foreign_; }
 
+    // What a screen reader calls the control, and what it adds on how to use it. A control
+    // given no name has the kind's own (a button its caption); labels need none, they are
+    // read as text.
+    std::string AccessibleName() const;
+    void SetAccessibleName(std::string name);
+    const std::string& AccessibleDescription() const { return accessibleDescription_; }
+    void SetAccessibleDescription(std::string description);
+
     // The mouse handlers of the window (sender ignored).
     std::function<void(MouseButton, ShiftState, int x, int y)> OnMouseDown;
     std::function<void(MouseButton, ShiftState, int x, int y)> OnMouseUp;
@@ -101,6 +109,7 @@ class Control : public Component, public Placement<Control> {
     void SetTextValue(std::string text, ForeignCharacters foreign = {});
     // Sizes that follow from the text and the font (labels, single-line edit fields).
     virtual void AdjustSize() {}
+    virtual std::string DefaultAccessibleName() const { return {}; }
 
   private:
     friend class Form;
@@ -114,6 +123,8 @@ class Control : public Component, public Placement<Control> {
     Panel* parent_ = nullptr;
     std::string text_;
     ForeignCharacters foreign_;
+    std::string accessibleName_;
+    std::string accessibleDescription_;
 };
 
 }  // namespace toolkit

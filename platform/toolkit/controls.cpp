@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/toolkit/access_marks.h"
 #include "platform/toolkit/form.h"
 
 namespace toolkit {
@@ -104,6 +105,15 @@ void Button::Click() {
     if (OnClick) {
         OnClick();
     }
+}
+
+// A button is called by its caption as it reads.
+std::string Button::DefaultAccessibleName() const {
+    return WithoutAccessMarks(Caption());
+}
+
+std::string RadioButton::DefaultAccessibleName() const {
+    return WithoutAccessMarks(Caption());
 }
 
 void RadioButton::SetChecked(bool checked) {

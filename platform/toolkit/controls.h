@@ -88,6 +88,9 @@ class Button : public Control {
     void SetCaption(std::string caption) { SetTextValue(std::move(caption)); }
     void Click();
     std::function<void()> OnClick;
+
+  protected:
+    std::string DefaultAccessibleName() const override;
 };
 
 // Radio buttons with the same parent form one group.
@@ -104,6 +107,9 @@ class RadioButton : public Control {
     // OnClick once; selecting the selected one does nothing. Deselecting runs no handler.
     void SetChecked(bool checked);
     std::function<void()> OnClick;
+
+  protected:
+    std::string DefaultAccessibleName() const override;
 
   private:
     bool checked_ = false;

@@ -24,6 +24,11 @@ Form::~Form() {
     if (application_.leftCapture_.form == this) {
         application_.leftCapture_ = {};
     }
+    for (Form* owned : forms) {
+        if (owned->ownerWindow_ == this) {
+            owned->SetOwnerWindow(nullptr);
+        }
+    }
 }
 
 Host* Form::host() const {
@@ -46,6 +51,14 @@ void Form::SetCaption(std::string caption) {
     }
     caption_ = std::move(caption);
     Changed(Aspect::Text);
+}
+
+void Form::SetOwnerWindow(Form* owner) {
+    if (owner == ownerWindow_ || owner == this) {
+        return;
+    }
+    ownerWindow_ = owner;
+    Changed(Aspect::OwnerWindow);
 }
 
 void Form::SetBounds(const Rect& bounds) {
@@ -98,6 +111,9 @@ void Form::Hide() {
 
 void Form::ShowModal() {
     Form* previous = application_.ActiveForm();
+    if (previous) {
+        SetOwnerWindow(previous);
+    }
     modal_ = true;
     application_.modalStack_.push_back(this);
     struct EndModal {

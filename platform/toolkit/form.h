@@ -33,6 +33,15 @@ class Form : public Component, public Placement<Form> {
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption);
+    // A screen reader calls the window by its caption.
+    const std::string& AccessibleName() const { return caption_; }
+
+    // The window this one belongs to: it stays above its owner, goes and comes back with it
+    // when the owner is minimised and restored, and the task bar shows the two as one entry.
+    // None for a window of its own. A modal window belongs to the window active when it is
+    // shown.
+    Form* OwnerWindow() const { return ownerWindow_; }
+    void SetOwnerWindow(Form* owner);
 
     // Outer geometry, frame included.
     const Rect& Bounds() const { return bounds_; }
@@ -55,8 +64,8 @@ class Form : public Component, public Placement<Form> {
     // Shows the window and activates it.
     void Show();
     void Hide();
-    // Shows the window with the focus on its first tab stop and runs a nested loop until it
-    // closes.
+    // Shows the window with the focus on its first tab stop, owned by the window active until
+    // then, and runs a nested loop until it closes.
     void ShowModal();
     bool Modal() const { return modal_; }
     // Runs OnClose; an exception from it leaves the window open. Closing the main window
@@ -100,6 +109,7 @@ class Form : public Component, public Placement<Form> {
     bool frameReported_ = false;
     bool visible_ = false;
     bool modal_ = false;
+    Form* ownerWindow_ = nullptr;
     Control* activeControl_ = nullptr;
 };
 

@@ -25,10 +25,12 @@ enum class Aspect {
     Enabled,
     ReadOnly,
     Checked,
-    Selection,  // caret and selection of an edit field
-    Focus,      // a form's focused control
-    Timer,      // a timer's interval or enabled state
-    Modal,      // a form's modal loop is to end
+    Selection,      // caret and selection of an edit field
+    Focus,          // a form's focused control
+    Timer,          // a timer's interval or enabled state
+    Modal,          // a form's modal loop is to end
+    Accessibility,  // what a screen reader is told of a control: its name or description
+    OwnerWindow,    // the window a form belongs to
 };
 
 class Host {
@@ -37,6 +39,9 @@ class Host {
 
     virtual void Changed(Component& component, Aspect aspect) = 0;
     virtual void SetApplicationTitle(const std::string& title) = 0;
+    // The name under which the desktop knows the program (its desktop entry's name), so that
+    // the task bar matches the windows to the entry and its icon.
+    virtual void SetApplicationId(const std::string& id) = 0;
 
     virtual Size MeasureText(const Font& font, std::string_view text) = 0;
     virtual int LineHeight(const Font& font) = 0;

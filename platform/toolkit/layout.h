@@ -1,7 +1,8 @@
 #pragma once
 // A window's layout as data: its controls in creation order, each with its kind (the type of
 // the window's member that receives it), name, caption, place, size, font, tab order, Tag and
-// start state. Building the table creates the controls and fills the members.
+// start state, and what a screen reader calls it. Building the table creates the controls and fills
+// the members.
 
 #include <optional>
 #include <span>
@@ -55,6 +56,12 @@ struct ControlLayout {
     ControlLayout InPanel(Panel* Window::*panel) const {
         return With(&ControlLayout::parent, panel);
     }
+    ControlLayout WithAccessibleName(const std::string& name) const {
+        return With(&ControlLayout::accessibleName, name);
+    }
+    ControlLayout WithAccessibleDescription(const std::string& description) const {
+        return With(&ControlLayout::accessibleDescription, description);
+    }
 
     ControlMember<Window> member;
     std::string name;
@@ -67,6 +74,8 @@ struct ControlLayout {
     bool readOnly = false;             // edit fields
     bool checked = false;              // radio buttons
     Panel* Window::*parent = nullptr;  // a panel created earlier; the window itself when none
+    std::string accessibleName{};      // none: the kind's own (a button's caption)
+    std::string accessibleDescription{};
 
   private:
     template <typename Value, typename Given>
@@ -100,6 +109,8 @@ void Place(Window& window, T* Window::*member, const ControlLayout<Window>& layo
     if constexpr (std::is_same_v<T, RadioButton>) {
         control->SetChecked(layout.checked);
     }
+    control->SetAccessibleName(layout.accessibleName);
+    control->SetAccessibleDescription(layout.accessibleDescription);
     control->SetVisible(layout.visible);
     window.*member = control;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/headless/headless_host.h"
+#include "platform/toolkit/access_marks.h"
 #include "platform/toolkit/application.h"
 
 namespace {
@@ -283,6 +284,73 @@ TEST(PointSizes, ConvertWithHalvesAwayFromZero) {
     font.SetPointSize(14);
     EXPECT_EQ(font.height, 19);
     EXPECT_EQ(toolkit::MulDiv(-3, 1, 2), -2);
+}
+
+TEST(AccessMarks, ACaptionReadsWithoutItsMarks) {
+    struct Case {
+        std::string caption, read;
+        int letter;
+    };
+    for (const Case& c :
+         {Case{"&Save", "Save", 'S'}, Case{"Clear &All", "Clear All", 'A'},
+          Case{"Save && &Close", "Save & Close", 'C'}, Case{"Fish && Chips", "Fish & Chips", 0},
+          Case{"Last&", "Last&", 0}, Case{"Plain", "Plain", 0}, Case{"", "", 0}}) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(toolkit::WithoutAccessMarks(c.caption), c.read);
+        EXPECT_EQ(toolkit::MarkedLetter(c.caption), c.letter);
+    }
+}
+
+TEST_F(ToolkitTest, ButtonsAreNamedByTheirCaptionUnlessGivenAName) {
+    Form form(app, "Form");
+    Button* button = form.Add<Button>("Button");
+    RadioButton* radio = form.Add<RadioButton>("Radio");
+    Edit* edit = form.Add<Edit>("Edit");
+    button->SetCaption("&Print");
+    radio->SetCaption("&2");
+    edit->SetText("typed");
+    EXPECT_EQ(button->AccessibleName(), "Print");
+    EXPECT_EQ(radio->AccessibleName(), "2");
+    EXPECT_EQ(edit->AccessibleName(), "") << "a field's text is no name";
+    button->SetCaption("&Overwrite File");
+    EXPECT_EQ(button->AccessibleName(), "Overwrite File");
+    radio->SetAccessibleName("2 dies");
+    radio->SetCaption("&3");
+    EXPECT_EQ(radio->AccessibleName(), "2 dies") << "a name given stands";
+    radio->SetAccessibleName("");
+    EXPECT_EQ(radio->AccessibleName(), "3") << "without it the caption names it again";
+    form.SetCaption("Dialog");
+    EXPECT_EQ(form.AccessibleName(), "Dialog");
+}
+
+TEST_F(ToolkitTest, AModalWindowBelongsToTheActiveWindowAndNoWindowToItself) {
+    Form main(app, "Main");
+    Form other(app, "Other");
+    Form dialog(app, "Dialog");
+    app.Run();
+    host.WhenModal("Dialog", [&](Form& shown) { shown.Close(); });
+    dialog.ShowModal();
+    EXPECT_EQ(dialog.OwnerWindow(), &main);
+    other.Show();
+    host.WhenModal("Dialog", [&](Form& shown) { shown.Close(); });
+    dialog.ShowModal();
+    EXPECT_EQ(dialog.OwnerWindow(), &other);
+    other.Hide();  // no window is active now: the dialog keeps its owner
+    host.WhenModal("Dialog", [&](Form& shown) { shown.Close(); });
+    dialog.ShowModal();
+    EXPECT_EQ(dialog.OwnerWindow(), &other);
+    main.SetOwnerWindow(&main);
+    EXPECT_EQ(main.OwnerWindow(), nullptr);
+}
+
+TEST_F(ToolkitTest, AWindowGoneLeavesTheWindowsItOwnedOnTheirOwn) {
+    Form owned(app, "Owned");
+    {
+        Form owner(app, "Owner");
+        owned.SetOwnerWindow(&owner);
+        EXPECT_EQ(owned.OwnerWindow(), &owner);
+    }
+    EXPECT_EQ(owned.OwnerWindow(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#include "app/start_arguments.h"
+
+#include "platform/os/system.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: compacting-ratio [FILE]\n"
+    "       compacting-ratio --help | --version\n"
+    "Starts the compacting ratio calculator and opens the calculation FILE, if given. When the\n"
+    "calculator already runs for this user, it comes to the front and opens FILE instead.\n";
+
+EndAtOnce Refuse(const std::string& reason) {
+    return {2, "", "compacting-ratio: " + reason + "\n" + kUsage};
+}
+
+std::string Absolute(const std::string& name, const std::string& currentFolder) {
+    if (name.front() == '/' || currentFolder.empty()) {
+        return name;
+    }
+    return currentFolder + (currentFolder.back() == '/' ? "" : "/") + name;
+}
+
+}  // namespace
+
+StartAction ChooseStartAction(const std::vector<std::string>& arguments,
+                              const std::string& currentFolder, const std::string& version) {
+    std::optional<std::string> file;
+    for (const std::string& argument : arguments) {
+        if (argument == "--help") {
+            return EndAtOnce{0, kUsage, ""};
+        }
+        if (argument == "--version") {
+            return EndAtOnce{0, "compacting-ratio " + version + "\n", ""};
+        }
+        if (argument.empty()) {
+            return Refuse("an empty file name");
+        }
+        if (argument.front() == '-') {
+            return Refuse("unknown option " + argument);
+        }
+        if (file) {
+            return Refuse("only one calculation file can be opened");
+        }
+        file = os::ProgramPath(Absolute(argument, currentFolder));
+    }
+    return RunCalculator{std::move(file)};
+}
+
+}  // namespace app

@@ -1,0 +1,70 @@
+#include "platform/qt/desktop_running_copy.h"
+
+#include <QDir>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
+
+#include "platform/os/system.h"
+#include "platform/qt/local_socket_copy.h"
+#include "platform/qt/qt_text.h"
+
+namespace qt_host {
+
+namespace {
+
+// How long a start waits on the running copy or on a start at the same moment; a copy
+// that answers slower than this is taken as gone.
+constexpr int kWaitMilliseconds = 5000;
+
+// True when a copy listens on the socket and took the path.
+bool HandOver(const QString& socketName, const std::string& path) {
+    QLocalSocket socket;
+    socket.connectToServer(socketName);
+    if (!socket.waitForConnected(kWaitMilliseconds)) {
+        return false;
+    }
+    socket.write(QByteArray::fromStdString(os::DiskPath(path)) + '\n');
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState) {
+        socket.waitForDisconnected(kWaitMilliseconds);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<toolkit::RunningCopy> ClaimRunningCopy(const std::string& folder,
+                                                       const std::string& name,
+                                                       const std::string& path) {
+    const QString socketFolder = ToQt(folder);
+    QDir().mkpath(socketFolder);
+    const QString socketName = QDir(socketFolder).filePath(ToQt(name));
+    // Starts at the same moment take turns, so that neither removes the socket the other has
+    // just made. A lock left by a killed start is stale and taken over.
+    QLockFile turn(socketName + ".lock");
+    turn.tryLock(kWaitMilliseconds);
+    if (HandOver(socketName, path)) {
+        return nullptr;
+    }
+    auto server = std::make_unique<QLocalServer>();
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    // Nobody listens: a socket file still there is a killed copy's.
+    QLocalServer::removeServer(socketName);
+    if (!server->listen(socketName)) {
+        return std::make_unique<toolkit::RunningCopy>();
+    }
+    return std::make_unique<LocalSocketCopy>(std::move(server));
+}
+
+std::string RuntimeFolderOr(const std::string& fallback) {
+    // Without XDG_RUNTIME_DIR Qt would make a folder in /tmp, which the system may clean
+    // while the copy runs; the data folder lasts.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        return fallback;
+    }
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? fallback : ToModel(runtime);
+}
+
+}  // namespace qt_host

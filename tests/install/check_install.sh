@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# check_install.sh CMAKE BUILD_DIR VERSION ID: installs the build into a temporary prefix and
+# checks what the desktop reads there: every file is in its place, the desktop entry, metainfo,
+# icons and MIME type are valid and name each other, and the metainfo and changelog name VERSION.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/installed_files.sh"
+cmake="$1" build="$2" version="$3" id="$4"
+
+prefix="$(mktemp -d)"
+trap 'rm -rf "$prefix"' EXIT
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+# xpath FILE EXPRESSION: the expression's text; the files' namespaces are matched by local name.
+xpath() {
+    xmllint --xpath "$2" "$1" 2>/dev/null || true
+}
+
+while read -r file; do
+    [ -f "$prefix/$file" ] || fail "not installed: $file"
+done < <(cr_installed_files "$id")
+[ -x "$prefix/bin/compacting-ratio" ] || fail "the program is not executable"
+
+desktop="$prefix/share/applications/$id.desktop"
+report="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate: $report"
+[ -z "$report" ] || fail "desktop-file-validate: $report"
+entry() {
+    sed -n "s/^$1=//p" "$desktop"
+}
+[ "$(entry Icon)" = "$id" ] || fail "the desktop entry's icon is not $id"
+[ -x "$prefix/bin/$(entry Exec | cut -d' ' -f1)" ] || fail "the desktop entry starts no installed program"
+
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+report="$(appstreamcli validate --no-net "$metainfo" 2>&1)" || fail "appstreamcli validate: $report"
+[ "$(xpath "$metainfo" 'string(/component/id)')" = "$id" ] || fail "the metainfo's id is not $id"
+[ "$(xpath "$metainfo" 'string(/component/launchable)')" = "$id.desktop" ] ||
+    fail "the metainfo launches no $id.desktop"
+[ "$(xpath "$metainfo" 'string(/component/releases/release[1]/@version)')" = "$version" ] ||
+    fail "the metainfo's newest release is not $version"
+
+xmllint --noout "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "the SVG icon does not parse"
+[ "$(xpath "$prefix/share/icons/hicolor/scalable/apps/$id.svg" 'local-name(/*)')" = svg ] ||
+    fail "the SVG icon is no SVG picture"
+for size in 16 32 48 64 128 256; do
+    png="$prefix/share/icons/hicolor/${size}x$size/apps/$id.png"
+    # A PNG file's signature, then its header chunk: width and height as 32-bit big-endian.
+    [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "no PNG: $png"
+    read -r width height < <(od -An -j16 -N8 -tu1 "$png" |
+        awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }')
+    [ "$width x $height" = "$size x $size" ] || fail "$png is $width x $height pixels"
+done
+
+mime="$prefix/share/mime/packages/$id.xml"
+xmllint --noout "$mime" || fail "the MIME package does not parse"
+type="$(xpath "$mime" "string(//*[local-name()='mime-type']/@type)")"
+[ "$(entry MimeType)" = "$type;" ] || fail "the desktop entry opens no $type files"
+[ "$(xpath "$metainfo" 'string(/component/provides/mediatype)')" = "$type" ] ||
+    fail "the metainfo provides no $type"
+# The desktop's own MIME database, built from the package, must know both extensions.
+report="$(update-mime-database "$prefix/share/mime" 2>&1)" || fail "update-mime-database: $report"
+grep -qx "50:$type:\*\.CRC:cs" "$prefix/share/mime/globs2" || fail "no case-sensitive *.CRC glob"
+grep -qx "50:$type:\*\.crc" "$prefix/share/mime/globs2" || fail "no *.crc glob in any case"
+
+changelog="$prefix/share/doc/compacting-ratio/changelog.gz"
+[ "$(gzip -dc "$changelog" | head -n 1 | cut -d' ' -f1,2)" = "compacting-ratio ($version)" ] ||
+    fail "the changelog's newest entry is not $version"
+echo "The installed tree is complete and valid."

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Starts the desktop host on a Wayland desktop under a headless Weston: without XWayland it
+# runs on the wayland platform; with an X server beside it (Xvfb stands in for XWayland) on
+# xcb; a platform the user chose wins either way. Skipped when weston, Xvfb or Qt's wayland
+# platform (qt6-wayland) is missing. Usage: wayland_start.sh <platform_probe>
+set -uo pipefail
+probe="$1"
+skipped=77
+
+for program in weston Xvfb; do
+    if ! command -v "$program" >/dev/null; then
+        echo "SKIPPED: $program is not installed (Debian packages weston and xvfb)"
+        exit "$skipped"
+    fi
+done
+
+# Weston's sockets live in a private runtime folder, so parallel runs cannot meet.
+runtime="$(mktemp -d)"
+chmod 700 "$runtime"
+compositor=""
+xserver=""
+cleanup() {
+    [ -n "$xserver" ] && kill "$xserver" 2>/dev/null && wait "$xserver" 2>/dev/null
+    [ -n "$compositor" ] && kill "$compositor" 2>/dev/null && wait "$compositor" 2>/dev/null
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+# Qt's wayland platform leaks a few objects of libwayland-client when it ends; not ours.
+printf 'leak:libwayland-client.so\n' >"$runtime/leaks.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$runtime/leaks.supp"
+export XDG_RUNTIME_DIR="$runtime"
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE DISPLAY QT_QPA_PLATFORM
+
+# Waits up to ten seconds until the command succeeds.
+wait_until() {
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+weston --backend=headless-backend.so --socket=compacting-ratio --no-config \
+    >"$runtime/weston.log" 2>&1 &
+compositor=$!
+if ! wait_until test -S "$runtime/compacting-ratio"; then
+    echo "FAILED: weston did not start:"
+    cat "$runtime/weston.log"
+    exit 1
+fi
+
+# Xvfb writes its display number once it accepts clients.
+Xvfb -displayfd 3 -nolisten tcp 3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
+xserver=$!
+if ! wait_until test -s "$runtime/display"; then
+    echo "FAILED: Xvfb did not start:"
+    cat "$runtime/xvfb.log"
+    exit 1
+fi
+display=":$(cat "$runtime/display")"
+
+failures=0
+# Runs the probe in the environment given and compares the platform it started on.
+expect_platform() {
+    local expected="$1" case="$2"
+    shift 2
+    local started
+    started="$(env "$@" "$probe" 2>"$runtime/probe.log")"
+    if grep -q 'Could not find the Qt platform plugin "wayland"' "$runtime/probe.log"; then
+        echo "SKIPPED: Qt's wayland platform is not installed (Debian package qt6-wayland)"
+        exit "$skipped"
+    fi
+    if [ "$started" = "$expected" ]; then
+        echo "ok: $case: $started"
+    else
+        echo "FAILED: $case: expected $expected, started on '${started}':"
+        cat "$runtime/probe.log"
+        failures=$((failures + 1))
+    fi
+}
+
+wayland=(WAYLAND_DISPLAY=compacting-ratio XDG_SESSION_TYPE=wayland)
+expect_platform wayland "Wayland without XWayland" "${wayland[@]}"
+expect_platform wayland "Wayland display alone" WAYLAND_DISPLAY=compacting-ratio
+expect_platform xcb "Wayland with XWayland" "${wayland[@]}" DISPLAY="$display"
+expect_platform wayland "user chose wayland" "${wayland[@]}" DISPLAY="$display" \
+    QT_QPA_PLATFORM=wayland
+expect_platform offscreen "user chose offscreen" "${wayland[@]}" DISPLAY="$display" \
+    QT_QPA_PLATFORM=offscreen
+expect_platform xcb "X11 session" XDG_SESSION_TYPE=x11 DISPLAY="$display"
+exit $((failures > 0))

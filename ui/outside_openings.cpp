@@ -1,0 +1,67 @@
+#include "ui/outside_openings.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "ui/cr1.h"
+#include "ui/cr2.h"
+
+namespace ui {
+
+OutsideOpenings::OutsideOpenings(Context& context) : context_(context) {
+    // The panel's own handler runs first, so the opening's caption and die count come last.
+    toolkit::Timer& timer = *context_.windows.AdjForm->Timer1;
+    panelTimerHandler_ = std::move(timer.OnTimer);
+    timer.OnTimer = [this] {
+        panelTimerHandler_();
+        if (!started_) {
+            StartDone();
+        }
+    };
+}
+
+OutsideOpenings::~OutsideOpenings() {
+    context_.windows.AdjForm->Timer1->OnTimer = std::move(panelTimerHandler_);
+}
+
+void OutsideOpenings::OpenAtStart(std::string path) {
+    Open({std::move(path), false});
+}
+
+void OutsideOpenings::HandOver(std::string path) {
+    // Showing a shown window activates it; a window not shown yet keeps to its own time.
+    const Windows& windows = context_.windows;
+    for (toolkit::Form* window :
+         std::initializer_list<toolkit::Form*>{windows.Compact1, windows.AdjForm}) {
+        if (window->Visible()) {
+            window->Show();
+        }
+    }
+    if (!path.empty()) {
+        Open({std::move(path), true});
+    }
+}
+
+void OutsideOpenings::StartDone() {
+    started_ = true;
+    for (const Opening& opening : std::exchange(waiting_, {})) {
+        Open(opening);
+    }
+}
+
+void OutsideOpenings::Open(const Opening& opening) {
+    if (!started_) {
+        waiting_.push_back(opening);
+        return;
+    }
+    // Each opening is a handler of its own: a file that cannot be read stops only itself.
+    context_.application.Dispatch([&] {
+        TAdjForm& panel = *context_.windows.AdjForm;
+        if (opening.offerToSave) {
+            panel.OfferToSaveBeforeOpen();
+        }
+        panel.OpenCalculationFile(opening.path);
+    });
+}
+
+}  // namespace ui

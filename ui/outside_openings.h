@@ -1,0 +1,47 @@
+#pragma once
+// Calculation files named from outside the windows: the program's argument, and the files that
+// later starts hand to the running copy. Each opens as the Open command opens the file its
+// dialog chose.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/windows.h"
+
+namespace ui {
+
+class OutsideOpenings {
+  public:
+    // Made before the program runs; it must stay until the program's event loop has ended.
+    explicit OutsideOpenings(Context& context);
+    ~OutsideOpenings();
+    OutsideOpenings(const OutsideOpenings&) = delete;
+    OutsideOpenings& operator=(const OutsideOpenings&) = delete;
+
+    // The program's argument: opened once the start is done, without the question.
+    void OpenAtStart(std::string path);
+    // A later start's file (empty: none): the calculation window and the panel come to the
+    // front, then the changed calculation is offered for saving and the file is opened.
+    void HandOver(std::string path);
+
+  private:
+    struct Opening {
+        std::string path;
+        bool offerToSave;
+    };
+    // The start is done when the panel's timer has first fired: by then the calculation window
+    // has restored the working calculation and the panel has applied its die count and
+    // caption, which would otherwise overwrite an opening that came before them.
+    void StartDone();
+    void Open(const Opening& opening);
+
+    Context& context_;
+    // The panel's own handler of its timer, run before the check for the start.
+    std::function<void()> panelTimerHandler_;
+    bool started_ = false;
+    // What came before the start was done, in order.
+    std::vector<Opening> waiting_;
+};
+
+}  // namespace ui
