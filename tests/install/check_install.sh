@@ -67,4 +67,7 @@ grep -qx "50:$type:\*\.crc" "$prefix/share/mime/globs2" || fail "no *.crc glob i
 changelog="$prefix/share/doc/compacting-ratio/changelog.gz"
 [ "$(gzip -dc "$changelog" | head -n 1 | cut -d' ' -f1,2)" = "compacting-ratio ($version)" ] ||
     fail "the changelog's newest entry is not $version"
+# The program tells the same version; it reads its arguments before it needs a display.
+[ "$("$prefix/bin/compacting-ratio" --version)" = "compacting-ratio $version" ] ||
+    fail "the installed program does not say it is $version"
 echo "The installed tree is complete and valid."
