@@ -27,7 +27,7 @@ done
 contents="$(dpkg-deb -c "$deb")"
 while read -r file; do
     mode="-rw-r--r--"
-    [ "$file" != bin/compacting-ratio ] || mode="-rwxr-xr-x"
+    [[ "$file" != bin/* ]] || mode="-rwxr-xr-x"
     grep -Eq "^$mode root/root .* \./usr/$file$" <<<"$contents" ||
         fail "not packed as $mode root/root: /usr/$file"
 done < <(cr_installed_files "$id")

@@ -1,0 +1,58 @@
+#include "cli/chain_results.h"
+
+namespace cli {
+namespace {
+
+using WindowFields = std::array<ResultText, core::kCalculationFieldCount>;
+
+void Apply(const core::FieldOperation& operation, WindowFields& fields) {
+    ResultText& field = fields[operation.field];
+    switch (operation.kind) {
+        case core::FieldOperation::Kind::SetText:
+            field.text = operation.text;
+            break;
+        case core::FieldOperation::Kind::SetColour:
+            field.red = operation.colour == core::ResultColour::Red;
+            break;
+        case core::FieldOperation::Kind::Clear:
+            field.text.clear();
+            break;
+    }
+}
+
+// An empty field shows no colour, whatever colour it was last given.
+ResultText Shown(const ResultText& field) {
+    return field.text.empty() ? ResultText{} : field;
+}
+
+}  // namespace
+
+ChainRows CalculateRows(const core::ChainInputs& inputs) {
+    WindowFields fields;
+    for (const core::FieldOperation& operation :
+         core::CalculateDieChain(inputs, core::kPiValue, '.')) {
+        Apply(operation, fields);
+    }
+    ChainRows rows;
+    for (int die = 0; die < core::kDieCount; ++die) {
+        const core::DieFields& dieFields = core::kDieFields[die];
+        rows[die].inputs = inputs[die];
+        rows[die].wireArea = Shown(fields[dieFields.wireArea]);
+        rows[die].boreArea = Shown(fields[dieFields.boreArea]);
+        rows[die].ratio = Shown(fields[dieFields.ratio]);
+        if (dieFields.differential >= 0) {
+            rows[die].differential = Shown(fields[dieFields.differential]);
+        }
+    }
+    return rows;
+}
+
+int ShownDieCount(const ChainRows& rows, int dieCount) {
+    int shown = dieCount;
+    while (shown < core::kDieCount && !rows[shown].ratio.text.empty()) {
+        ++shown;
+    }
+    return shown;
+}
+
+}  // namespace cli

@@ -1,0 +1,33 @@
+#pragma once
+// The results of a die chain as the calculation window shows them after one calculation
+// tick from its inputs, die by die.
+
+#include <array>
+#include <string>
+
+#include "core/die_chain.h"
+
+namespace cli {
+
+struct ResultText {
+    std::string text;  // as the window writes it (" 0.750"); empty when the field is cleared
+    bool red = false;  // shown in red: a ratio of 1 or more
+    bool operator==(const ResultText&) const = default;
+};
+
+struct DieRow {
+    core::DieInputTexts inputs;
+    ResultText wireArea, boreArea, ratio;
+    ResultText differential;  // with the die before it; always empty for die 1
+};
+
+using ChainRows = std::array<DieRow, core::kDieCount>;
+
+// Runs core::CalculateDieChain with a point as decimal separator on result fields that start
+// empty, and gathers the fields of each die.
+ChainRows CalculateRows(const core::ChainInputs& inputs);
+
+// The number of dies to show: the die count, and further dies as long as they have a result.
+int ShownDieCount(const ChainRows& rows, int dieCount);
+
+}  // namespace cli

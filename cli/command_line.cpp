@@ -1,0 +1,167 @@
+#include "cli/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <vector>
+
+#include "app/version.h"
+#include "cli/commands.h"
+#include "cli/die_arguments.h"
+#include "cli/exit_status.h"
+
+namespace cli {
+namespace {
+
+constexpr const char* kMainFooter = R"(Examples:
+  crcalc calc 10/2.5/12 12/2.5/6
+  crcalc show ~/Quorvanta/"Cable 7.CRC"
+  crcalc csv ~/Quorvanta > dies.csv
+  crcalc check
+  crcalc design --cr 0.92 10/2.5/12 ?/2.5/6
+Exit status: 0 when all went well, 1 when a file failed or a design is impossible,
+2 for a wrong command line.
+)";
+
+constexpr const char* kDieHelp =
+    "a die as BORE/WIRE/COUNT: bore diameter, wire diameter and number of wires joining the "
+    "strand at that die (an empty part is an empty field); one to five dies in order";
+
+// The options of every subcommand, filled by the parser.
+struct Choices {
+    std::vector<std::string> files;
+    std::vector<std::string> dies;
+    std::string separator = ",";
+    std::vector<float> wantedRatios;
+};
+
+const CLI::Validator kDieShape(
+    [](std::string& argument) {
+        return ParseDieArgument(argument) ? std::string()
+                                          : "\"" + argument + "\" is not BORE/WIRE/COUNT";
+    },
+    "BORE/WIRE/COUNT");
+
+void AddDiesOption(CLI::App& command, Choices& choices) {
+    command.add_option("DIE", choices.dies, kDieHelp)
+        ->required()
+        ->expected(1, core::kDieCount)
+        ->check(kDieShape);
+}
+
+void AddFilesOption(CLI::App& command, Choices& choices, const std::string& help) {
+    command.add_option("FILE", choices.files, help)->required();
+}
+
+std::vector<core::DieInputTexts> DiesFrom(const std::vector<std::string>& arguments) {
+    std::vector<core::DieInputTexts> dies;
+    for (const std::string& argument : arguments) {
+        dies.push_back(*ParseDieArgument(argument));
+    }
+    return dies;
+}
+
+// The subcommand whose arguments were being read when the parsing stopped, else the program.
+const CLI::App& InnermostCommand(CLI::App& program) {
+    const std::vector<CLI::App*> chosen = program.get_subcommands();
+    return chosen.empty() ? program : *chosen.back();
+}
+
+std::string UsageOf(CLI::App& program) {
+    const CLI::App& command = InnermostCommand(program);
+    const std::string name =
+        &command == &program ? program.get_name() : program.get_name() + " " + command.get_name();
+    return CLI::Formatter().make_usage(&command, name);
+}
+
+std::string OneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+}  // namespace
+
+int RunCrcalc(int argc, const char* const argv[], const Surroundings& surroundings,
+              std::ostream& out, std::ostream& err) {
+    Choices choices;
+    CLI::App program(
+        "Compacting ratios of compacted cable: the calculation of the Compacting "
+        "Ratio calculator, on the command line.",
+        "crcalc");
+    program.set_version_flag("--version", std::string("crcalc ") + app::kProgramVersion,
+                             "print the version and end");
+    program.require_subcommand(0, 1);
+    program.footer(kMainFooter);
+
+    CLI::App* calc = program.add_subcommand("calc", "the table of the dies given in order");
+    AddDiesOption(*calc, choices);
+    calc->footer("Example:\n  crcalc calc 10/2.5/12 12/2.5/6\n");
+
+    CLI::App* show = program.add_subcommand(
+        "show", "the table of each calculation file, as the calculator would show it");
+    AddFilesOption(*show, choices, "a calculation file, or a folder of them (*.CRC)");
+    show->footer("Example:\n  crcalc show ~/Quorvanta/\"Cable 7.CRC\"\n");
+
+    CLI::App* csv = program.add_subcommand(
+        "csv", "one CSV row per die per calculation file, for a spreadsheet");
+    AddFilesOption(*csv, choices, "a calculation file, or a folder of them (*.CRC)");
+    csv->add_option("--separator", choices.separator, "the cell separator: , or ;")
+        ->check(CLI::IsMember({",", ";"}));
+    csv->footer(
+        "Examples:\n  crcalc csv ~/Quorvanta/*.CRC > dies.csv\n"
+        "  crcalc csv --separator ';' ~/Quorvanta > dies.csv\n");
+
+    CLI::App* check = program.add_subcommand(
+        "check", "whether the calculator opens each calculation file, and why not");
+    check->add_option("FILE", choices.files,
+                      "a calculation file, or a folder of them (*.CRC); default: the "
+                      "calculator's data folder ~/Quorvanta");
+    check->footer("Examples:\n  crcalc check\n  crcalc check ~/Quorvanta/\"Cable 7.CRC\"\n");
+
+    CLI::App* design = program.add_subcommand(
+        "design",
+        "the bore diameter (to 0.001) of each die given as ?/WIRE/COUNT that gives "
+        "its wanted compacting ratio");
+    design
+        ->add_option("--cr", choices.wantedRatios,
+                     "the wanted compacting ratio, one per asked-for die in order (R,R,...) or "
+                     "one for all; each 0.01 to 2")
+        ->required()
+        ->allow_extra_args(false)
+        ->delimiter(',');
+    AddDiesOption(*design, choices);
+    design->footer("Example:\n  crcalc design --cr 0.92 10/2.5/12 ?/2.5/6\n");
+
+    try {
+        program.parse(argc, argv);
+        // Checked here rather than by CLI11, which would report an unknown subcommand as a
+        // missing one.
+        if (program.get_subcommands().empty()) {
+            throw CLI::RequiredError("A subcommand");
+        }
+    } catch (const CLI::CallForHelp& request) {
+        return program.exit(request, out, err);
+    } catch (const CLI::CallForAllHelp& request) {
+        return program.exit(request, out, err);
+    } catch (const CLI::CallForVersion& request) {
+        return program.exit(request, out, err);
+    } catch (const CLI::ParseError& error) {
+        err << "crcalc: " << OneLine(error.what()) << '\n' << UsageOf(program);
+        return kExitUsage;
+    }
+
+    if (*calc) {
+        return RunCalc(DiesFrom(choices.dies), surroundings.mark, out);
+    }
+    if (*show) {
+        return RunShow(choices.files, surroundings.mark, out, err);
+    }
+    if (*csv) {
+        return RunCsv(choices.files, choices.separator.front(), out, err);
+    }
+    if (*check) {
+        return RunCheck(choices.files, surroundings.dataFolder, out, err);
+    }
+    return RunDesign(DiesFrom(choices.dies), choices.wantedRatios, surroundings.mark, out, err);
+}
+
+}  // namespace cli

@@ -1,0 +1,19 @@
+#pragma once
+// The table of a die chain on the terminal: a title line, a heading, and one line per die.
+
+#include <ostream>
+#include <string>
+
+#include "cli/chain_results.h"
+
+namespace cli {
+
+// How a ratio of 1 or more stands out: in red on a colour terminal, else by a trailing "!".
+enum class RatioMark { Colour, Exclamation };
+
+// "<title> (<dieCount> dies)", then the first shownDies rows. Inputs are Windows-1252 and
+// written as UTF-8.
+void WriteTable(std::ostream& out, const std::string& title, int dieCount, const ChainRows& rows,
+                int shownDies, RatioMark mark);
+
+}  // namespace cli
