@@ -32,31 +32,12 @@
 namespace qt_host_test {
 namespace {
 
+using testing_support::CalculationFile;
+using testing_support::Die1Calculation;
 using testing_support::FileBytes;
 using testing_support::WriteFileBytes;
 
-using FieldTexts = std::array<std::string, core::kCalculationFieldCount>;
-
-// The bytes of a calculation file: the header, then the 34 field texts in file order.
-std::string CalculationFile(int dieCount, const FieldTexts& fields) {
-    std::string bytes = "NDIES: " + std::to_string(dieCount) + "\r\n";
-    for (const std::string& text : fields) {
-        bytes += text + "\r\n";
-    }
-    return bytes;
-}
-
-// Die 1 of 10 mm bore with 12 wires of 2.5 mm, with the results the timer shows for it.
-FieldTexts Die1Calculation() {
-    FieldTexts fields;
-    fields[core::bd1] = "10";
-    fields[core::wd1] = "2.5";
-    fields[core::n1] = "12";
-    fields[core::cr1] = " 0.750";
-    fields[core::wa1] = " 58.905";
-    fields[core::ba1] = " 78.540";
-    return fields;
-}
+using testing_support::FieldTexts;
 
 // Actions for modal windows that open later, inside their own nested event loops. An action
 // runs from whichever loop is running once its condition holds; the check itself never

@@ -36,6 +36,25 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
+std::string CalculationFile(int dieCount, const FieldTexts& fields) {
+    std::string bytes = "NDIES: " + std::to_string(dieCount) + "\r\n";
+    for (const std::string& text : fields) {
+        bytes += text + "\r\n";
+    }
+    return bytes;
+}
+
+FieldTexts Die1Calculation() {
+    FieldTexts fields;
+    fields[core::bd1] = "10";
+    fields[core::wd1] = "2.5";
+    fields[core::n1] = "12";
+    fields[core::cr1] = " 0.750";
+    fields[core::wa1] = " 58.905";
+    fields[core::ba1] = " 78.540";
+    return fields;
+}
+
 std::string FileBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;

@@ -3,11 +3,13 @@
 // programs, whose files are the real ones unless a test makes a path fail, and a temporary
 // data folder.
 
+#include <array>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/calculation_fields.h"
 #include "platform/os/system.h"
 
 namespace testing_support {
@@ -50,6 +52,13 @@ class TemporaryFolder {
   private:
     std::filesystem::path path_;
 };
+
+using FieldTexts = std::array<std::string, core::kCalculationFieldCount>;
+
+// The bytes of a calculation file: the header, then the 34 field texts in file order.
+std::string CalculationFile(int dieCount, const FieldTexts& fields);
+// Die 1 of 10 mm bore with 12 wires of 2.5 mm, with the results the timer shows for it.
+FieldTexts Die1Calculation();
 
 // The bytes of a file; empty when it cannot be read.
 std::string FileBytes(const std::string& path);
