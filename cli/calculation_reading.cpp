@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "cli/exit_status.h"
+#include "cli/file_arguments.h"
 #include "cli/file_reading.h"
 #include "core/calculation_file.h"
 #include "core/numbers.h"
@@ -83,6 +85,22 @@ std::string TroubleText(const CalculationReading& reading) {
             break;
     }
     return {};
+}
+
+int ForEachCalculation(
+    const std::vector<std::string>& arguments, std::ostream& err,
+    const std::function<void(const std::string& path, const CalculationReading& reading)>& take) {
+    int status = kExitOk;
+    for (const std::string& path : CalculationFilePaths(arguments)) {
+        const CalculationReading reading = ReadCalculation(path);
+        if (reading.outcome != CalculationReading::Outcome::Accepted) {
+            err << path << ": " << TroubleText(reading) << '\n';
+            status = kExitFailed;
+            continue;
+        }
+        take(path, reading);
+    }
+    return status;
 }
 
 }  // namespace cli

@@ -1,8 +1,11 @@
 #pragma once
 // A calculation file as the window's Open command reads it, and why it is refused.
 
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/die_chain.h"
 #include "core/line_list.h"
@@ -28,5 +31,12 @@ std::optional<std::string> RejectionReason(const core::LineList& lines);
 
 // The one-line trouble of a reading that was not accepted, as show and csv report it.
 std::string TroubleText(const CalculationReading& reading);
+
+// Reads every calculation file the arguments name (a folder stands for its files) and hands
+// each accepted one to take, with its path; one not accepted is told on err. Answers the exit
+// status: failed when any file was not accepted.
+int ForEachCalculation(
+    const std::vector<std::string>& arguments, std::ostream& err,
+    const std::function<void(const std::string& path, const CalculationReading& reading)>& take);
 
 }  // namespace cli

@@ -41,22 +41,16 @@ std::vector<std::string> DieCells(const std::string& path, const std::string& ti
 
 int RunCsv(const std::vector<std::string>& arguments, char separator, std::ostream& out,
            std::ostream& err) {
-    int status = kExitOk;
     out << CsvRow(kHeading, separator);
-    for (const std::string& path : CalculationFilePaths(arguments)) {
-        const CalculationReading reading = ReadCalculation(path);
-        if (reading.outcome != CalculationReading::Outcome::Accepted) {
-            err << path << ": " << TroubleText(reading) << '\n';
-            status = kExitFailed;
-            continue;
-        }
-        const std::string title = core::TitleFromFileName(FileNameOf(path));
-        const ChainRows rows = CalculateRows(reading.inputs);
-        for (int die = 0; die < reading.dieCount; ++die) {
-            out << CsvRow(DieCells(path, title, reading.dieCount, die + 1, rows[die]), separator);
-        }
-    }
-    return status;
+    return ForEachCalculation(
+        arguments, err, [&](const std::string& path, const CalculationReading& reading) {
+            const std::string title = core::TitleFromFileName(FileNameOf(path));
+            const ChainRows rows = CalculateRows(reading.inputs);
+            for (int die = 0; die < reading.dieCount; ++die) {
+                out << CsvRow(DieCells(path, title, reading.dieCount, die + 1, rows[die]),
+                              separator);
+            }
+        });
 }
 
 }  // namespace cli

@@ -21,24 +21,17 @@ core::ChainInputs ChainFrom(const std::vector<core::DieInputTexts>& dies) {
 
 int RunShow(const std::vector<std::string>& arguments, RatioMark mark, std::ostream& out,
             std::ostream& err) {
-    int status = kExitOk;
     bool firstTable = true;
-    for (const std::string& path : CalculationFilePaths(arguments)) {
-        const CalculationReading reading = ReadCalculation(path);
-        if (reading.outcome != CalculationReading::Outcome::Accepted) {
-            err << path << ": " << TroubleText(reading) << '\n';
-            status = kExitFailed;
-            continue;
-        }
-        if (!firstTable) {
-            out << '\n';
-        }
-        firstTable = false;
-        const ChainRows rows = CalculateRows(reading.inputs);
-        WriteTable(out, core::TitleFromFileName(FileNameOf(path)), reading.dieCount, rows,
-                   ShownDieCount(rows, reading.dieCount), mark);
-    }
-    return status;
+    return ForEachCalculation(
+        arguments, err, [&](const std::string& path, const CalculationReading& reading) {
+            if (!firstTable) {
+                out << '\n';
+            }
+            firstTable = false;
+            const ChainRows rows = CalculateRows(reading.inputs);
+            WriteTable(out, core::TitleFromFileName(FileNameOf(path)), reading.dieCount, rows,
+                       ShownDieCount(rows, reading.dieCount), mark);
+        });
 }
 
 int RunCalc(const std::vector<core::DieInputTexts>& dies, RatioMark mark, std::ostream& out) {
