@@ -21,6 +21,13 @@ struct WorkedExample {
     std::vector<std::pair<std::string, std::string>> ratios;
 };
 
+// Shown by its die arguments, in test names and failures alike.
+void PrintTo(const WorkedExample& example, std::ostream* out) {
+    for (const std::string& die : example.dieArguments) {
+        *out << die << ' ';
+    }
+}
+
 const std::vector<WorkedExample> kWorkedExamples = {
     {{"10/2.5/12"}, {{{"10", "2.5", "12"}}}, {{"0.750", ""}}},
     {{"6.5/2.5/7", "11.5/2.5/12"},
@@ -131,7 +138,11 @@ TEST_P(CrcalcWorkedExample, CsvHoldsTheWindowsTextsOfEveryDie) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, CrcalcWorkedExample, testing::ValuesIn(kWorkedExamples));
+INSTANTIATE_TEST_SUITE_P(Examples, CrcalcWorkedExample, testing::ValuesIn(kWorkedExamples),
+                         [](const auto& info) {
+                             return std::to_string(info.param.dieArguments.size()) + "Dies" +
+                                    std::to_string(info.index);
+                         });
 
 TEST(CrcalcTable, FirstDieOfTheWorkedExampleHasItsAreas) {
     const crcalc_test::Run run = RunCrcalc({"calc", "10/2.5/12"});
