@@ -192,6 +192,44 @@ std::string_view IntegerDigits(long double integer,
     return {buffer.data(), static_cast<std::size_t>(length)};
 }
 
+// Below this, the thousandths of a float are held exactly by a 64-bit integer.
+constexpr double kSmallThousandthsLimit = 1e18;
+
+// The value's thousandths rounded halves away from zero, for all but the largest floats. The
+// product of a float and 1000 is exact in a double (24 + 10 significant bits), and so is the
+// fraction that decides the rounding: the result is that of rounding the exact value.
+std::optional<std::uint64_t> SmallThousandths(float value) {
+    const double thousandths = std::fabs(static_cast<double>(value)) * 1000;
+    if (!(thousandths < kSmallThousandthsLimit)) {
+        return std::nullopt;
+    }
+    const auto whole = static_cast<std::uint64_t>(thousandths);
+    return thousandths - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
+}
+
+// The text of a value too large for SmallThousandths (or not finite). The value times 1000 is
+// exact in extended precision, so the rounding of the third decimal sees the float's exact value;
+// std::round takes halves away from zero.
+std::string FormatLargeResult(float value, char decimalSeparator) {
+    const long double thousandths = std::round(std::fabs(static_cast<long double>(value)) * 1000);
+    std::array<char, kIntegerDigitsCapacity> buffer{};
+    const std::string_view digits = IntegerDigits(thousandths, buffer);
+
+    const std::size_t fractionStart = digits.size() > 3 ? digits.size() - 3 : 0;
+    const std::string_view integerPart = fractionStart > 0 ? digits.substr(0, fractionStart) : "0";
+    const std::string_view fraction = digits.substr(fractionStart);
+
+    std::string result = " ";
+    if (std::signbit(value)) {
+        result += '-';
+    }
+    result += integerPart;
+    result += decimalSeparator;
+    result.append(3 - fraction.size(), '0');
+    result += fraction;
+    return result;
+}
+
 }  // namespace
 
 std::string_view TrimControlAndBlank(std::string_view text) {
@@ -245,25 +283,29 @@ IntegerParse ParseInteger(std::string_view text) {
 }
 
 std::string FormatResult(float value, char decimalSeparator) {
-    // The value times 1000 is exact in extended precision, so the rounding of the third
-    // decimal sees the float's exact value; std::round takes halves away from zero.
-    const long double thousandths = std::round(std::fabs(static_cast<long double>(value)) * 1000);
-    std::array<char, kIntegerDigitsCapacity> buffer{};
-    const std::string_view digits = IntegerDigits(thousandths, buffer);
-
-    const std::size_t fractionStart = digits.size() > 3 ? digits.size() - 3 : 0;
-    const std::string_view integerPart = fractionStart > 0 ? digits.substr(0, fractionStart) : "0";
-    const std::string_view fraction = digits.substr(fractionStart);
-
-    std::string result = " ";
-    if (std::signbit(value)) {
-        result += '-';
+    const std::optional<std::uint64_t> small = SmallThousandths(value);
+    if (!small) {
+        return FormatLargeResult(value, decimalSeparator);
     }
-    result += integerPart;
-    result += decimalSeparator;
-    result.append(3 - fraction.size(), '0');
-    result += fraction;
-    return result;
+    // Written backwards: three decimals, the separator, at least one integer digit, the sign.
+    std::array<char, 32> text{};
+    char* const end = text.data() + text.size();
+    char* start = end;
+    std::uint64_t rest = *small;
+    for (int place = 0; place < 3; ++place) {
+        *--start = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    *--start = decimalSeparator;
+    do {
+        *--start = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    if (std::signbit(value)) {
+        *--start = '-';
+    }
+    *--start = ' ';
+    return std::string(start, end);
 }
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #include "ui/cr1.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "core/die_chain.h"
 #include "core/layout_rules.h"
@@ -88,13 +89,13 @@ void TCompact1::ApplyCalculation() {
                        calculationFields_[fields.wire]->Text(),
                        calculationFields_[fields.count]->Text()};
     }
-    const auto operations =
+    auto operations =
         core::CalculateDieChain(inputs, context_.values.PiValue, context_.values.DecimalSeparator);
-    for (const core::FieldOperation& operation : operations) {
+    for (core::FieldOperation& operation : operations) {
         Edit& field = *calculationFields_[operation.field];
         switch (operation.kind) {
             case core::FieldOperation::Kind::SetText:
-                field.SetText(operation.text);
+                field.SetText(std::move(operation.text));
                 break;
             case core::FieldOperation::Kind::SetColour:
                 field.SetFontColour(ColourOf(operation.colour));

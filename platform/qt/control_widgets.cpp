@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/qt/font_mapping.h"
+#include "platform/qt/form_window.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_widget.h"
 #include "platform/qt/text_field.h"
@@ -57,18 +58,23 @@ QWidget* NewWidget(Kind kind, QWidget* parent) {
     }
 }
 
+// A widget placed on the window itself with the model's default font and colour shows the
+// window's own, which the window holds for all of them: it needs no font or palette of its own.
+bool ShowsWindowDefaults(const toolkit::Font& font, const QWidget& widget) {
+    return font == toolkit::Font{} &&
+           dynamic_cast<const FormWindow*>(widget.parentWidget()) != nullptr;
+}
+
 // The font's colour for the text of every kind of widget; disabled widgets keep the grey
 // of their palette.
-void ShowFont(const toolkit::Font& font, QWidget& widget) {
-    widget.setFont(ToQtFont(font));
-    QPalette palette = widget.palette();
-    const QColor colour = ToQtColour(font.colour);
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        for (const QPalette::ColorRole role :
-             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-            palette.setColor(group, role, colour);
-        }
+void ShowFont(const toolkit::Font& font, QWidget& widget, SharedFonts& fonts) {
+    if (!widget.testAttribute(Qt::WA_SetFont) && !widget.testAttribute(Qt::WA_SetPalette) &&
+        ShowsWindowDefaults(font, widget)) {
+        return;
     }
+    widget.setFont(fonts.FontOf(font));
+    QPalette palette = widget.palette();
+    SetTextColour(palette, ToQtColour(font.colour));
     widget.setPalette(palette);
 }
 
@@ -105,7 +111,8 @@ QWidget* CreateControlWidget(const toolkit::Control& control, QWidget* parent) {
     return widget;
 }
 
-void ShowControlAspect(const toolkit::Control& control, QWidget& widget, Aspect aspect) {
+void ShowControlAspect(const toolkit::Control& control, QWidget& widget, Aspect aspect,
+                       SharedFonts& fonts) {
     auto* field = dynamic_cast<TextField*>(&widget);
     switch (aspect) {
         case Aspect::Text:
@@ -121,7 +128,7 @@ void ShowControlAspect(const toolkit::Control& control, QWidget& widget, Aspect 
                                std::max(0, control.Height()));
             break;
         case Aspect::Font:
-            ShowFont(control.GetFont(), widget);
+            ShowFont(control.GetFont(), widget, fonts);
             break;
         case Aspect::Visible:
             widget.setVisible(control.Visible());
@@ -149,10 +156,10 @@ void ShowControlAspect(const toolkit::Control& control, QWidget& widget, Aspect 
     }
 }
 
-void ShowControl(const toolkit::Control& control, QWidget& widget) {
+void ShowControl(const toolkit::Control& control, QWidget& widget, SharedFonts& fonts) {
     for (const Aspect aspect : {Aspect::Font, Aspect::Text, Aspect::Bounds, Aspect::ReadOnly,
                                 Aspect::Checked, Aspect::Enabled, Aspect::Visible}) {
-        ShowControlAspect(control, widget, aspect);
+        ShowControlAspect(control, widget, aspect, fonts);
     }
 }
 

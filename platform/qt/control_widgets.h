@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "platform/qt/shared_fonts.h"
 #include "platform/toolkit/component.h"
 #include "platform/toolkit/host.h"
 
@@ -12,8 +13,9 @@ namespace qt_host {
 // A new widget for the control, inside the parent (its panel, or the window).
 QWidget* CreateControlWidget(const toolkit::Control& control, QWidget* parent);
 // Shows one aspect of the control's state; aspects a kind does not have are ignored.
-void ShowControlAspect(const toolkit::Control& control, QWidget& widget, toolkit::Aspect aspect);
+void ShowControlAspect(const toolkit::Control& control, QWidget& widget, toolkit::Aspect aspect,
+                       SharedFonts& fonts);
 // Shows every aspect, for a widget just created.
-void ShowControl(const toolkit::Control& control, QWidget& widget);
+void ShowControl(const toolkit::Control& control, QWidget& widget, SharedFonts& fonts);
 
 }  // namespace qt_host

@@ -54,4 +54,13 @@ QColor ToQtColour(toolkit::Colour colour) {
     return QColor(colour.red, colour.green, colour.blue);
 }
 
+void SetTextColour(QPalette& palette, const QColor& colour) {
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (const QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            palette.setColor(group, role, colour);
+        }
+    }
+}
+
 }  // namespace qt_host

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 #include <string>
 
@@ -15,5 +16,7 @@ namespace qt_host {
 QString FontFamily(const std::string& typeface);
 QFont ToQtFont(const toolkit::Font& font);
 QColor ToQtColour(toolkit::Colour colour);
+// The colour of text of every kind (window, field and button text) while enabled.
+void SetTextColour(QPalette& palette, const QColor& colour);
 
 }  // namespace qt_host

@@ -18,10 +18,13 @@ namespace qt_host {
 
 using toolkit::Aspect;
 
-FormWindow::FormWindow(toolkit::Form& form, KeyInput& keys)
+FormWindow::FormWindow(toolkit::Form& form, KeyInput& keys, const QFont& defaultFont)
     : QWidget(nullptr, Qt::Window), form_(form), keys_(keys) {
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
+    // The controls with the model's default font and colour take both from here.
+    setFont(defaultFont);
+    ShowBackground();
 }
 
 void FormWindow::ShowAspect(Aspect aspect) {
@@ -62,7 +65,10 @@ void FormWindow::ShowVisible() {
 void FormWindow::ShowBackground() {
     QPalette background = palette();
     background.setColor(QPalette::Window, ToQtColour(form_.Background));
-    setPalette(background);
+    SetTextColour(background, ToQtColour(toolkit::Font{}.colour));
+    if (!testAttribute(Qt::WA_SetPalette) || background != palette()) {
+        setPalette(background);
+    }
 }
 
 void FormWindow::ShowOwner(QWidget* owner) {

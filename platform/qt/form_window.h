@@ -16,13 +16,15 @@ class KeyInput;
 
 class FormWindow : public QWidget {
   public:
-    FormWindow(toolkit::Form& form, KeyInput& keys);
+    // The window's font is the model's default one, shown by every control that has it.
+    FormWindow(toolkit::Form& form, KeyInput& keys, const QFont& defaultFont);
     toolkit::Form& Form() const { return form_; }
 
     // Shows the caption, the geometry or the visibility (with the form's modality, title-bar
     // buttons and background) of the form.
     void ShowAspect(toolkit::Aspect aspect);
-    // The form's background colour, a plain field that is read when it is shown or drawn.
+    // The form's background colour, a plain field that is read when it is shown or drawn, and
+    // the default colour of text.
     void ShowBackground();
     // The window of the form's owner (null for none): this one becomes a dialog of it, which
     // the window manager keeps above it, minimises with it and leaves off the task bar.

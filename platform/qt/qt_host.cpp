@@ -3,14 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEventLoop>
-#include <QFontMetrics>
 #include <QMessageBox>
 #include <QScreen>
-#include <cmath>
 
 #include "platform/qt/control_input.h"
 #include "platform/qt/control_widgets.h"
-#include "platform/qt/font_mapping.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/model_timer.h"
 #include "platform/qt/open_file_dialog.h"
@@ -44,9 +41,10 @@ auto Find(const Map& map, const Key* key) -> typename Map::mapped_type {
 
 }  // namespace
 
-QtHost::QtHost()
+QtHost::QtHost(WindowBuilding building)
     : application_(std::make_unique<QApplication>(argc_, argv_)),
-      keys_(std::make_unique<KeyInput>()) {
+      keys_(std::make_unique<KeyInput>()),
+      building_(building) {
     // Windows are hidden, never closed by Qt, and the model ends the program itself.
     QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -57,11 +55,17 @@ QtHost::~QtHost() {
     }
 }
 
-QWidget* QtHost::WindowOf(const toolkit::Form& form) const {
+QWidget* QtHost::WindowOf(const toolkit::Form& form) {
+    if (toolkit::Form* waiting = Find(waiting_, &form)) {
+        return BuildWindow(*waiting);
+    }
     return Find(windows_, &form);
 }
 
-QWidget* QtHost::WidgetOf(const toolkit::Control& control) const {
+QWidget* QtHost::WidgetOf(const toolkit::Control& control) {
+    if (control.Owner()) {
+        WindowOf(*control.Owner());
+    }
     return Find(widgets_, &control);
 }
 
@@ -88,10 +92,10 @@ void QtHost::Changed(toolkit::Component& component, Aspect aspect) {
 
 void QtHost::FormChanged(toolkit::Form& form, Aspect aspect) {
     if (aspect == Aspect::Added) {
-        auto* window = new FormWindow(form, *keys_);
-        windows_[&form] = window;
-        window->ShowAspect(Aspect::Text);
-        window->ShowAspect(Aspect::Bounds);
+        waiting_[&form] = &form;
+        if (building_ == WindowBuilding::AtOnce || form.Visible()) {
+            BuildWindow(form);
+        }
         return;
     }
     if (aspect == Aspect::Removed) {
@@ -103,6 +107,9 @@ void QtHost::FormChanged(toolkit::Form& form, Aspect aspect) {
             window->ShowOwner(form.OwnerWindow() ? WindowOf(*form.OwnerWindow()) : nullptr);
         }
         return;
+    }
+    if (aspect == Aspect::Visible && form.Visible() && waiting_.contains(&form)) {
+        BuildWindow(form);
     }
     if (aspect == Aspect::Modal) {
         if (QEventLoop* loop = Find(modalLoops_, &form)) {
@@ -123,14 +130,34 @@ void QtHost::FormChanged(toolkit::Form& form, Aspect aspect) {
 // The form's focused control takes the keyboard focus; with none, the window itself.
 void QtHost::ShowFocus(const toolkit::Form& form) {
     const toolkit::Control* active = form.ActiveControl();
-    QWidget* target = active ? WidgetOf(*active) : WindowOf(form);
+    QWidget* target = active ? Find(widgets_, active) : Find(windows_, &form);
     if (target) {
         target->setFocus(Qt::OtherFocusReason);
     }
 }
 
+FormWindow* QtHost::BuildWindow(toolkit::Form& form) {
+    const ScopedFlag applying(applying_);
+    waiting_.erase(&form);
+    auto* window = new FormWindow(form, *keys_, fonts_.FontOf(toolkit::Font{}));
+    windows_[&form] = window;
+    window->ShowAspect(Aspect::Text);
+    window->ShowAspect(Aspect::Bounds);
+    if (form.OwnerWindow()) {
+        window->ShowOwner(WindowOf(*form.OwnerWindow()));
+    }
+    // In creation order, so that panels come before what they hold.
+    for (const auto& component : form.Components()) {
+        if (auto* control = dynamic_cast<toolkit::Control*>(component.get())) {
+            AddControl(*control);
+        }
+    }
+    return window;
+}
+
 void QtHost::RemoveForm(toolkit::Form& form) {
     keys_->Forget(form);
+    waiting_.erase(&form);
     for (const auto& component : form.Components()) {
         if (auto* control = dynamic_cast<const toolkit::Control*>(component.get())) {
             widgets_.erase(control);
@@ -138,7 +165,7 @@ void QtHost::RemoveForm(toolkit::Form& form) {
             timers_.erase(timer);
         }
     }
-    // The window takes its widgets and timers with it.
+    // The window takes its widgets with it.
     delete Find(windows_, &form);
     windows_.erase(&form);
 }
@@ -146,34 +173,37 @@ void QtHost::RemoveForm(toolkit::Form& form) {
 void QtHost::ControlChanged(toolkit::Control& control, Aspect aspect) {
     if (aspect == Aspect::Added) {
         AddControl(control);
-    } else if (QWidget* widget = WidgetOf(control)) {
-        ShowControlAspect(control, *widget, aspect);
+    } else if (QWidget* widget = Find(widgets_, &control)) {
+        ShowControlAspect(control, *widget, aspect, fonts_);
     }
 }
 
+// A control of a form whose window waits is built with the window.
 void QtHost::AddControl(toolkit::Control& control) {
-    QWidget* parent = control.Parent() ? WidgetOf(*control.Parent()) : WindowOf(*control.Owner());
+    QWidget* parent =
+        control.Parent() ? Find(widgets_, control.Parent()) : Find(windows_, control.Owner());
     if (!parent) {
         return;
     }
     QWidget* widget = CreateControlWidget(control, parent);
     new ControlInput(control, *widget, *keys_, applying_);
     widgets_[&control] = widget;
-    ShowControl(control, *widget);
+    ShowControl(control, *widget, fonts_);
 }
 
 void QtHost::TimerChanged(toolkit::Timer& timer, Aspect aspect) {
-    ModelTimer* qtTimer = Find(timers_, &timer);
-    if (aspect == Aspect::Added && !qtTimer) {
-        qtTimer = new ModelTimer(timer, WindowOf(*timer.Owner()));
-        timers_[&timer] = qtTimer;
+    auto found = timers_.find(&timer);
+    if (found == timers_.end()) {
+        if (aspect != Aspect::Added) {
+            return;
+        }
+        found = timers_.emplace(&timer, std::make_unique<ModelTimer>(timer, nullptr)).first;
     }
-    if (qtTimer) {
-        qtTimer->ShowState();
-    }
+    found->second->ShowState();
 }
 
 QImage QtHost::RenderClientImage(const toolkit::Form& form) {
+    WindowOf(form);
     FormWindow* window = Find(windows_, &form);
     if (!window) {
         return {};
@@ -197,15 +227,11 @@ void QtHost::SetApplicationId(const std::string& id) {
 }
 
 toolkit::Size QtHost::MeasureText(const toolkit::Font& font, std::string_view text) {
-    const QFontMetrics metrics(ToQtFont(font));
-    return {metrics.horizontalAdvance(ToQt(text)), LineHeight(font)};
+    return {fonts_.TextWidth(font, text), fonts_.LineHeight(font)};
 }
 
-// Ascent and descent each rounded up, as the desktop the layouts were drawn for measures a
-// line: an 11-pixel sans-serif line is 13 pixels high, so its edit field is 21.
 int QtHost::LineHeight(const toolkit::Font& font) {
-    const QFontMetricsF metrics(ToQtFont(font));
-    return static_cast<int>(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
+    return fonts_.LineHeight(font);
 }
 
 toolkit::Image QtHost::RenderClientArea(const toolkit::Form& form) {

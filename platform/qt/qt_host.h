@@ -7,6 +7,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/qt/shared_fonts.h"
 #include "platform/toolkit/application.h"
 
 class QApplication;
@@ -19,9 +20,13 @@ class FormWindow;
 class KeyInput;
 class ModelTimer;
 
+// When a form's window and widgets are built: when the window is first shown or asked for
+// (hidden windows then cost the start nothing), or as soon as the form is made.
+enum class WindowBuilding { WhenFirstNeeded, AtOnce };
+
 class QtHost : public toolkit::Host {
   public:
-    QtHost();
+    explicit QtHost(WindowBuilding building = WindowBuilding::WhenFirstNeeded);
     ~QtHost() override;
     QtHost(const QtHost&) = delete;
     QtHost& operator=(const QtHost&) = delete;
@@ -29,8 +34,9 @@ class QtHost : public toolkit::Host {
     // The form's client area as its widgets draw it, one pixel for each of the model's.
     QImage RenderClientImage(const toolkit::Form& form);
     // The window of a form and the widget of a control; null for one the host does not show.
-    QWidget* WindowOf(const toolkit::Form& form) const;
-    QWidget* WidgetOf(const toolkit::Control& control) const;
+    // A form's window is built when it is first shown or asked for here.
+    QWidget* WindowOf(const toolkit::Form& form);
+    QWidget* WidgetOf(const toolkit::Control& control);
     // Whether a key release is held back still, to tell it from a repeat.
     bool HoldsKeyRelease() const;
 
@@ -56,6 +62,8 @@ class QtHost : public toolkit::Host {
     void FormChanged(toolkit::Form& form, toolkit::Aspect aspect);
     void ControlChanged(toolkit::Control& control, toolkit::Aspect aspect);
     void TimerChanged(toolkit::Timer& timer, toolkit::Aspect aspect);
+    // The window of a form that waits for it, with every control's widget.
+    FormWindow* BuildWindow(toolkit::Form& form);
     void AddControl(toolkit::Control& control);
     void RemoveForm(toolkit::Form& form);
     void ShowFocus(const toolkit::Form& form);
@@ -66,10 +74,15 @@ class QtHost : public toolkit::Host {
     char* argv_[2] = {programName_, nullptr};
     std::unique_ptr<QApplication> application_;
     std::unique_ptr<KeyInput> keys_;
+    WindowBuilding building_;
+    SharedFonts fonts_;
 
     std::unordered_map<const toolkit::Form*, FormWindow*> windows_;
+    // Forms whose windows are not built yet: hidden ones cost nothing until they are needed.
+    std::unordered_map<const toolkit::Form*, toolkit::Form*> waiting_;
     std::unordered_map<const toolkit::Control*, QWidget*> widgets_;
-    std::unordered_map<const toolkit::Timer*, ModelTimer*> timers_;
+    // Timers run whether their form's window is built or not.
+    std::unordered_map<const toolkit::Timer*, std::unique_ptr<ModelTimer>> timers_;
     std::unordered_map<const toolkit::Form*, QEventLoop*> modalLoops_;
     QEventLoop* eventLoop_ = nullptr;
     // Set while model state is being shown: the widgets' change signals are not input then.

@@ -32,6 +32,10 @@ void Control::SetFont(const Font& font) {
 }
 
 void Control::SetFontColour(Colour colour) {
+    // The colour alone changes no size: an unchanged colour is no change at all.
+    if (colour == font_.colour) {
+        return;
+    }
     Font font = font_;
     font.colour = colour;
     SetFont(font);

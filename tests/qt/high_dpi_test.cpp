@@ -3,46 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
-#include <QtGlobal>
 #include <cstdlib>
-#include <optional>
 
 #include "platform/qt/qt_host.h"
 #include "platform/toolkit/application.h"
 #include "tests/qt/real_user.h"
+#include "tests/qt/scale_factor.h"
 
 namespace qt_host_test {
 namespace {
-
-// Sets Qt's display scale for a scope; the earlier value comes back after, so that later
-// tests in the same process start at their own scale.
-class ScopedScaleFactor {
-  public:
-    explicit ScopedScaleFactor(const char* factor) {
-        if (qEnvironmentVariableIsSet(kName)) {
-            earlier_ = qgetenv(kName);
-        }
-        qputenv(kName, factor);
-    }
-    ~ScopedScaleFactor() {
-        if (earlier_) {
-            qputenv(kName, *earlier_);
-        } else {
-            qunsetenv(kName);
-        }
-    }
-    ScopedScaleFactor(const ScopedScaleFactor&) = delete;
-    ScopedScaleFactor& operator=(const ScopedScaleFactor&) = delete;
-
-  private:
-    static constexpr const char* kName = "QT_SCALE_FACTOR";
-    std::optional<QByteArray> earlier_;
-};
 
 QRect ModelRect(const toolkit::Control& control) {
     return {control.Left(), control.Top(), control.Width(), control.Height()};

@@ -268,6 +268,10 @@ TEST_F(DesktopRunningCopyTest, ASecondStartHandsOverItsFileAndEndsWithStatusZero
     WriteFileBytes(handed, Die1File("11"));
     const auto running = Claim("");
     ASSERT_NE(running, nullptr);
+    // The running program's windows, all built now: only a window of the second start adds one.
+    for (const toolkit::Form* form : program.Application().Forms()) {
+        host.WindowOf(*form);
+    }
     const std::size_t windowsBefore = QApplication::topLevelWidgets().size();
     int secondStatus = -1;
     std::string bore, shownBore;

@@ -102,7 +102,7 @@ class ModalScript {
 };
 
 // True once the form's window is on screen.
-bool Showing(const qt_host::QtHost& host, const toolkit::Form& form) {
+bool Showing(qt_host::QtHost& host, const toolkit::Form& form) {
     const QWidget* window = host.WindowOf(form);
     return form.Visible() && window && window->isVisible();
 }
