@@ -1,10 +1,10 @@
 #include "platform/qt/desktop_running_copy.h"
 
 #include <QDir>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include "platform/os/local_socket.h"
 #include "platform/os/system.h"
 #include "platform/qt/local_socket_copy.h"
 #include "platform/qt/qt_text.h"
@@ -18,18 +18,8 @@ namespace {
 constexpr int kWaitMilliseconds = 5000;
 
 // True when a copy listens on the socket and took the path.
-bool HandOver(const QString& socketName, const std::string& path) {
-    QLocalSocket socket;
-    socket.connectToServer(socketName);
-    if (!socket.waitForConnected(kWaitMilliseconds)) {
-        return false;
-    }
-    socket.write(QByteArray::fromStdString(os::DiskPath(path)) + '\n');
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState) {
-        socket.waitForDisconnected(kWaitMilliseconds);
-    }
-    return true;
+bool HandOver(const std::string& socketPath, const std::string& path) {
+    return os::SendLocal(socketPath, os::DiskPath(path) + '\n', kWaitMilliseconds);
 }
 
 }  // namespace
@@ -40,21 +30,20 @@ std::unique_ptr<toolkit::RunningCopy> ClaimRunningCopy(const std::string& folder
     const QString socketFolder = ToQt(folder);
     QDir().mkpath(socketFolder);
     const QString socketName = QDir(socketFolder).filePath(ToQt(name));
+    const std::string socketPath = os::DiskPath(ToModel(socketName));
     // Starts at the same moment take turns, so that neither removes the socket the other has
     // just made. A lock left by a killed start is stale and taken over.
     QLockFile turn(socketName + ".lock");
     turn.tryLock(kWaitMilliseconds);
-    if (HandOver(socketName, path)) {
+    if (HandOver(socketPath, path)) {
         return nullptr;
     }
-    auto server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
     // Nobody listens: a socket file still there is a killed copy's.
-    QLocalServer::removeServer(socketName);
-    if (!server->listen(socketName)) {
+    os::SocketHandle listening = os::ListenLocal(socketPath);
+    if (!listening.Valid()) {
         return std::make_unique<toolkit::RunningCopy>();
     }
-    return std::make_unique<LocalSocketCopy>(std::move(server));
+    return std::make_unique<LocalSocketCopy>(std::move(listening), socketPath);
 }
 
 std::string RuntimeFolderOr(const std::string& fallback) {

@@ -1,7 +1,9 @@
 #include "platform/qt/local_socket_copy.h"
 
+#include <unistd.h>
+
 #include <QApplication>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <algorithm>
 #include <vector>
 
@@ -14,7 +16,7 @@ namespace qt_host {
 namespace {
 
 // Far more than any path; a connection that sends more is no start of the program.
-constexpr qint64 kLongestMessage = 64 * 1024;
+constexpr std::size_t kLongestMessage = 64 * 1024;
 // While a modal window is open, how often it is checked whether it has closed.
 constexpr int kRetryMilliseconds = 100;
 
@@ -57,28 +59,67 @@ void BringWindowsToFront() {
     }
 }
 
-LocalSocketCopy::LocalSocketCopy(std::unique_ptr<QLocalServer> server)
-    : server_(std::move(server)) {
-    QObject::connect(server_.get(), &QLocalServer::newConnection, [this] { Connected(); });
+LocalSocketCopy::LocalSocketCopy(os::SocketHandle listening, std::string socketPath)
+    : listening_(std::move(listening)),
+      socketPath_(std::move(socketPath)),
+      waiting_(listening_.Fd(), QSocketNotifier::Read) {
+    QObject::connect(&waiting_, &QSocketNotifier::activated, [this] { Connected(); });
     retry_.setInterval(kRetryMilliseconds);
     QObject::connect(&retry_, &QTimer::timeout, [this] { DeliverWhenFree(); });
 }
 
+LocalSocketCopy::~LocalSocketCopy() {
+    for (auto& [fd, connection] : connections_) {
+        delete connection.notifier;
+    }
+    ::unlink(socketPath_.c_str());
+}
+
 void LocalSocketCopy::Connected() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        socket->setReadBufferSize(kLongestMessage);
-        // The message is complete when the other start disconnects; the socket goes then.
-        QObject::connect(socket, &QLocalSocket::disconnected, socket, [this, socket] {
-            Arrived(socket->readAll());
-            socket->deleteLater();
-        });
+    for (os::SocketHandle socket = os::AcceptLocal(listening_); socket.Valid();
+         socket = os::AcceptLocal(listening_)) {
+        const int fd = socket.Fd();
+        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read);
+        connections_[fd] = {std::move(socket), {}, notifier};
+        QObject::connect(notifier, &QSocketNotifier::activated, [this, fd] { Readable(fd); });
     }
 }
 
-void LocalSocketCopy::Arrived(const QByteArray& message) {
+// The message is complete when the other start has closed its end.
+void LocalSocketCopy::Readable(int fd) {
+    const auto found = connections_.find(fd);
+    if (found == connections_.end()) {
+        return;
+    }
+    Connection& connection = found->second;
+    switch (os::ReadAvailable(connection.socket, connection.message, kLongestMessage)) {
+        case os::ReadState::Open:
+            return;
+        case os::ReadState::Ended: {
+            const std::string message = std::move(connection.message);
+            Close(fd);
+            Arrived(message);
+            return;
+        }
+        case os::ReadState::Failed:
+            Close(fd);
+            return;
+    }
+}
+
+// The notifier goes once its signal has returned.
+void LocalSocketCopy::Close(int fd) {
+    const auto found = connections_.find(fd);
+    found->second.notifier->setEnabled(false);
+    found->second.notifier->deleteLater();
+    connections_.erase(found);
+}
+
+void LocalSocketCopy::Arrived(const std::string& message) {
     // One line: the path without its line end, which a path may hold inside.
-    const QByteArray path = message.endsWith('\n') ? message.chopped(1) : message;
-    arrived_.push_back(os::ProgramPath(path.toStdString()));
+    const std::string path =
+        message.ends_with('\n') ? message.substr(0, message.size() - 1) : message;
+    arrived_.push_back(os::ProgramPath(path));
     BringWindowsToFront();
     DeliverWhenFree();
 }

@@ -2,27 +2,45 @@
 // The running copy listening on a local socket: each later start connects, writes its file as
 // one line of UTF-8 and disconnects.
 
-#include <QLocalServer>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <deque>
+#include <map>
 #include <string>
 
+#include "platform/os/local_socket.h"
 #include "platform/qt/desktop_running_copy.h"
 
 namespace qt_host {
 
 class LocalSocketCopy : public toolkit::RunningCopy {
   public:
-    // Takes a server that already listens.
-    explicit LocalSocketCopy(std::unique_ptr<QLocalServer> server);
+    // Takes a socket that already listens on the file at socketPath (a disk path), and
+    // removes the file when it goes.
+    LocalSocketCopy(os::SocketHandle listening, std::string socketPath);
+    ~LocalSocketCopy() override;
+    LocalSocketCopy(const LocalSocketCopy&) = delete;
+    LocalSocketCopy& operator=(const LocalSocketCopy&) = delete;
 
   private:
+    // A later start's connection while its message arrives.
+    struct Connection {
+        os::SocketHandle socket;
+        std::string message;
+        QSocketNotifier* notifier = nullptr;
+    };
+
     void Connected();
-    void Arrived(const QByteArray& line);
+    void Readable(int fd);
+    void Close(int fd);
+    void Arrived(const std::string& message);
     // Hands the arrived paths to the program, or waits while a modal window is open.
     void DeliverWhenFree();
 
-    std::unique_ptr<QLocalServer> server_;
+    os::SocketHandle listening_;
+    std::string socketPath_;
+    QSocketNotifier waiting_;
+    std::map<int, Connection> connections_;
     std::deque<std::string> arrived_;
     QTimer retry_;
     bool delivering_ = false;

@@ -23,6 +23,7 @@
 
 #include "app/desktop_start.h"
 #include "core/calculation_fields.h"
+#include "platform/os/local_socket.h"
 #include "platform/qt/desktop_host.h"
 #include "platform/qt/desktop_running_copy.h"
 #include "tests/qt/desktop_program_fixture.h"
@@ -96,12 +97,16 @@ void PrintTo(const MessageCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class RunningCopyChannel : public testing::TestWithParam<MessageCase> {
+// The running copy on a host and a runtime folder of its own.
+class RunningCopyTest : public testing::Test {
   protected:
     OffscreenPlatform platform;
     TemporaryFolder runtime;
     qt_host::QtHost host;
 };
+
+class RunningCopyChannel : public RunningCopyTest,
+                           public testing::WithParamInterface<MessageCase> {};
 
 TEST_P(RunningCopyChannel, ALaterStartHandsItsPathToTheRunningCopy) {
     const auto running = qt_host::ClaimRunningCopy(SocketFolder(runtime), kChannel, "");
@@ -122,6 +127,19 @@ INSTANTIATE_TEST_SUITE_P(Paths, RunningCopyChannel,
                          [](const testing::TestParamInfo<MessageCase>& info) {
                              return info.param.name;
                          });
+
+TEST_F(RunningCopyTest, AConnectionSendingMoreThanAnyPathIsNoStart) {
+    const auto running = qt_host::ClaimRunningCopy(SocketFolder(runtime), kChannel, "");
+    ASSERT_NE(running, nullptr);
+    std::vector<std::string> received;
+    running->OnHandOver = [&](const std::string& path) { received.push_back(path); };
+    ASSERT_TRUE(os::SendLocal(runtime.Path() + kChannel, std::string(64 * 1024 + 1, 'x'), 2000));
+    EXPECT_EQ(qt_host::ClaimRunningCopy(SocketFolder(runtime), kChannel, "/data/Cable7.CRC"),
+              nullptr);
+    ASSERT_TRUE(RealUser::WaitFor([&] { return !received.empty(); }));
+    QTest::qWait(100);
+    EXPECT_EQ(received, std::vector<std::string>{"/data/Cable7.CRC"});
+}
 
 TEST(RunningCopyModal, AHandOverWaitsUntilTheModalWindowHasClosed) {
     OffscreenPlatform platform;

@@ -1,0 +1,92 @@
+#include "platform/os/local_socket.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TemporaryFolder;
+
+constexpr int kTimeoutMs = 2000;
+constexpr std::size_t kLimit = 64 * 1024;
+
+bool Readable(const os::SocketHandle& socket) {
+    pollfd watched{socket.Fd(), POLLIN, 0};
+    return ::poll(&watched, 1, kTimeoutMs) == 1;
+}
+
+// Accepts the one connection waiting and reads it to its end or to a failure.
+os::ReadState Receive(const os::SocketHandle& listening, std::string& message) {
+    if (!Readable(listening)) {
+        return os::ReadState::Failed;
+    }
+    const os::SocketHandle connection = os::AcceptLocal(listening);
+    os::ReadState state = os::ReadState::Open;
+    while (state == os::ReadState::Open && Readable(connection)) {
+        state = os::ReadAvailable(connection, message, kLimit);
+    }
+    return state;
+}
+
+class LocalSocketTest : public testing::Test {
+  protected:
+    TemporaryFolder folder;
+    const std::string path = folder.Path() + "channel";
+};
+
+TEST_F(LocalSocketTest, AMessageArrivesWholeAndEnds) {
+    const os::SocketHandle listening = os::ListenLocal(path);
+    ASSERT_TRUE(listening.Valid());
+    EXPECT_FALSE(os::AcceptLocal(listening).Valid()) << "nobody waits yet";
+    for (const std::string& sent :
+         {std::string("/data/Cable7.CRC\n"), std::string(kLimit, 'x'), std::string()}) {
+        ASSERT_TRUE(os::SendLocal(path, sent, kTimeoutMs));
+        std::string message;
+        EXPECT_EQ(Receive(listening, message), os::ReadState::Ended);
+        EXPECT_EQ(message, sent);
+    }
+}
+
+TEST_F(LocalSocketTest, AMessageBeyondTheLimitFails) {
+    const os::SocketHandle listening = os::ListenLocal(path);
+    ASSERT_TRUE(listening.Valid());
+    ASSERT_TRUE(os::SendLocal(path, std::string(kLimit + 1, 'x'), kTimeoutMs));
+    std::string message;
+    EXPECT_EQ(Receive(listening, message), os::ReadState::Failed);
+    EXPECT_LE(message.size(), kLimit);
+}
+
+TEST_F(LocalSocketTest, OnlyItsUserMayConnect) {
+    const os::SocketHandle listening = os::ListenLocal(path);
+    ASSERT_TRUE(listening.Valid());
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISSOCK(status.st_mode));
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST_F(LocalSocketTest, ASocketFileLeftBehindIsReplaced) {
+    { const os::SocketHandle gone = os::ListenLocal(path); }
+    ASSERT_TRUE(fs::is_socket(path)) << "the file outlives its socket";
+    EXPECT_FALSE(os::SendLocal(path, "x", kTimeoutMs)) << "nobody listens on it";
+    const os::SocketHandle listening = os::ListenLocal(path);
+    ASSERT_TRUE(listening.Valid());
+    EXPECT_TRUE(os::SendLocal(path, "x", kTimeoutMs));
+}
+
+TEST_F(LocalSocketTest, PathsThatCannotHoldASocketFail) {
+    const std::string tooLong = folder.Path() + std::string(200, 'n');
+    for (const std::string& bad : {std::string(), tooLong, folder.Path() + "missing/channel"}) {
+        EXPECT_FALSE(os::ListenLocal(bad).Valid()) << bad;
+        EXPECT_FALSE(os::SendLocal(bad, "x", kTimeoutMs)) << bad;
+    }
+}
+
+}  // namespace
