@@ -58,11 +58,11 @@ QWidget* NewWidget(Kind kind, QWidget* parent) {
     }
 }
 
-// A widget placed on the window itself with the model's default font and colour shows the
-// window's own, which the window holds for all of them: it needs no font or palette of its own.
+// A widget placed on the window itself with the window's font and colour shows the window's
+// own, which the window holds for all of them: it needs no font or palette of its own.
 bool ShowsWindowDefaults(const toolkit::Font& font, const QWidget& widget) {
-    return font == toolkit::Font{} &&
-           dynamic_cast<const FormWindow*>(widget.parentWidget()) != nullptr;
+    const auto* window = dynamic_cast<const FormWindow*>(widget.parentWidget());
+    return window && font == window->ControlFont();
 }
 
 // The font's colour for the text of every kind of widget; disabled widgets keep the grey

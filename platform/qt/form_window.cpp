@@ -18,12 +18,12 @@ namespace qt_host {
 
 using toolkit::Aspect;
 
-FormWindow::FormWindow(toolkit::Form& form, KeyInput& keys, const QFont& defaultFont)
-    : QWidget(nullptr, Qt::Window), form_(form), keys_(keys) {
+FormWindow::FormWindow(toolkit::Form& form, KeyInput& keys, const toolkit::Font& controlFont,
+                       const QFont& qtControlFont)
+    : QWidget(nullptr, Qt::Window), form_(form), keys_(keys), controlFont_(controlFont) {
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
-    // The controls with the model's default font and colour take both from here.
-    setFont(defaultFont);
+    setFont(qtControlFont);
     ShowBackground();
 }
 
@@ -65,7 +65,7 @@ void FormWindow::ShowVisible() {
 void FormWindow::ShowBackground() {
     QPalette background = palette();
     background.setColor(QPalette::Window, ToQtColour(form_.Background));
-    SetTextColour(background, ToQtColour(toolkit::Font{}.colour));
+    SetTextColour(background, ToQtColour(controlFont_.colour));
     if (!testAttribute(Qt::WA_SetPalette) || background != palette()) {
         setPalette(background);
     }

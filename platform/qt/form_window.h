@@ -16,9 +16,12 @@ class KeyInput;
 
 class FormWindow : public QWidget {
   public:
-    // The window's font is the model's default one, shown by every control that has it.
-    FormWindow(toolkit::Form& form, KeyInput& keys, const QFont& defaultFont);
+    // The window holds a font and its colour, the one that most of its controls show, for
+    // every control placed on it that shows them.
+    FormWindow(toolkit::Form& form, KeyInput& keys, const toolkit::Font& controlFont,
+               const QFont& qtControlFont);
     toolkit::Form& Form() const { return form_; }
+    const toolkit::Font& ControlFont() const { return controlFont_; }
 
     // Shows the caption, the geometry or the visibility (with the form's modality, title-bar
     // buttons and background) of the form.
@@ -47,6 +50,7 @@ class FormWindow : public QWidget {
 
     toolkit::Form& form_;
     KeyInput& keys_;
+    const toolkit::Font controlFont_;
     // Whether the last press was on the window's own surface, so that its release is the
     // window's (releases in controls come up here too when the control leaves them to Qt).
     bool pressedOnSurface_ = false;

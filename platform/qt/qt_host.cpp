@@ -5,6 +5,9 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QScreen>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/control_input.h"
 #include "platform/qt/control_widgets.h"
@@ -32,6 +35,30 @@ class ScopedFlag {
     bool& flag_;
     bool earlier_;
 };
+
+// The font and colour that most controls placed on the form itself show (the default font
+// where there are none): the window holds them for all of these.
+toolkit::Font MostCommonFont(const toolkit::Form& form) {
+    std::vector<std::pair<toolkit::Font, int>> counts;
+    for (const auto& component : form.Components()) {
+        const auto* control = dynamic_cast<const toolkit::Control*>(component.get());
+        if (!control || control->Parent()) {
+            continue;
+        }
+        const auto found = std::find_if(counts.begin(), counts.end(), [&](const auto& count) {
+            return count.first == control->GetFont();
+        });
+        if (found == counts.end()) {
+            counts.emplace_back(control->GetFont(), 1);
+        } else {
+            ++found->second;
+        }
+    }
+    const auto most =
+        std::max_element(counts.begin(), counts.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == counts.end() ? toolkit::Font{} : most->first;
+}
 
 template <typename Map, typename Key>
 auto Find(const Map& map, const Key* key) -> typename Map::mapped_type {
@@ -139,7 +166,8 @@ void QtHost::ShowFocus(const toolkit::Form& form) {
 FormWindow* QtHost::BuildWindow(toolkit::Form& form) {
     const ScopedFlag applying(applying_);
     waiting_.erase(&form);
-    auto* window = new FormWindow(form, *keys_, fonts_.FontOf(toolkit::Font{}));
+    const toolkit::Font controlFont = MostCommonFont(form);
+    auto* window = new FormWindow(form, *keys_, controlFont, fonts_.FontOf(controlFont));
     windows_[&form] = window;
     window->ShowAspect(Aspect::Text);
     window->ShowAspect(Aspect::Bounds);
