@@ -2,11 +2,17 @@
 
 #include <QFontMetricsF>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/qt_text.h"
 
 namespace qt_host {
+
+namespace {
+constexpr std::size_t kCachedWidths = 256;
+}  // namespace
 
 struct SharedFonts::Entry {
     explicit Entry(const toolkit::Font& model)
@@ -32,6 +38,8 @@ struct SharedFonts::Entry {
     QFont font;
     QFontMetrics metrics;
     int lineHeight;
+    // Captions come again and again (the same headings for every die): each is shaped once.
+    std::unordered_map<std::string, int> widths;
 };
 
 SharedFonts::SharedFonts() = default;
@@ -52,7 +60,19 @@ const QFont& SharedFonts::FontOf(const toolkit::Font& font) {
 
 int SharedFonts::TextWidth(const toolkit::Font& font, std::string_view text) {
     // An empty caption (a label before its text is set) needs no measuring.
-    return text.empty() ? 0 : EntryOf(font).metrics.horizontalAdvance(ToQt(text));
+    if (text.empty()) {
+        return 0;
+    }
+    Entry& entry = EntryOf(font);
+    // Texts set while the program runs (file names, messages) keep coming: the cache stays small.
+    if (entry.widths.size() >= kCachedWidths) {
+        entry.widths.clear();
+    }
+    const auto [found, added] = entry.widths.try_emplace(std::string(text), 0);
+    if (added) {
+        found->second = entry.metrics.horizontalAdvance(ToQt(text));
+    }
+    return found->second;
 }
 
 int SharedFonts::LineHeight(const toolkit::Font& font) {
