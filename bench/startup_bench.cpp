@@ -1,5 +1,5 @@
 // Start-up: building the program's windows and showing the calculation window until the
-// offscreen platform has exposed it.
+// offscreen platform has exposed it, with the hidden windows built later or at once.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -12,14 +12,15 @@
 
 namespace {
 
-void BM_StartUpToFirstShownWindow(benchmark::State& state) {
+// The hidden windows are built when first shown, or (at once) while the program starts.
+void StartUpToFirstShownWindow(benchmark::State& state, qt_host::WindowBuilding building) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const bench::TemporaryDataFolder folder;
     if (!folder.Made()) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    qt_host::QtHost host;
+    qt_host::QtHost host(building);
     bench::FixedSystem system;
     for (auto _ : state) {
         app::Program program(host, system, folder.Path());
@@ -27,6 +28,15 @@ void BM_StartUpToFirstShownWindow(benchmark::State& state) {
         benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(host.WindowOf(program.Compact1())));
     }
 }
+
+void BM_StartUpToFirstShownWindow(benchmark::State& state) {
+    StartUpToFirstShownWindow(state, qt_host::WindowBuilding::WhenFirstNeeded);
+}
 BENCHMARK(BM_StartUpToFirstShownWindow)->Unit(benchmark::kMillisecond);
+
+void BM_StartUpBuildingEveryWindowAtOnce(benchmark::State& state) {
+    StartUpToFirstShownWindow(state, qt_host::WindowBuilding::AtOnce);
+}
+BENCHMARK(BM_StartUpBuildingEveryWindowAtOnce)->Unit(benchmark::kMillisecond);
 
 }  // namespace
