@@ -6,7 +6,7 @@
 
 namespace qt_host {
 
-ModelTimer::ModelTimer(toolkit::Timer& timer, QObject* parent) : QTimer(parent), timer_(timer) {
+ModelTimer::ModelTimer(toolkit::Timer& timer) : timer_(timer) {
     connect(this, &QTimer::timeout, this, [this] { Timeout(); });
 }
 

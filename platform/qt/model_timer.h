@@ -11,7 +11,7 @@ namespace qt_host {
 
 class ModelTimer : public QTimer {
   public:
-    ModelTimer(toolkit::Timer& timer, QObject* parent);
+    explicit ModelTimer(toolkit::Timer& timer);
     // Interval and enabled state from the model; a change starts the interval anew.
     void ShowState();
 

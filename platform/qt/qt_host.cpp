@@ -225,7 +225,7 @@ void QtHost::TimerChanged(toolkit::Timer& timer, Aspect aspect) {
         if (aspect != Aspect::Added) {
             return;
         }
-        found = timers_.emplace(&timer, std::make_unique<ModelTimer>(timer, nullptr)).first;
+        found = timers_.emplace(&timer, std::make_unique<ModelTimer>(timer)).first;
     }
     found->second->ShowState();
 }

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QImage>
 #include <QLineEdit>
+#include <QWidget>
 #include <string>
 
 #include "app/program.h"
@@ -15,6 +16,12 @@
 #include "tests/support/test_support.h"
 
 namespace qt_host_test {
+
+// True once the form's window is on screen.
+inline bool Showing(qt_host::QtHost& host, const toolkit::Form& form) {
+    const QWidget* window = host.WindowOf(form);
+    return form.Visible() && window && window->isVisible();
+}
 
 class DesktopProgramTest : public ::testing::Test {
   protected:

@@ -120,12 +120,6 @@ class ModalAnswer {
     bool answered_ = false;
 };
 
-// True once the form's window is on screen.
-bool Showing(qt_host::QtHost& host, const toolkit::Form& form) {
-    const QWidget* window = host.WindowOf(form);
-    return form.Visible() && window && window->isVisible();
-}
-
 // The panel over the calculation window, once the panel's timer has applied the die count
 // (which gives the window its generic caption).
 class DesktopSnapshotTest : public DesktopPanelTest {

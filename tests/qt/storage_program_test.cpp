@@ -101,12 +101,6 @@ class ModalScript {
     std::vector<std::unique_ptr<QTimer>> polls_;
 };
 
-// True once the form's window is on screen.
-bool Showing(qt_host::QtHost& host, const toolkit::Form& form) {
-    const QWidget* window = host.WindowOf(form);
-    return form.Visible() && window && window->isVisible();
-}
-
 // --- The question "CALCULATION CHANGED" when the calculation window closes
 
 class DesktopSaveQuestionTest : public DesktopProgramTest {
