@@ -208,7 +208,7 @@ namespace {
 TEST(CrcalcTable, ColourMarksRatiosOfOneOrMoreInRed) {
     const cli::ChainRows rows = cli::CalculateRows({{{"6.5", "2.5", "7"}, {"11.5", "2.5", "12"}}});
     std::ostringstream out;
-    cli::WriteTable(out, "Red", 2, rows, 2, cli::RatioMark::Colour);
+    cli::WriteTable(out, "Red", 2, rows, cli::RatioMark::Colour);
     const std::vector<std::string> lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_NE(lines[2].find("\x1b[31m 1.036\x1b[0m"), std::string::npos) << lines[2];
