@@ -29,8 +29,8 @@ struct CsvOptions {
     bool raw = false;
 };
 // One CSV row per die of each calculation file (its die count), after a heading row.
-int RunCsv(const std::vector<std::string>& arguments, const CsvOptions& options,
-           std::ostream& out, std::ostream& err);
+int RunCsv(const std::vector<std::string>& arguments, const CsvOptions& options, std::ostream& out,
+           std::ostream& err);
 // Whether the open reader accepts each calculation file, and why not; without arguments the
 // files of the data folder that dataFolder gives.
 int RunCheck(const std::vector<std::string>& arguments,

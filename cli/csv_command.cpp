@@ -77,8 +77,8 @@ std::vector<std::string> DieCells(const CellStyle& style, const std::string& pat
 
 }  // namespace
 
-int RunCsv(const std::vector<std::string>& arguments, const CsvOptions& options,
-           std::ostream& out, std::ostream& err) {
+int RunCsv(const std::vector<std::string>& arguments, const CsvOptions& options, std::ostream& out,
+           std::ostream& err) {
     const CellStyle style(options);
     if (options.excel) {
         out << kByteOrderMark;

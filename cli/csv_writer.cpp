@@ -65,7 +65,8 @@ bool IsPlainNumber(std::string_view cell, char decimalSeparator) {
 }
 
 std::string FormulaSafeCell(const std::string& cell, char decimalSeparator) {
-    const bool formulaStart = !cell.empty() && kFormulaStarts.find(cell.front()) != std::string_view::npos;
+    const bool formulaStart =
+        !cell.empty() && kFormulaStarts.find(cell.front()) != std::string_view::npos;
     return formulaStart && !IsPlainNumber(cell, decimalSeparator) ? "'" + cell : cell;
 }
 

@@ -52,15 +52,16 @@ std::optional<std::string> MissedRatio(const std::vector<core::DieInputTexts>& d
     std::optional<core::DieValues> previous;
     std::size_t asked = 0;
     for (std::size_t index = 0; index < dies.size(); ++index) {
-        const std::optional<core::DieValues> values =
-            core::ComputeDieValues(designed[index], previous ? &*previous : nullptr, core::kPiValue);
+        const std::optional<core::DieValues> values = core::ComputeDieValues(
+            designed[index], previous ? &*previous : nullptr, core::kPiValue);
         if (IsAskedFor(dies[index])) {
             const float wanted = wantedRatios.size() == 1 ? wantedRatios[0] : wantedRatios[asked];
             ++asked;
             const float reached = values ? values->ratio : 0;
             if (std::fabs(static_cast<long double>(reached) - wanted) > kRatioTolerance) {
-                return "die " + std::to_string(index + 1) + ": no bore to 0.001 mm gives a ratio of " +
-                       RatioText(wanted) + " (nearest: " + designed[index].bore + " mm gives " +
+                return "die " + std::to_string(index + 1) +
+                       ": no bore to 0.001 mm gives a ratio of " + RatioText(wanted) +
+                       " (nearest: " + designed[index].bore + " mm gives " +
                        std::string(core::TrimControlAndBlank(core::FormatResult(reached, '.'))) +
                        ")";
             }
@@ -101,7 +102,8 @@ int RunDesign(const std::vector<core::DieInputTexts>& dies, const std::vector<fl
         err << "crcalc: " << TerminalText(designed.error) << '\n';
         return kExitFailed;
     }
-    if (const std::optional<std::string> missed = MissedRatio(dies, wantedRatios, designed.inputs)) {
+    if (const std::optional<std::string> missed =
+            MissedRatio(dies, wantedRatios, designed.inputs)) {
         err << "crcalc: " << *missed << '\n';
         return kExitFailed;
     }

@@ -84,7 +84,8 @@ LinesRead ReadLines(const std::string& path, core::LineList& lines, int keptLine
     }
     lines.Clear();
     core::LineListLoader loader(lines, keptLines);
-    const std::size_t budget = static_cast<std::size_t>(keptLines) * (kLongestLine + kLongestLineEnd);
+    const std::size_t budget =
+        static_cast<std::size_t>(keptLines) * (kLongestLine + kLongestLineEnd);
     LinesRead reading{ReadStatus::Read};
     if (!FeedLoader(file.Descriptor(), loader, budget, reading.bytesRead)) {
         reading.status = ReadStatus::CannotRead;

@@ -89,14 +89,10 @@ Cell ResultCell(const ResultText& result) {
 }
 
 std::vector<Cell> DieCells(int dieNumber, const DieRow& row) {
-    return {{std::to_string(dieNumber)},
-            {InputText(row.inputs.bore)},
-            {InputText(row.inputs.wire)},
-            {InputText(row.inputs.count)},
-            ResultCell(row.wireArea),
-            ResultCell(row.boreArea),
-            ResultCell(row.ratio),
-            ResultCell(row.differential)};
+    return {{std::to_string(dieNumber)},  {InputText(row.inputs.bore)},
+            {InputText(row.inputs.wire)}, {InputText(row.inputs.count)},
+            ResultCell(row.wireArea),     ResultCell(row.boreArea),
+            ResultCell(row.ratio),        ResultCell(row.differential)};
 }
 
 }  // namespace

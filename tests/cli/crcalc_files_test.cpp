@@ -83,7 +83,7 @@ TEST(CrcalcFiles, Windows1252ContentIsWrittenAsUtf8) {
                                         "12\xB2"}}};
     const std::string path = folder.Write("Odd.CRC", crcalc_test::CalculationFileBytes(1, inputs));
     const crcalc_test::Run show = RunCrcalc({"show", path});
-    EXPECT_EQ(show.status, 0);
+    EXPECT_EQ(show.err, path + ": die 1: the wire diameter is not a number\n");
     EXPECT_EQ(Lines(show.out)[2],
               "1    10       \xC3\x98"
               "2.5   12\xC2\xB2");
