@@ -58,9 +58,10 @@ std::optional<std::string> RejectionReason(const core::LineList& lines) {
 
 CalculationReading ReadCalculation(const std::string& path) {
     core::LineList lines;
-    const ReadStatus status = ReadLines(path, lines, core::kLinesReadersUse).status;
+    const ReadStatus status = ReadLines(path, lines, core::kLinesReadersUse);
     if (status == ReadStatus::LineTooLong) {
-        return {CalculationReading::Outcome::Rejected, "a line longer than 4096 bytes"};
+        return {CalculationReading::Outcome::Rejected,
+                "a line longer than " + std::to_string(kLongestLine) + " bytes"};
     }
     if (status != ReadStatus::Read) {
         return {OutcomeOf(status), {}};

@@ -38,10 +38,10 @@ bool IsRegularFile(int descriptor) {
 }
 
 // Feeds the loader until the content ends, no later piece can change the list, or the budget
-// of bytes is spent; false when a read fails. Counts the bytes read.
-bool FeedLoader(int descriptor, core::LineListLoader& loader, std::size_t budget,
-                std::size_t& bytesRead) {
+// of bytes is spent; false when a read fails.
+bool FeedLoader(int descriptor, core::LineListLoader& loader, std::size_t budget) {
     std::array<char, kPieceSize> piece;
+    std::size_t bytesRead = 0;
     while (bytesRead < budget) {
         const std::size_t wanted = std::min(piece.size(), budget - bytesRead);
         const ssize_t count = read(descriptor, piece.data(), wanted);
@@ -72,31 +72,28 @@ bool HasLineTooLong(const core::LineList& lines, int keptLines) {
 
 }  // namespace
 
-LinesRead ReadLines(const std::string& path, core::LineList& lines, int keptLines) {
+ReadStatus ReadLines(const std::string& path, core::LineList& lines, int keptLines) {
     // Non-blocking, so that opening a FIFO does not wait for a writer before it is refused.
     const OpenFile file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.Descriptor() < 0) {
-        return {errno == ENOENT || errno == ENOTDIR ? ReadStatus::NotFound
-                                                    : ReadStatus::CannotRead};
+        return errno == ENOENT || errno == ENOTDIR ? ReadStatus::NotFound : ReadStatus::CannotRead;
     }
     if (!IsRegularFile(file.Descriptor())) {
-        return {ReadStatus::CannotRead};
+        return ReadStatus::CannotRead;
     }
     lines.Clear();
     core::LineListLoader loader(lines, keptLines);
     const std::size_t budget =
         static_cast<std::size_t>(keptLines) * (kLongestLine + kLongestLineEnd);
-    LinesRead reading{ReadStatus::Read};
-    if (!FeedLoader(file.Descriptor(), loader, budget, reading.bytesRead)) {
-        reading.status = ReadStatus::CannotRead;
-        return reading;
+    if (!FeedLoader(file.Descriptor(), loader, budget)) {
+        return ReadStatus::CannotRead;
     }
     loader.Finish();
     if (HasLineTooLong(lines, keptLines)) {
         lines.Clear();
-        reading.status = ReadStatus::LineTooLong;
+        return ReadStatus::LineTooLong;
     }
-    return reading;
+    return ReadStatus::Read;
 }
 
 std::string_view ReadProblemText(ReadStatus status) {

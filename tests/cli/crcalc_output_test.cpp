@@ -152,6 +152,30 @@ TEST(CrcalcWriteFailure, AFailedWriteGivesAMessageAndStatus1) {
     }
 }
 
+// The standard output of a shell command, read from the file it is sent to.
+std::string OutputOf(const std::string& command, const std::string& file) {
+    EXPECT_EQ(std::system((command + " >'" + file + "'").c_str()), 0) << command;
+    std::ifstream written(file);
+    return {std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()};
+}
+
+// The program on a real terminal, which script(1) gives it.
+TEST(CrcalcColour, TheProgramColoursOnlyOnAColourTerminalWithoutNoColor) {
+    const crcalc_test::TemporaryFolder folder;
+    const std::string calc = std::string(CR_CRCALC_PROGRAM) + " calc 6.5/2.5/7";
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"env -u NO_COLOR TERM=xterm script -qec '" + calc + "' /dev/null", true},
+        {"env -u NO_COLOR TERM=dumb script -qec '" + calc + "' /dev/null", false},
+        {"env NO_COLOR=1 TERM=xterm script -qec '" + calc + "' /dev/null", false},
+        {"env -u NO_COLOR TERM=xterm " + calc, false},
+    };
+    for (const auto& [command, coloured] : cases) {
+        const std::string out = OutputOf(command, folder.Path("out.txt"));
+        EXPECT_EQ(out.find("\x1b[31m 1.036\x1b[0m") != std::string::npos, coloured) << command;
+        EXPECT_EQ(out.find(" 1.036!") != std::string::npos, !coloured) << command;
+    }
+}
+
 // The program itself, with its standard output on the full device.
 TEST(CrcalcWriteFailure, TheProgramOnDevFullFails) {
     const crcalc_test::TemporaryFolder folder;
