@@ -23,11 +23,8 @@ struct DieRow {
 
 using ChainRows = std::array<DieRow, core::kDieCount>;
 
-// Runs core::CalculateDieChain with a point as decimal separator on result fields that start
-// empty, and gathers the fields of each die.
-ChainRows CalculateRows(const core::ChainInputs& inputs);
-
-// The number of dies to show: the die count, and further dies as long as they have a result.
-int ShownDieCount(const ChainRows& rows, int dieCount);
+// Runs core::CalculateDieChain with the decimal separator on result fields that start empty,
+// and gathers the fields of each die.
+ChainRows CalculateRows(const core::ChainInputs& inputs, char decimalSeparator = '.');
 
 }  // namespace cli
