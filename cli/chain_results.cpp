@@ -47,4 +47,12 @@ ChainRows CalculateRows(const core::ChainInputs& inputs, char decimalSeparator) 
     return rows;
 }
 
+int ListedDieCount(const ChainRows& rows, int dieCount) {
+    int listed = dieCount;
+    while (listed < core::kDieCount && !rows[listed].ratio.text.empty()) {
+        ++listed;
+    }
+    return listed;
+}
+
 }  // namespace cli

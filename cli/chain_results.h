@@ -27,4 +27,8 @@ using ChainRows = std::array<DieRow, core::kDieCount>;
 // and gathers the fields of each die.
 ChainRows CalculateRows(const core::ChainInputs& inputs, char decimalSeparator = '.');
 
+// The dies that show and csv list: those of the die count, then every later die as long as it
+// has results, since the window calculates them though it hides their columns.
+int ListedDieCount(const ChainRows& rows, int dieCount);
+
 }  // namespace cli

@@ -88,7 +88,8 @@ int RunCsv(const std::vector<std::string>& arguments, const CsvOptions& options,
         arguments, err, [&](const std::string& path, const CalculationReading& reading) {
             const std::string title = core::TitleFromFileName(FileNameOf(path));
             const ChainRows rows = CalculateRows(reading.inputs, style.DecimalSeparator());
-            for (int die = 0; die < reading.dieCount; ++die) {
+            for (int die = 0, listed = ListedDieCount(rows, reading.dieCount); die < listed;
+                 ++die) {
                 out << style.Row(
                     DieCells(style, path, title, reading.dieCount, die + 1, rows[die]));
             }

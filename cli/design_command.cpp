@@ -107,7 +107,8 @@ int RunDesign(const std::vector<core::DieInputTexts>& dies, const std::vector<fl
         err << "crcalc: " << *missed << '\n';
         return kExitFailed;
     }
-    WriteTable(out, "design", static_cast<int>(dies.size()), CalculateRows(designed.inputs), mark);
+    const int dieCount = static_cast<int>(dies.size());
+    WriteTable(out, "design", dieCount, dieCount, CalculateRows(designed.inputs), mark);
     return kExitOk;
 }
 

@@ -97,11 +97,11 @@ std::vector<Cell> DieCells(int dieNumber, const DieRow& row) {
 
 }  // namespace
 
-void WriteTable(std::ostream& out, const std::string& title, int dieCount, const ChainRows& rows,
-                RatioMark mark) {
+void WriteTable(std::ostream& out, const std::string& title, int dieCount, int listedDies,
+                const ChainRows& rows, RatioMark mark) {
     out << TerminalText(title) << " (" << dieCount << (dieCount == 1 ? " die)" : " dies)") << '\n';
     WriteLine(out, HeadingCells(), mark);
-    for (int die = 0; die < dieCount; ++die) {
+    for (int die = 0; die < listedDies; ++die) {
         WriteLine(out, DieCells(die + 1, rows[die]), mark);
     }
 }

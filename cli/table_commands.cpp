@@ -19,13 +19,13 @@ core::ChainInputs ChainFrom(const std::vector<core::DieInputTexts>& dies) {
     return inputs;
 }
 
-// The table of the first dieCount dies, and on err why a die among them has no results, each
-// line after the prefix. False when none of them has results.
+// The table of the dies listed for the die count, and on err why a die of the die count has no
+// results, each line after the prefix. False when none of them has results.
 bool WriteChain(const std::string& title, const std::string& prefix, int dieCount,
                 const core::ChainInputs& inputs, RatioMark mark, std::ostream& out,
                 std::ostream& err) {
     const ChainRows rows = CalculateRows(inputs);
-    WriteTable(out, title, dieCount, rows, mark);
+    WriteTable(out, title, dieCount, ListedDieCount(rows, dieCount), rows, mark);
     for (const std::string& reason : UncomputedDieReasons(inputs, rows, dieCount)) {
         err << prefix << reason << '\n';
     }

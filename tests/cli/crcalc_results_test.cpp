@@ -158,7 +158,8 @@ TEST(CrcalcTable, InvalidDieLeavesItsResultsAndThoseAfterItEmpty) {
     EXPECT_EQ(Words(lines[4]), (std::vector<std::string>{"3", "14", "2.5", "6"}));
 }
 
-TEST(CrcalcTable, ShowAndCsvListTheDiesOfTheDieCountAsTheWindowShowsThem) {
+// Die 4 holds text but no result, so the later dies with results end at die 3.
+TEST(CrcalcTable, ShowAndCsvListTheSameDiesTheDieCountsAndLaterOnesWithResults) {
     const crcalc_test::TemporaryFolder folder;
     const core::ChainInputs inputs = {
         {{"10", "2.5", "12"}, {"12", "2.5", "6"}, {"14", "2.5", "6"}, {"", "2.5", ""}}};
@@ -166,12 +167,13 @@ TEST(CrcalcTable, ShowAndCsvListTheDiesOfTheDieCountAsTheWindowShowsThem) {
     const crcalc_test::Run show = RunCrcalc({"show", path});
     ASSERT_EQ(show.status, 0) << show.err;
     const std::vector<std::string> table = Lines(show.out);
-    ASSERT_EQ(table.size(), 3u) << show.out;
+    ASSERT_EQ(table.size(), 5u) << show.out;
     EXPECT_EQ(table[0], "One (1 die)");
     EXPECT_EQ(Words(table[2])[0], "1");
+    EXPECT_EQ(Words(table[4])[0], "3");
     const crcalc_test::Run csv = RunCrcalc({"csv", path});
     ASSERT_EQ(csv.status, 0) << csv.err;
-    EXPECT_EQ(Lines(csv.out).size(), 2u) << csv.out;
+    EXPECT_EQ(Lines(csv.out).size(), 4u) << csv.out;
 }
 
 TEST(CrcalcTable, ShowIgnoresStoredResults) {
@@ -211,7 +213,7 @@ namespace {
 TEST(CrcalcTable, ColourMarksRatiosOfOneOrMoreInRed) {
     const cli::ChainRows rows = cli::CalculateRows({{{"6.5", "2.5", "7"}, {"11.5", "2.5", "12"}}});
     std::ostringstream out;
-    cli::WriteTable(out, "Red", 2, rows, cli::RatioMark::Colour);
+    cli::WriteTable(out, "Red", 2, 2, rows, cli::RatioMark::Colour);
     const std::vector<std::string> lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_NE(lines[2].find("\x1b[31m 1.036\x1b[0m"), std::string::npos) << lines[2];
