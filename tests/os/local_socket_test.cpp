@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -105,6 +108,36 @@ TEST_F(LocalSocketTest, ASocketPathOfAnyLengthWorks) {
         EXPECT_EQ(Receive(listening, message), os::ReadState::Ended);
         EXPECT_EQ(message, "/data/Cable7.CRC\n");
     }
+}
+
+// Out of descriptors, a waiting connection cannot be taken, and stays for a later try. A child
+// process uses up its descriptors, so the test's own process keeps its.
+TEST_F(LocalSocketTest, AListenerOutOfDescriptorsCannotAcceptUntilOneIsFree) {
+    const os::SocketHandle listening = os::ListenLocal(path);
+    ASSERT_TRUE(listening.Valid());
+    ASSERT_TRUE(os::SendLocal(path, "x", kTimeoutMs));
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        const rlimit limit{64, 64};
+        setrlimit(RLIMIT_NOFILE, &limit);
+        int last = -1;
+        for (int fd = dup(0); fd >= 0; fd = dup(0)) {
+            last = fd;
+        }
+        os::AcceptState full = os::AcceptState::Accepted;
+        const bool none = !os::AcceptLocal(listening, full).Valid();
+        close(last);
+        os::AcceptState freed = os::AcceptState::NoneWaiting;
+        const bool taken = os::AcceptLocal(listening, freed).Valid();
+        _exit(none && full == os::AcceptState::CannotAccept && taken &&
+                      freed == os::AcceptState::Accepted
+                  ? 0
+                  : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST_F(LocalSocketTest, PathsThatCannotHoldASocketFail) {
