@@ -1,7 +1,7 @@
 // The message a later start sends to the running copy, received as the copy receives it: the
 // bytes arrive through a real socket pair in pieces of the sizes the input's first byte
-// chooses. A message of at most 4,096 bytes arrives whole and names the path it carries; a
-// longer one fails once past the limit and never holds more than the limit.
+// chooses. A message of at most 4,096 bytes arrives whole and, without a zero byte, names the
+// path it carries; a longer one fails once past the limit and never holds more than the limit.
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -41,10 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool fits = input.size() <= os::kLongestHandOver;
     fuzz::Require((state == os::ReadState::Ended) == fits, "a message ends exactly when it fits");
     fuzz::Require((state == os::ReadState::Failed) == !fits, "a longer one fails");
-    fuzz::Require(os::HandOverPath(input).has_value() == fits,
-                  "only a fitting message names a path");
+    const bool named = fits && input.find('\0') == std::string_view::npos;
+    fuzz::Require(os::HandOverPath(input).has_value() == named,
+                  "only a fitting message without a zero byte names a path");
     if (fits) {
         fuzz::Require(message == input, "the message arrives whole");
+    }
+    if (named) {
         const std::string path = *os::HandOverPath(message);
         const bool lineEnd = message.ends_with('\n');
         fuzz::Require(path.size() + (lineEnd ? 1 : 0) == message.size(), "one line end goes");

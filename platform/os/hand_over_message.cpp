@@ -7,7 +7,7 @@ std::string HandOverMessage(const std::string& diskPath) {
 }
 
 std::optional<std::string> HandOverPath(std::string_view message) {
-    if (message.size() > kLongestHandOver) {
+    if (message.size() > kLongestHandOver || message.find('\0') != std::string_view::npos) {
         return std::nullopt;
     }
     if (message.ends_with('\n')) {

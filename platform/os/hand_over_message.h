@@ -15,7 +15,8 @@ inline constexpr std::size_t kLongestHandOver = 4096;
 
 std::string HandOverMessage(const std::string& diskPath);
 // The path a whole message names: its one line end taken off (a path may hold line ends
-// inside). None for a message longer than kLongestHandOver.
+// inside). None for a message longer than kLongestHandOver, or holding a zero byte, which no
+// path holds.
 std::optional<std::string> HandOverPath(std::string_view message);
 
 }  // namespace os

@@ -133,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, RunningCopyChannel,
                              return info.param.name;
                          });
 
-// The longest path the system allows arrives; a message longer than that is dropped unread.
+// The longest path the system allows arrives; a message longer than that is dropped unread,
+// and one with a zero byte, which no path holds, is dropped too.
 TEST_F(RunningCopyTest, AConnectionSendingMoreThanAnyPathIsNoStart) {
     const auto running = qt_host::ClaimRunningCopy(SocketFolder(runtime), kChannel, "");
     ASSERT_NE(running, nullptr);
@@ -144,6 +145,7 @@ TEST_F(RunningCopyTest, AConnectionSendingMoreThanAnyPathIsNoStart) {
     ASSERT_TRUE(os::SendLocal(socket, std::string(os::kLongestHandOver + 1, 'x'), 2000));
     ASSERT_TRUE(os::SendLocal(socket, longest + '\n', 2000));
     ASSERT_TRUE(os::SendLocal(socket, longest + "xx", 2000));
+    ASSERT_TRUE(os::SendLocal(socket, std::string("/data/\0.CRC\n", 12), 2000));
     EXPECT_EQ(qt_host::ClaimRunningCopy(SocketFolder(runtime), kChannel, "/data/Cable7.CRC"),
               nullptr);
     ASSERT_TRUE(RealUser::WaitFor([&] { return received.size() >= 2; }));
