@@ -3,7 +3,6 @@
 #include <exception>
 #include <iostream>
 
-#include "platform/os/system.h"
 #include "ui/recovery.h"
 
 namespace app {
@@ -12,8 +11,7 @@ int EndUnattended(Program& program) {
     int status = 0;
     try {
         if (const auto written = ui::CloseUnattended(program.Context())) {
-            std::cerr << "compacting-ratio: the calculation is kept in " << os::DiskPath(*written)
-                      << '\n';
+            std::cerr << "compacting-ratio: the calculation is kept in " << *written << '\n';
         }
     } catch (const std::exception& error) {
         std::cerr << "compacting-ratio: " << error.what() << '\n';

@@ -1,13 +1,12 @@
 #include "platform/qt/desktop_running_copy.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QStandardPaths>
 
 #include "platform/os/local_socket.h"
-#include "platform/os/system.h"
 #include "platform/qt/local_socket_copy.h"
-#include "platform/qt/qt_text.h"
 
 namespace qt_host {
 
@@ -17,9 +16,9 @@ namespace {
 // that answers slower than this is taken as gone.
 constexpr int kWaitMilliseconds = 5000;
 
-// True when a copy listens on the socket and took the path.
+// True when a copy listens on the socket and took the path, whose bytes go as they are.
 bool HandOver(const std::string& socketPath, const std::string& path) {
-    return os::SendLocal(socketPath, os::DiskPath(path) + '\n', kWaitMilliseconds);
+    return os::SendLocal(socketPath, path + '\n', kWaitMilliseconds);
 }
 
 }  // namespace
@@ -27,10 +26,10 @@ bool HandOver(const std::string& socketPath, const std::string& path) {
 std::unique_ptr<toolkit::RunningCopy> ClaimRunningCopy(const std::string& folder,
                                                        const std::string& name,
                                                        const std::string& path) {
-    const QString socketFolder = ToQt(folder);
+    const QString socketFolder = QFile::decodeName(folder.c_str());
     QDir().mkpath(socketFolder);
-    const QString socketName = QDir(socketFolder).filePath(ToQt(name));
-    const std::string socketPath = os::DiskPath(ToModel(socketName));
+    const QString socketName = QDir(socketFolder).filePath(QFile::decodeName(name.c_str()));
+    const std::string socketPath = QFile::encodeName(socketName).toStdString();
     // Starts at the same moment take turns, so that neither removes the socket the other has
     // just made. A lock left by a killed start is stale and taken over.
     QLockFile turn(socketName + ".lock");
@@ -53,7 +52,7 @@ std::string RuntimeFolderOr(const std::string& fallback) {
         return fallback;
     }
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? fallback : ToModel(runtime);
+    return runtime.isEmpty() ? fallback : QFile::encodeName(runtime).toStdString();
 }
 
 }  // namespace qt_host

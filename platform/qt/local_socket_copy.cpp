@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/os/system.h"
 #include "platform/qt/form_window.h"
 #include "platform/toolkit/application.h"
 
@@ -119,7 +118,7 @@ void LocalSocketCopy::Arrived(const std::string& message) {
     // One line: the path without its line end, which a path may hold inside.
     const std::string path =
         message.ends_with('\n') ? message.substr(0, message.size() - 1) : message;
-    arrived_.push_back(os::ProgramPath(path));
+    arrived_.push_back(path);
     BringWindowsToFront();
     DeliverWhenFree();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The running copy listening on a local socket: each later start connects, writes its file as
-// one line of UTF-8 and disconnects.
+// one line (the path as named on disk) and disconnects.
 
 #include <QSocketNotifier>
 #include <QTimer>

@@ -242,7 +242,9 @@ TEST_P(DesktopRecoveryTest, OnlyACalculationThatDiffersFromItsOwnFileIsKept) {
     std::string shown;
     const int status = RunAndThen([&] {
         if (c.titled) {
+            // As an open of the titled file leaves the calculation.
             program.Compact1().SetCaption("Cable7");
+            program.Values().OwnFile = folder.Path() + "Cable7.CRC";
         }
         if (c.typedWire) {
             SetDie1(c.typedWire);
