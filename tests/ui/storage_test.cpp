@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calculation_file.h"
@@ -816,13 +817,16 @@ TEST_F(StorageOpenTest, AMissingFileIsReportedAndNothingChanges) {
     EnterOneDieCalculated();
     ChooseDies(2);
     host.Click(*AdjForm().SaveButton);
-    const std::string missing = Named("Missing");
-    AnswerErrorDialog("FILE NOT FOUND", missing + " not found");
-    Open(missing);
-    EXPECT_EQ(Fields(), OneDie());
-    EXPECT_EQ(Values().DieCount, 2);
-    EXPECT_EQ(Compact1().Caption(), kLong);
-    EXPECT_FALSE(fs::exists(missing));
+    // A name that Windows-1252 cannot hold is shown with "?" in its place.
+    for (const auto& [missing, shown] : {std::pair{Named("Missing"), Named("Missing")},
+                                         std::pair{Named("\xD0\x96"), Named("?")}}) {
+        AnswerErrorDialog("FILE NOT FOUND", shown + " not found");
+        Open(missing);
+        EXPECT_EQ(Fields(), OneDie());
+        EXPECT_EQ(Values().DieCount, 2);
+        EXPECT_EQ(Compact1().Caption(), kLong);
+        EXPECT_FALSE(fs::exists(missing));
+    }
 }
 
 TEST_F(StorageOpenTest, AFileOutsideTheFormatIsRejectedAndNothingChanges) {
