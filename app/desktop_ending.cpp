@@ -3,7 +3,6 @@
 #include <exception>
 #include <iostream>
 
-#include "platform/os/system.h"
 #include "platform/os/termination_signals.h"
 #include "ui/command_launcher.h"
 #include "ui/recovery.h"
@@ -40,8 +39,7 @@ int RunWithEndings(Program& program, const toolkit::WatchEndingsFunction& watchE
         try {
             if (readiness.Refresh()) {
                 const ui::ProgramValues& values = program.Values();
-                signals.Prepare(os::DiskPath(values.BaseFolder),
-                                os::DiskPath(ui::GuideBatchFile(values)), readiness.Calculation());
+                signals.Prepare(values.BaseFolder, ui::GuideBatchFile(values), readiness.Calculation());
             }
         } catch (const std::exception&) {
         }

@@ -16,7 +16,7 @@ namespace app {
 
 // Finds the data folder in the home folder that homeFolder names (it throws when there is
 // none: the reason then shows in the host's error box and the status is 1). When another copy
-// runs for the user, hands file (a program path) to it and answers 0 at once; else builds the
+// runs for the user, hands file (a path on disk) to it and answers 0 at once; else builds the
 // program on the data folder and runs it as the running copy. Without claimRunningCopy the
 // program runs with no channel to other copies. Answers the exit status.
 int RunDesktopProgram(toolkit::Host& host, os::System& system,
@@ -26,7 +26,7 @@ int RunDesktopProgram(toolkit::Host& host, os::System& system,
                       const toolkit::ClaimRunningCopyFunction& claimRunningCopy = {});
 
 // Runs the program with the desktop's ends watched: once its start is done it tells of the
-// recoveries kept since the last start and opens file (a program path), and then the files
+// recoveries kept since the last start and opens file (a path on disk), and then the files
 // that later starts hand to runningCopy as they come. A running copy that later starts cannot
 // reach is said on standard error and in the error log.
 int RunAsRunningCopy(Program& program, toolkit::RunningCopy& runningCopy,

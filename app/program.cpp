@@ -33,7 +33,7 @@ void Program::Run() {
 }
 
 std::string DataFolder(const std::string& homeFolder) {
-    return os::ProgramPath(homeFolder) + "/Quorvanta/";
+    return homeFolder + "/Quorvanta/";
 }
 
 }  // namespace app

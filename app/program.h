@@ -60,7 +60,7 @@ class Program {
     std::unique_ptr<ui::TSaveAsForm> saveAsForm_;
 };
 
-// The fixed data folder of the user: "Quorvanta" in the home folder (as named on disk).
+// The fixed data folder of the user: "Quorvanta" in the home folder, both as named on disk.
 std::string DataFolder(const std::string& homeFolder);
 
 }  // namespace app

@@ -1,7 +1,5 @@
 #include "app/start_arguments.h"
 
-#include "platform/os/system.h"
-
 namespace app {
 
 namespace {
@@ -44,7 +42,7 @@ StartAction ChooseStartAction(const std::vector<std::string>& arguments,
         if (file) {
             return Refuse("only one calculation file can be opened");
         }
-        file = os::ProgramPath(Absolute(argument, currentFolder));
+        file = Absolute(argument, currentFolder);
     }
     return RunCalculator{std::move(file)};
 }

@@ -10,7 +10,7 @@
 namespace app {
 
 // Run the calculator; file is the calculation file to open after the start, as an absolute
-// program path.
+// path named on disk.
 struct RunCalculator {
     std::optional<std::string> file;
 };

@@ -52,7 +52,7 @@ LineListLoader::LineListLoader(LineList& lines, int keptLines)
 }
 
 bool LineListLoader::Take(std::string_view piece) {
-    if (textEnded_ || !summary_.empty()) {
+    if (textEnded_ || lineTooLong_ || !summary_.empty()) {
         return false;
     }
     const std::size_t zero = piece.find('\0');
@@ -68,10 +68,13 @@ bool LineListLoader::Take(std::string_view piece) {
         }
     }
     LookAtLaterLines(KeepLines(piece));
-    return !textEnded_ && summary_.empty();
+    return !textEnded_ && !lineTooLong_ && summary_.empty();
 }
 
 void LineListLoader::Finish() {
+    if (lineTooLong_) {
+        return;
+    }
     if (!unendedLine_.empty()) {
         lines_.Add(std::move(unendedLine_));
         unendedLine_.clear();
@@ -84,11 +87,9 @@ void LineListLoader::Finish() {
 std::string_view LineListLoader::KeepLines(std::string_view piece) {
     while (KeepsLines() && !piece.empty()) {
         const std::size_t end = piece.find_first_of(kLineEnds);
-        if (end == std::string_view::npos) {
-            unendedLine_.append(piece);
+        if (!ExtendLine(piece.substr(0, end)) || end == std::string_view::npos) {
             return {};
         }
-        unendedLine_.append(piece.substr(0, end));
         lines_.Add(std::move(unendedLine_));
         unendedLine_.clear();
         // CR LF is one line end; LF CR stays two.
@@ -98,6 +99,17 @@ std::string_view LineListLoader::KeepLines(std::string_view piece) {
         piece.remove_prefix(end + (crLf ? 2 : 1));
     }
     return piece;
+}
+
+bool LineListLoader::ExtendLine(std::string_view bytes) {
+    if (unendedLine_.size() + bytes.size() > kLongestLine) {
+        lineTooLong_ = true;
+        unendedLine_.clear();
+        lines_.Clear();
+        return false;
+    }
+    unendedLine_.append(bytes);
+    return true;
 }
 
 // Beyond the kept lines only two things matter: that a line is there at all, and whether

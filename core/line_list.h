@@ -10,6 +10,10 @@
 
 namespace core {
 
+// The longest line a file of the program may hold, in bytes without its line end. A longer one
+// among the lines a reader looks at makes the content one that no reader accepts.
+inline constexpr std::size_t kLongestLine = 4096;
+
 class LineList {
   public:
     void Clear() { lines_.clear(); }
@@ -21,7 +25,8 @@ class LineList {
 
     // Replaces the list by the lines of a file's whole content: a line ends at CR, LF or
     // CR LF (LF CR is two line ends); the first zero byte ends the text; a last line without
-    // a line end is still a line; an empty content has no lines.
+    // a line end is still a line; an empty content has no lines. A line longer than
+    // kLongestLine leaves the list empty.
     void SetBytes(std::string_view bytes);
     // The same, keeping only the first keptLines lines and the summary line of LineListLoader.
     void SetBytes(std::string_view bytes, int keptLines);
@@ -37,7 +42,8 @@ class LineList {
 // the first keptLines lines are kept as they are. When more lines follow, one summary line
 // stands for all of them: empty when they are all empty, else the first byte of the first one
 // that is not. So the list stays as small as what its readers look at, for any content size,
-// and the reading can stop as soon as the summary is known.
+// and the reading can stop as soon as the summary is known. A kept line longer than
+// kLongestLine is never kept, whole or cut: the list is then empty and the reading stops there.
 class LineListLoader {
   public:
     LineListLoader(LineList& lines, int keptLines);
@@ -46,20 +52,25 @@ class LineListLoader {
     // Adds what the end of the content completes: a last line without its line end, and the
     // summary line.
     void Finish();
+    // True when a kept line was longer than kLongestLine.
+    bool LineTooLong() const { return lineTooLong_; }
 
   private:
     bool KeepsLines() const { return lines_.Count() < keptLines_; }
     // Splits off the kept lines at the start of the piece; returns what follows them.
     std::string_view KeepLines(std::string_view piece);
+    // Adds bytes to the kept line that has not ended yet; false when it grows too long.
+    bool ExtendLine(std::string_view bytes);
     void LookAtLaterLines(std::string_view piece);
 
     LineList& lines_;
     const int keptLines_;
-    std::string unendedLine_;  // the bytes of a kept line whose line end has not come yet
-    bool afterCr_ = false;     // the last piece ended in a CR, which a leading LF joins
-    bool textEnded_ = false;   // a zero byte ended the text
-    bool laterLines_ = false;  // a line beyond the kept ones has begun
-    std::string summary_;      // the first byte of the first non-empty later line
+    std::string unendedLine_;   // the bytes of a kept line whose line end has not come yet
+    bool afterCr_ = false;      // the last piece ended in a CR, which a leading LF joins
+    bool textEnded_ = false;    // a zero byte ended the text
+    bool lineTooLong_ = false;  // a kept line was longer than kLongestLine
+    bool laterLines_ = false;   // a line beyond the kept ones has begun
+    std::string summary_;       // the first byte of the first non-empty later line
 };
 
 }  // namespace core

@@ -23,17 +23,22 @@ std::string DifferentLine(const std::string& path) {
 
 void SaveIfChanged(const std::string& path, SaveFlags flags, int& dieCount, LineList& lines,
                    SaveEnvironment& environment) {
+    // A window without any text is never stored, so its file is not read at all: a file that
+    // cannot be read (or a pipe, or a device) cannot hold up a close that has nothing to save.
+    // A field of blanks is not empty.
+    const bool nothingToStore = AllFieldsEmpty(environment.Fields());
     if (environment.FileExists(path)) {
         environment.LogLine(FileExistsLine(path));
-        environment.Load(lines, path);
-        if (MatchesWindow(lines, dieCount, environment.Fields())) {
-            environment.LogLine(kNoDifferencesLine);
-            return;
+        if (!nothingToStore) {
+            environment.Load(lines, path);
+            if (MatchesWindow(lines, dieCount, environment.Fields())) {
+                environment.LogLine(kNoDifferencesLine);
+                return;
+            }
         }
     }
     environment.LogLine(DifferentLine(path));
-    // A field of blanks is not empty; only a window without any text is not stored.
-    if (AllFieldsEmpty(environment.Fields())) {
+    if (nothingToStore) {
         return;
     }
     if (flags.askBeforeSaving && !environment.AskSaveChanges()) {

@@ -25,6 +25,7 @@ class SaveEnvironment {
     virtual void Load(LineList& lines, const std::string& path) = 0;
     // Creates or replaces the file; throws "Cannot create file <path>".
     virtual void Save(const LineList& lines, const std::string& path) = 0;
+    // A trace line; a path in it stands as the caller gave it.
     virtual void LogLine(const std::string& line) = 0;
     // The texts of the 34 fields as they stand now.
     virtual FieldTexts Fields() = 0;
@@ -44,6 +45,8 @@ inline constexpr const char* kNoDifferencesLine =
 
 // dieCount is compared with the file's header and written into it; one outside 1 to 5 is put
 // back to 1 before writing, and stays so. lines is the shared list (its content is lost).
+// A window whose fields are all empty is tested first and the file is then never read: its log
+// tells that the file exists and that it differs, and nothing is asked or written.
 void SaveIfChanged(const std::string& path, SaveFlags flags, int& dieCount, LineList& lines,
                    SaveEnvironment& environment);
 

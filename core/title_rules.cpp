@@ -10,11 +10,8 @@ bool IsUnnamedCalculation(std::string_view caption) {
     return caption.find(kBrandWord) != std::string_view::npos;
 }
 
-std::string OwnFileName(std::string_view caption) {
-    if (IsUnnamedCalculation(caption)) {
-        return kCurrentFileName;
-    }
-    return std::string(caption) + kCalculationExtension;
+std::string FileNameForTitle(std::string_view title) {
+    return std::string(title) + kCalculationExtension;
 }
 
 std::string TitleFromFileName(std::string_view fileName) {

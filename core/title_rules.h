@@ -1,7 +1,7 @@
 #pragma once
 // The calculation's title is the calculation window's caption. A caption holding the brand
-// word marks the unnamed working calculation; any other caption names a calculation whose
-// own file is that title with ".CRC" in the data folder.
+// word marks the unnamed working calculation; any other caption names a calculation, saved
+// under its title with ".CRC" in the data folder.
 
 #include <string>
 #include <string_view>
@@ -18,9 +18,9 @@ inline constexpr const char* kCalculationExtension = ".CRC";
 
 // True while the caption contains the brand word (case counts).
 bool IsUnnamedCalculation(std::string_view caption);
-// The name, inside the data folder, of the calculation's own file: the working file for the
-// unnamed calculation, otherwise the caption exactly (blanks included) with ".CRC".
-std::string OwnFileName(std::string_view caption);
+// The name, inside the data folder, of the file that Save As writes for a title: the title
+// exactly (blanks included) with ".CRC".
+std::string FileNameForTitle(std::string_view title);
 // The title of an opened file from its file name: the name without its last four characters
 // (its extension); a name of four characters or fewer gives an empty title.
 std::string TitleFromFileName(std::string_view fileName);

@@ -1,13 +1,31 @@
 // LineList::SetBytes on any bytes: no line holds CR, LF or NUL; the lines hold no more bytes
-// than the text before the first NUL; Bytes() writes each line with CR LF, and loading that
-// gives the same lines again.
+// than the text before the first NUL; only an empty text, or one with a line longer than
+// kLongestLine, has no lines; Bytes() writes each line with CR LF, and loading that gives the
+// same lines again.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/line_list.h"
 #include "fuzz/fuzz_support.h"
+
+namespace {
+
+bool HasLineLongerThanTheLimit(std::string_view text) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        if (end - start > core::kLongestLine) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = fuzz::AsText(data, size);
@@ -22,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lineBytes += line.size();
     }
     fuzz::Require(lineBytes <= textSize, "the lines come from the text before the first NUL");
-    fuzz::Require(loaded.empty() == (textSize == 0), "only an empty text has no lines");
+    fuzz::Require(
+        loaded.empty() == (textSize == 0 || HasLineLongerThanTheLimit(bytes.substr(0, textSize))),
+        "only an empty text, or one with a line too long, has no lines");
 
     const std::string saved = lines.Bytes();
     fuzz::Require(saved.size() == lineBytes + 2 * loaded.size(), "each line ends with CR LF");

@@ -2,7 +2,7 @@
 
 #include "core/save_if_changed.h"
 #include "core/title_rules.h"
-#include "platform/os/files.h"
+#include "platform/os/system.h"
 #include "ui/askchanges.h"
 #include "ui/cr1.h"
 #include "ui/errlog.h"
@@ -23,24 +23,31 @@ class WindowSaveEnvironment : public core::SaveEnvironment {
     }
     void Save(const core::LineList& lines, const std::string& path) override {
         SaveLineList(context_.system, lines, path);
+        written_ = path;
     }
-    void LogLine(const std::string& line) override { context_.windows.LogForm->LogLine(line); }
+    // The lines hold a path as on disk, and ASCII around it.
+    void LogLine(const std::string& line) override {
+        context_.windows.LogForm->LogLine(os::ShownPath(line));
+    }
     core::FieldTexts Fields() override { return context_.windows.Compact1->FieldTexts(); }
     bool AskSaveChanges() override { return context_.windows.AskChangesForm->AskSaveChanges(); }
     bool AskOverwrite() override { return context_.windows.AskChangesForm->AskOverwrite(); }
     void TakeNewTitle() override {
         context_.windows.Compact1->SetCaption(context_.values.NewTitle);
+        context_.values.OwnFile = written_;
     }
 
   private:
     Context& context_;
+    std::string written_;
 };
 
 }  // namespace
 
 std::string OwnCalculationFile(const Context& context) {
-    return os::JoinPath(context.values.BaseFolder,
-                        core::OwnFileName(context.windows.Compact1->Caption()));
+    const ProgramValues& values = context.values;
+    return core::IsUnnamedCalculation(context.windows.Compact1->Caption()) ? values.CurrentFile
+                                                                           : values.OwnFile;
 }
 
 void SaveIfChanged(Context& context, const std::string& path) {

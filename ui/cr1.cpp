@@ -5,6 +5,7 @@
 
 #include "core/die_chain.h"
 #include "core/layout_rules.h"
+#include "platform/os/system.h"
 #include "ui/bmopen.h"
 #include "ui/calculation_storage.h"
 #include "ui/command_launcher.h"
@@ -137,7 +138,7 @@ void TCompact1::FormActivate() {
     // steps can succeed: the one failure is shown and the run goes on with nothing restored.
     const bool folderReady = RunFileStep([&] {
         if (!context_.system.EnsureFolder(values.BaseFolder)) {
-            throw std::runtime_error("Cannot create folder " + values.BaseFolder);
+            throw std::runtime_error("Cannot create folder " + os::ShownPath(values.BaseFolder));
         }
     });
     if (folderReady) {
@@ -159,7 +160,10 @@ void TCompact1::RestoreWorkingCalculation() {
         SaveLineList(context_.system, lines, values.CurrentFile);
         return;
     }
-    LoadLineList(context_.system, lines, values.CurrentFile);
+    // A line too long for any reader makes the file as good as unreadable.
+    if (!LoadLineList(context_.system, lines, values.CurrentFile)) {
+        throw std::runtime_error("Cannot open file " + os::ShownPath(values.CurrentFile));
+    }
     const core::CalculationContent restored = core::ReadForRestore(lines);
     values.DieCount = restored.dieCount;
     TakeFieldTexts(restored.fieldTexts);

@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/title_rules.h"
 #include "platform/os/files.h"
+#include "platform/os/system.h"
 #include "ui/calculation_storage.h"
 #include "ui/cr1.h"
 #include "ui/cr2.h"
@@ -43,10 +44,11 @@ void TAdjForm::OpenCalculationFile(const std::string& path) {
     ProgramValues& values = context_.values;
     TCompact1& calculation = *context_.windows.Compact1;
     if (!context_.system.FileExists(path)) {
-        ReportError("FILE NOT FOUND", path + " not found");
+        ReportError("FILE NOT FOUND", os::ShownPath(path) + " not found");
         return;
     }
     core::LineList& lines = *values.LineList;
+    // A line too long for any reader leaves the list empty, which the open rejects.
     LoadLineList(context_.system, lines, path);
     const std::optional<core::CalculationContent> opened = core::ReadForOpen(lines);
     if (!opened) {
@@ -57,9 +59,10 @@ void TAdjForm::OpenCalculationFile(const std::string& path) {
     calculation.TakeFieldTexts(opened->fieldTexts);
     values.KeepTitle = true;
     Timer1->SetEnabled(true);
-    // The title is the file's name without its extension, wherever the file lies; its own
-    // file is then the file of that title in the data folder.
-    calculation.SetCaption(core::TitleFromFileName(os::FileNameOf(path)));
+    // The title is the file's name without its extension, wherever the file lies, and the file
+    // opened is the calculation's own file.
+    calculation.SetCaption(core::TitleFromFileName(os::ShownPath(os::FileNameOf(path))));
+    values.OwnFile = path;
 }
 
 void TAdjForm::SaveButtonClick() {
@@ -83,7 +86,8 @@ void TAdjForm::SaveAsButtonClick() {
     values.AskBeforeSaving = false;
     values.SaveAsMode = true;
     values.NewTitle = name;
-    SaveIfChanged(context_, os::JoinPath(values.BaseFolder, name + core::kCalculationExtension));
+    SaveIfChanged(context_,
+                  os::JoinPath(values.BaseFolder, os::DiskName(core::FileNameForTitle(name))));
 }
 
 void TAdjForm::CloseButtonClick() {

@@ -9,8 +9,9 @@
 namespace ui {
 
 // The file's lines replace the list, as far as any reader looks at them, with the rest summed
-// up in one line ("Cannot open file <path>" on failure).
-void LoadLineList(os::System& system, core::LineList& lines, const std::string& path);
+// up in one line ("Cannot open file <path>" on failure). False, with the list empty, when one of
+// those lines is longer than core::kLongestLine: no reader accepts such a file.
+bool LoadLineList(os::System& system, core::LineList& lines, const std::string& path);
 // The file is created or replaced as one step ("Cannot create file <path>" on failure).
 void SaveLineList(os::System& system, const core::LineList& lines, const std::string& path);
 

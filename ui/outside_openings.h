@@ -1,7 +1,7 @@
 #pragma once
 // Calculation files named from outside the windows: the program's argument, and the files that
-// later starts hand to the running copy. Each opens as the Open command opens the file its
-// dialog chose.
+// later starts hand to the running copy, named as on disk. Each opens as the Open command opens
+// the file its dialog chose.
 
 #include <functional>
 #include <string>

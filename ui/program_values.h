@@ -9,10 +9,14 @@
 
 namespace ui {
 
+// Paths are the names on disk, as the file system's bytes.
 struct ProgramValues {
     // The one folder that holds every file of the program; ends in a path separator.
     std::string BaseFolder;
     std::string CurrentFile;
+    // The file the calculation was last opened from or saved to under a name; empty before.
+    // It is the calculation's own file while the caption names the calculation.
+    std::string OwnFile;
     std::string ViewerChoiceFile;
     // 3.14159 as a 32-bit float: every area uses it.
     float PiValue = 0;

@@ -100,7 +100,7 @@ LaunchContext SystemLaunchContext() {
     return {
         [](const std::string& path) -> std::optional<std::string> {
             try {
-                return ReadWholeFile(DiskPath(path));
+                return ReadWholeFile(path);
             } catch (const std::runtime_error&) {
                 return std::nullopt;
             }
@@ -112,10 +112,7 @@ LaunchContext SystemLaunchContext() {
 // The show state, which the caller chooses by the ".BAT" rule, is accepted but not applied:
 // Linux has no portable way to start a program minimised.
 void PosixSystem::Execute(const std::string& commandLine, ShowState /*show*/) {
-    for (Arguments arguments : PlanLaunch(commandLine, SystemLaunchContext())) {
-        for (std::string& argument : arguments) {
-            argument = DiskPath(argument);
-        }
+    for (const Arguments& arguments : PlanLaunch(commandLine, SystemLaunchContext())) {
         StartDetached(arguments);
     }
 }

@@ -1,5 +1,5 @@
-// The files of the POSIX system: the program's paths are Windows-1252, names on disk UTF-8,
-// and the messages of failures name the program's path.
+// The files of the POSIX system: paths go to the disk as they are, and the messages of
+// failures show them as the program's texts do.
 
 #include <stdexcept>
 
@@ -11,37 +11,36 @@ namespace os {
 
 namespace {
 
-// Runs a file operation on the disk's name of the path; its failure is told with the
-// program's name of it.
+// Runs a file operation on the path; its failure is told with the path as the program shows it.
 template <typename Operation>
-auto OnDisk(const std::string& path, const char* failure, Operation operation) {
+auto ShowingFailure(const std::string& path, const char* failure, Operation operation) {
     try {
-        return operation(DiskPath(path));
+        return operation();
     } catch (const std::runtime_error&) {
-        throw std::runtime_error(failure + path);
+        throw std::runtime_error(failure + ShownPath(path));
     }
 }
 
 }  // namespace
 
-std::string DiskPath(const std::string& path) {
-    return core::Windows1252ToUtf8(path);
-}
-
-std::string ProgramPath(const std::string& diskPath) {
+std::string ShownPath(const std::string& diskPath) {
     return core::Utf8ToWindows1252(diskPath);
 }
 
+std::string DiskName(const std::string& name) {
+    return core::Windows1252ToUtf8(name);
+}
+
 bool PosixSystem::FileExists(const std::string& path) {
-    return os::FileExists(DiskPath(path));
+    return os::FileExists(path);
 }
 
 bool PosixSystem::EnsureFolder(const std::string& path) {
-    return os::EnsureFolder(DiskPath(path));
+    return os::EnsureFolder(path);
 }
 
 void PosixSystem::DeleteFileQuietly(const std::string& path) {
-    os::DeleteFileQuietly(DiskPath(path));
+    os::DeleteFileQuietly(path);
 }
 
 std::string System::ReadWholeFile(const std::string& path) {
@@ -55,13 +54,11 @@ std::string System::ReadWholeFile(const std::string& path) {
 
 void PosixSystem::ReadInPieces(const std::string& path,
                                const std::function<bool(std::string_view)>& take) {
-    OnDisk(path, "Cannot open file ",
-           [&take](const std::string& disk) { os::ReadInPieces(disk, take); });
+    ShowingFailure(path, "Cannot open file ", [&] { os::ReadInPieces(path, take); });
 }
 
 void PosixSystem::ReplaceWholeFile(const std::string& path, const std::string& content) {
-    OnDisk(path, "Cannot create file ",
-           [&](const std::string& disk) { os::ReplaceWholeFile(disk, content); });
+    ShowingFailure(path, "Cannot create file ", [&] { os::ReplaceWholeFile(path, content); });
 }
 
 }  // namespace os

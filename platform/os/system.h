@@ -1,8 +1,9 @@
 #pragma once
 // The operating system as the program sees it. The program talks to this interface only, so
 // tests can stand in for the parts that reach outside (regional settings, version, files,
-// programs) and make any of them fail on purpose. Paths are the program's own texts
-// (Windows-1252); the system turns them into the names on disk.
+// programs) and make any of them fail on purpose. Paths are the names on disk, as the file
+// system's bytes: they reach the disk exactly as they came. A failure's message shows the
+// path as ShownPath does, since it is one of the program's Windows-1252 texts.
 
 #include <functional>
 #include <optional>
@@ -52,9 +53,13 @@ class PosixSystem : public System {
     void ReplaceWholeFile(const std::string& path, const std::string& content) override;
 };
 
-// A path on disk (UTF-8) for one of the program's paths (Windows-1252), and back.
-std::string DiskPath(const std::string& path);
-std::string ProgramPath(const std::string& diskPath);
+// A path as the program's Windows-1252 texts show it (a title, a log line, a message): names on
+// disk are taken as UTF-8, and a character that Windows-1252 cannot hold, or a byte that is not
+// UTF-8, shows as "?".
+std::string ShownPath(const std::string& diskPath);
+// A name of the program's texts (Windows-1252: a typed name, a title) as named on disk, for
+// joining it into a path.
+std::string DiskName(const std::string& name);
 
 // "6.1" for a kernel release such as "6.1.0-21-amd64"; "0.0" when no number leads it.
 std::string VersionFromRelease(const std::string& release);

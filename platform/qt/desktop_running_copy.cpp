@@ -1,14 +1,13 @@
 #include "platform/qt/desktop_running_copy.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QStandardPaths>
 
 #include "platform/os/hand_over_message.h"
 #include "platform/os/local_socket.h"
-#include "platform/os/system.h"
 #include "platform/qt/local_socket_copy.h"
-#include "platform/qt/qt_text.h"
 
 namespace qt_host {
 
@@ -18,9 +17,9 @@ namespace {
 // that answers slower than this is taken as gone.
 constexpr int kWaitMilliseconds = 5000;
 
-// True when a copy listens on the socket and took the path.
+// True when a copy listens on the socket and took the path, whose bytes go as they are.
 bool HandOver(const std::string& socketPath, const std::string& path) {
-    return os::SendLocal(socketPath, os::HandOverMessage(os::DiskPath(path)), kWaitMilliseconds);
+    return os::SendLocal(socketPath, os::HandOverMessage(path), kWaitMilliseconds);
 }
 
 }  // namespace
@@ -28,10 +27,10 @@ bool HandOver(const std::string& socketPath, const std::string& path) {
 std::unique_ptr<toolkit::RunningCopy> ClaimRunningCopy(const std::string& folder,
                                                        const std::string& name,
                                                        const std::string& path) {
-    const QString socketFolder = ToQt(folder);
+    const QString socketFolder = QFile::decodeName(folder.c_str());
     QDir().mkpath(socketFolder);
-    const QString socketName = QDir(socketFolder).filePath(ToQt(name));
-    const std::string socketPath = os::DiskPath(ToModel(socketName));
+    const QString socketName = QDir(socketFolder).filePath(QFile::decodeName(name.c_str()));
+    const std::string socketPath = QFile::encodeName(socketName).toStdString();
     // Starts at the same moment take turns, so that neither removes the socket the other has
     // just made. A lock left by a killed start is stale and taken over.
     QLockFile turn(socketName + ".lock");
@@ -56,7 +55,7 @@ std::string RuntimeFolderOr(const std::string& fallback) {
         return fallback;
     }
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? fallback : ToModel(runtime);
+    return runtime.isEmpty() ? fallback : QFile::encodeName(runtime).toStdString();
 }
 
 }  // namespace qt_host

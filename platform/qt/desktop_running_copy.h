@@ -9,8 +9,8 @@
 
 namespace qt_host {
 
-// Claims the running copy through the local socket named name in folder (a program path; it is
-// made when missing), for a start that names path (empty: none): as toolkit's
+// Claims the running copy through the local socket named name in folder (it is made when
+// missing), for a start that names path (empty: none), all named as on disk: as toolkit's
 // ClaimRunningCopyFunction answers. A socket that nobody listens on any more (its copy was
 // killed) is removed and taken over. Where no socket can be made, the start runs all the same,
 // and the running copy it answers tells why.
@@ -19,7 +19,7 @@ std::unique_ptr<toolkit::RunningCopy> ClaimRunningCopy(const std::string& folder
                                                        const std::string& name,
                                                        const std::string& path);
 
-// The user's runtime folder (a program path) that XDG_RUNTIME_DIR names and Qt accepts (the
+// The user's runtime folder (as named on disk) that XDG_RUNTIME_DIR names and Qt accepts (the
 // user's own, closed to others), or fallback where there is none.
 std::string RuntimeFolderOr(const std::string& fallback);
 

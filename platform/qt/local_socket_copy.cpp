@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/os/hand_over_message.h"
-#include "platform/os/system.h"
 #include "platform/qt/form_window.h"
 #include "platform/toolkit/application.h"
 
@@ -159,7 +158,7 @@ void LocalSocketCopy::Arrived(const std::string& message) {
     if (!path) {
         return;
     }
-    arrived_.push_back(os::ProgramPath(*path));
+    arrived_.push_back(*path);
     BringWindowsToFront();
     DeliverWhenFree();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The running copy listening on a local socket: each later start connects, writes its file as
-// one line of UTF-8 and disconnects. Whatever else connects cannot hold the program up: a few
-// connections are held at once, each for a short time, and a listener that cannot accept is
-// left alone for a while instead of being polled.
+// one line (the path as named on disk) and disconnects. Whatever else connects cannot hold the
+// program up: a few connections are held at once, each for a short time, and a listener that
+// cannot accept is left alone for a while instead of being polled.
 
 #include <QSocketNotifier>
 #include <QTimer>

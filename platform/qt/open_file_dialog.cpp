@@ -1,5 +1,6 @@
 #include "platform/qt/open_file_dialog.h"
 
+#include <QFile>
 #include <QFileDialog>
 
 #include "platform/qt/qt_text.h"
@@ -19,7 +20,8 @@ QStringList NameFilters(std::string_view filter) {
 }
 
 bool RunOpenFileDialog(toolkit::OpenDialog& dialog, QWidget* parent) {
-    QFileDialog fileDialog(parent, ToQt(dialog.Title), ToQt(dialog.InitialDir));
+    QFileDialog fileDialog(parent, ToQt(dialog.Title),
+                           QFile::decodeName(dialog.InitialDir.c_str()));
     // Qt's own dialog on every desktop: its patterns match names in any letter case ("*.CRC"
     // lists "cable.crc" too), which the desktops' native dialogs do not.
     fileDialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -35,7 +37,7 @@ bool RunOpenFileDialog(toolkit::OpenDialog& dialog, QWidget* parent) {
     if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty()) {
         return false;
     }
-    dialog.FileName = ToModel(fileDialog.selectedFiles().front());
+    dialog.FileName = QFile::encodeName(fileDialog.selectedFiles().front()).toStdString();
     if (!filters.isEmpty()) {
         dialog.FilterIndex = static_cast<int>(filters.indexOf(fileDialog.selectedNameFilter())) + 1;
     }

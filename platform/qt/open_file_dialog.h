@@ -15,7 +15,7 @@ namespace qt_host {
 QStringList NameFilters(std::string_view filter);
 
 // Runs the dialog modally over the parent; on true the dialog's FileName (and FilterIndex)
-// hold the choice.
+// hold the choice. The initial folder and the file chosen are named as on disk.
 bool RunOpenFileDialog(toolkit::OpenDialog& dialog, QWidget* parent);
 
 }  // namespace qt_host

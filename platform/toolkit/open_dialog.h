@@ -13,6 +13,7 @@ class OpenDialog : public Component {
     Kind kind() const override { return Kind::OpenDialog; }
 
     std::string Title;
+    // The folder and the file chosen are paths as named on disk, the other texts Windows-1252.
     std::string InitialDir;
     std::string Filter;  // "description|pattern" pairs separated by "|"
     int FilterIndex = 1;

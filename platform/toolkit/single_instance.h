@@ -19,7 +19,7 @@ class RunningCopy {
     virtual ~RunningCopy() = default;
     // Empty when later starts reach this copy.
     const std::string& Failure() const { return failure_; }
-    // Called from the program's own event loop with each later start's file (a program path;
+    // Called from the program's own event loop with each later start's file (named as on disk;
     // empty when that start named none), never while a modal window is open. The host has
     // raised the program's windows by then.
     std::function<void(const std::string& path)> OnHandOver;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <stdexcept>
@@ -223,6 +224,69 @@ TEST(LineListLoader, WantsNoMorePiecesOnceTheListIsComplete) {
     EXPECT_FALSE(ended.Take("d\r\n"));
     ended.Finish();
     EXPECT_EQ(LinesOf(list), (Lines{"a", "b"}));
+}
+
+struct LongLineCase {
+    const char* what;
+    std::string bytes;
+    int keptLines;
+    Lines lines;  // none when the content holds a kept line that is too long
+    bool tooLong;
+};
+
+std::string LineOf(std::size_t length) {
+    return std::string(length, 'x');
+}
+
+// A kept line may hold up to kLongestLine bytes; a longer one is neither kept nor cut into a
+// line, and leaves no line at all. Lines beyond the kept ones are only looked at for a byte.
+TEST(LineListLoader, AKeptLineLongerThanTheLimitLeavesNoLines) {
+    const std::string longest = LineOf(kLongestLine);
+    const std::string tooLong = LineOf(kLongestLine + 1);
+    const std::vector<LongLineCase> cases = {
+        {"the longest line", longest + "\r\n", 2, {longest}, false},
+        {"the longest line without its end", "a\r\n" + longest, 2, {"a", longest}, false},
+        {"one byte more", tooLong + "\r\n", 2, {}, true},
+        {"one byte more, unended", "a\r\n" + tooLong, 2, {}, true},
+        {"after good lines", "a\r\nb\r\n" + tooLong + "\r\nc", 3, {}, true},
+        {"beyond the kept lines", "a\r\n" + tooLong + "\r\n", 1, {"a", "x"}, false},
+        {"after the zero byte", "a\r\n" + std::string(1, '\0') + tooLong, 2, {"a"}, false},
+    };
+    for (const LongLineCase& test : cases) {
+        SCOPED_TRACE(test.what);
+        const std::string_view bytes = test.bytes;
+        for (const std::size_t cut :
+             {std::size_t{0}, std::size_t{3}, kLongestLine, kLongestLine + 3, bytes.size()}) {
+            LineList list = ListOf({"old"});
+            LineListLoader loader(list, test.keptLines);
+            loader.Take(bytes.substr(0, std::min(cut, bytes.size())));
+            if (cut < bytes.size()) {
+                loader.Take(bytes.substr(cut));
+            }
+            loader.Finish();
+            EXPECT_EQ(LinesOf(list), test.lines) << "cut at " << cut;
+            EXPECT_EQ(loader.LineTooLong(), test.tooLong) << "cut at " << cut;
+        }
+        LineList whole;
+        whole.SetBytes(bytes, test.keptLines);
+        EXPECT_EQ(LinesOf(whole), test.lines);
+    }
+}
+
+// However long the line grows, the loader asks for no piece after the one that passed the
+// limit.
+TEST(LineListLoader, StopsReadingALineOnceItIsTooLong) {
+    LineList list;
+    LineListLoader loader(list, 35);
+    const std::string piece = "NDIES: 1" + LineOf(1016);
+    std::size_t taken = 0;
+    while (taken < 100 * 1024 * 1024 && loader.Take(piece)) {
+        taken += piece.size();
+    }
+    loader.Finish();
+    EXPECT_EQ(taken, 4 * piece.size()) << "the fifth piece passes the limit";
+    EXPECT_FALSE(loader.Take("\r\n"));
+    EXPECT_EQ(list.Count(), 0);
 }
 
 struct JoinCase {

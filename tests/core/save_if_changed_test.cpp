@@ -248,21 +248,27 @@ TEST(SaveIfChanged, FullWriteOfAOneDieCalculation) {
     EXPECT_EQ(written.Count(), 35);
 }
 
+// The empty window is tested before the file is read, so a file that cannot be read holds up
+// no caller that has nothing to store.
 TEST(SaveIfChanged, WindowWithoutAnyTextIsNotStored) {
     for (const Caller& caller : kCallers) {
         for (const FileAtPath file : {FileAtPath::Missing, FileAtPath::Different}) {
-            SCOPED_TRACE(std::string(caller.name) + ", " + std::string(NameOf(file)));
-            Scene scene;
-            const std::optional<std::string> before = PutFile(scene, file);
-            scene.fields = FieldTexts{};
+            for (const bool unreadable : {false, true}) {
+                SCOPED_TRACE(std::string(caller.name) + ", " + std::string(NameOf(file)) +
+                             (unreadable ? ", unreadable" : ""));
+                Scene scene;
+                const std::optional<std::string> before = PutFile(scene, file);
+                scene.environment.unreadable = unreadable;
+                scene.fields = FieldTexts{};
 
-            scene.Run(caller.flags);
+                scene.Run(caller.flags);
 
-            EXPECT_EQ(scene.environment.log, LogFor(file));
-            EXPECT_EQ(scene.environment.saveQuestions, 0);
-            EXPECT_EQ(scene.environment.overwriteQuestions, 0);
-            EXPECT_EQ(scene.File(), before);
-            EXPECT_EQ(scene.environment.newTitles, 0);
+                EXPECT_EQ(scene.environment.log, LogFor(file));
+                EXPECT_EQ(scene.environment.saveQuestions, 0);
+                EXPECT_EQ(scene.environment.overwriteQuestions, 0);
+                EXPECT_EQ(scene.File(), before);
+                EXPECT_EQ(scene.environment.newTitles, 0);
+            }
         }
     }
 }

@@ -13,24 +13,24 @@ namespace {
 struct CaptionCase {
     std::string_view caption;
     bool unnamed;
-    std::string_view ownFileName;
+    std::string_view fileName;  // of Save As under the caption
 };
 
 TEST(TitleRules, BrandWordInTheCaptionMarksTheUnnamedCalculation) {
     const std::vector<CaptionCase> cases = {
-        {kShortCaption, true, "Current.DAT"},
-        {kLongCaption, true, "Current.DAT"},
-        {"Quorvanta", true, "Current.DAT"},
-        {"Quorvanta copy", true, "Current.DAT"},
-        {"Cable Quorvanta 7", true, "Current.DAT"},
-        {"xQuorvantax", true, "Current.DAT"},
+        {kShortCaption, true, "CR Calcs. for Quorvanta.CRC"},
+        {kLongCaption, true, "Cable Compacting Ratio Calculations for Quorvanta.CRC"},
+        {"Quorvanta", true, "Quorvanta.CRC"},
+        {"Quorvanta copy", true, "Quorvanta copy.CRC"},
+        {"Cable Quorvanta 7", true, "Cable Quorvanta 7.CRC"},
+        {"xQuorvantax", true, "xQuorvantax.CRC"},
         // Case counts, and the whole word is needed.
         {"quorvanta", false, "quorvanta.CRC"},
         {"QUORVANTA", false, "QUORVANTA.CRC"},
         {"CR Calcs. for quorvanta", false, "CR Calcs. for quorvanta.CRC"},
         {"Quorvant", false, "Quorvant.CRC"},
         {"Quor vanta", false, "Quor vanta.CRC"},
-        // Any other caption is the file name with the extension added, blanks kept.
+        // The file name is the title with the extension added, blanks kept.
         {"Cable 7", false, "Cable 7.CRC"},
         {" Cable 7 ", false, " Cable 7 .CRC"},
         {"   ", false, "   .CRC"},
@@ -41,7 +41,7 @@ TEST(TitleRules, BrandWordInTheCaptionMarksTheUnnamedCalculation) {
     for (const CaptionCase& test : cases) {
         SCOPED_TRACE(std::string("caption \"") + std::string(test.caption) + "\"");
         EXPECT_EQ(IsUnnamedCalculation(test.caption), test.unnamed);
-        EXPECT_EQ(OwnFileName(test.caption), test.ownFileName);
+        EXPECT_EQ(FileNameForTitle(test.caption), test.fileName);
     }
 }
 
@@ -70,7 +70,7 @@ TEST(TitleRules, TitleOfAnOpenedFileDropsItsLastFourCharacters) {
 
 TEST(TitleRules, NamedCalculationReopensUnderItsOwnTitle) {
     for (const std::string_view caption : {"Cable 7", " Cable 7 ", "a", "Cable.CRC"}) {
-        EXPECT_EQ(TitleFromFileName(OwnFileName(caption)), caption);
+        EXPECT_EQ(TitleFromFileName(FileNameForTitle(caption)), caption);
     }
 }
 

@@ -33,16 +33,15 @@ TEST(LaunchOnDisk, GuideBatchFileThatCannotBeReadStartsNothing) {
     }
 }
 
-// The program's paths are Windows-1252, the names on disk UTF-8: the batch file is read
-// under its name on disk, and the document it names keeps the program's text for the start.
+// The batch file is read under its name on disk, and the document it names keeps its bytes for
+// the start, whatever letters the folder's name holds.
 TEST(LaunchOnDisk, BatchFileInAFolderWithLettersBeyondAsciiIsReadUnderItsNameOnDisk) {
     TemporaryFolder temporary;
-    const std::string folder = temporary.Path() + "J\xFCrgen \xD8ster/";
-    const std::string folderOnDisk = temporary.Path() + "J\xC3\xBCrgen \xC3\x98ster/";  // UTF-8
-    fs::create_directory(folderOnDisk);
-    WriteFileBytes(folderOnDisk + "UGuide.BAT", "\"" + folder + "guide \xFC.pdf\"\r\n");
+    const std::string folder = temporary.Path() + "J\xC3\xBCrgen \xCE\xA9mega/";
+    fs::create_directory(folder);
+    WriteFileBytes(folder + "UGuide.BAT", "\"" + folder + "guide \xC3\xBC.pdf\"\r\n");
     EXPECT_EQ(os::PlanLaunch(folder + "UGuide.BAT", os::SystemLaunchContext()),
-              (Plan{{"xdg-open", folder + "guide \xFC.pdf"}}));
+              (Plan{{"xdg-open", folder + "guide \xC3\xBC.pdf"}}));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ const Plan kOpenGuide = OpenGuide(kFolder);
 
 // Data folders whose paths hold what a file name may and a command line cannot carry plainly:
 // blanks, quotes, line breaks, a leading "-", a batch file's extension before a blank, and
-// letters beyond ASCII (Windows-1252, as the program holds its texts).
+// letters beyond ASCII (as named on disk).
 const std::vector<std::string> kOddFolders = {
     "/home/Ann Lee/Quorvanta/",
     "/home/Ann \"Lee\"/Quorvanta/",
@@ -52,7 +52,7 @@ const std::vector<std::string> kOddFolders = {
     "/home/ends.pdf\"\necho/Quorvanta/",
     "/home/-n/Quorvanta/",
     "/home/Ann Lee.bat x/Quorvanta/",
-    "/home/J\xFCrgen \xD8ster/Quorvanta/",
+    "/home/J\xC3\xBCrgen \xCE\xA9mega/Quorvanta/",
     "/home/-\"all\" of\t\r\nit/-x \"/Quorvanta/",
 };
 

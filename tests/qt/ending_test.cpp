@@ -325,7 +325,9 @@ TEST_P(DesktopRecoveryTest, OnlyACalculationThatDiffersFromItsOwnFileIsKept) {
     const std::string shown = scratch.Path() + "shown";
     const ChildEnd ended = EndProgramInChild(folder.Path(), SIGTERM, [&](app::Program& p) {
         if (c.titled) {
+            // As an open of the titled file leaves the calculation.
             p.Compact1().SetCaption("Cable7");
+            p.Values().OwnFile = titled;
         }
         if (c.typedWire) {
             SetDie1(p, c.typedWire);

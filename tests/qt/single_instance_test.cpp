@@ -127,7 +127,9 @@ TEST_P(RunningCopyChannel, ALaterStartHandsItsPathToTheRunningCopy) {
 INSTANTIATE_TEST_SUITE_P(Paths, RunningCopyChannel,
                          testing::Values(MessageCase{"None", ""},
                                          MessageCase{"Plain", "/data/Cable7.CRC"},
-                                         MessageCase{"BeyondAscii", "/data/Kabel\xE9 \x80.CRC"},
+                                         MessageCase{"BeyondAscii", "/data/Kabel\xC3\xA9.CRC"},
+                                         MessageCase{"BeyondWindows1252", "/data/\xCE\xA9.CRC"},
+                                         MessageCase{"NotUtf8", "/data/Kabel\xE9 \x80.CRC"},
                                          MessageCase{"LineEndInside", "/data/two\nlines.CRC"}),
                          [](const testing::TestParamInfo<MessageCase>& info) {
                              return info.param.name;

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "core/calculation_fields.h"
+#include "core/line_list.h"
 #include "tests/qt/desktop_program_fixture.h"
 
 namespace qt_host_test {
@@ -418,6 +419,44 @@ TEST_F(DesktopOpenDialogTest, ChoosingASavedCalculationFillsTheWindowAndTitlesIt
         EXPECT_EQ(Field(shown.field)->text().toStdString(), shown.text);
     }
     EXPECT_TRUE(RealUser::WaitFor([&] { return Field(w.cr1)->text() == " 0.750"; }));
+}
+
+// The dialog hands over the chosen file's name as on disk: a name that the title can only show
+// as "?", or one with its extension in small letters, opens that file, and Save Calc. writes it
+// and no file of a name like it.
+TEST_F(DesktopOpenDialogTest, AChosenFileIsSavedBackIntoItselfWhateverItsName) {
+    FieldTexts omega = Die1Calculation();
+    omega[core::bd1] = "11";
+    FieldTexts question = Die1Calculation();
+    question[core::bd1] = "22";
+    WriteFileBytes(folder.Path() + "\xCE\xA9.CRC", CalculationFile(1, omega));
+    WriteFileBytes(folder.Path() + "?.CRC", CalculationFile(1, question));
+    const struct {
+        std::string name, title, bore, other;
+    } cases[] = {
+        {"\xCE\xA9.CRC", "?", "11", "?.CRC"},
+        {"lower.crc", "lower", "10", "lower.CRC"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const std::string other = FileBytes(folder.Path() + c.other);
+        // Qt's test keys are ASCII only: the name is put into the dialog's field whole.
+        OpenTyped("", [&](QFileDialog& dialog) {
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromUtf8(c.name));
+        });
+        EXPECT_TRUE(accepted);
+        EXPECT_EQ(program.Compact1().Caption(), c.title);
+        EXPECT_EQ(program.Compact1().bd1->Text(), c.bore);
+        program.Compact1().bd3->SetText("9");
+        panel.Click(*program.AdjForm().SaveButton);
+        core::LineList saved;
+        saved.SetBytes(FileBytes(folder.Path() + c.name));
+        ASSERT_EQ(saved.Count(), 35);
+        EXPECT_EQ(saved.Get(1 + core::bd1), c.bore);
+        EXPECT_EQ(saved.Get(1 + core::bd3), "9");
+        EXPECT_EQ(FileBytes(folder.Path() + c.other), other);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "lower.CRC"));
 }
 
 }  // namespace

@@ -83,10 +83,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      ""},
         ArgumentCase{"RelativeFileInTheRoot", {"Cable7.CRC"}, "/", "/Cable7.CRC", -1, "", ""},
-        ArgumentCase{"NameInUtf8BecomesWindows1252",
-                     {"/data/Kabel\xC3\xA9.CRC"},
+        ArgumentCase{"NameKeepsItsBytes",
+                     {"/data/Kabel\xC3\xA9 \xCE\xA9.CRC"},
                      "/",
-                     "/data/Kabel\xE9.CRC",
+                     "/data/Kabel\xC3\xA9 \xCE\xA9.CRC",
+                     -1,
+                     "",
+                     ""},
+        ArgumentCase{"NameThatIsNotUtf8KeepsItsBytes",
+                     {"k\xFF.CRC"},
+                     "/home/\xCE\xA9",
+                     "/home/\xCE\xA9/k\xFF.CRC",
                      -1,
                      "",
                      ""},
@@ -214,7 +221,7 @@ class AcceptedFileArgumentTest : public FileArgumentTest,
 TEST_P(AcceptedFileArgumentTest, ReplacesTheRestoredCalculationAfterThePanelsFirstTick) {
     const std::string file = Elsewhere(GetParam().nameOnDisk);
     WriteFileBytes(file, CalculationFile(3, Numbered("f")));
-    StartWith(os::ProgramPath(file));
+    StartWith(file);
     EXPECT_EQ(Fields(), Numbered("w")) << "the working calculation is restored first";
     host.Advance(kFirstPanelTick - 1);
     EXPECT_EQ(Fields(), Numbered("w"));
@@ -236,8 +243,30 @@ TEST_P(AcceptedFileArgumentTest, ReplacesTheRestoredCalculationAfterThePanelsFir
 INSTANTIATE_TEST_SUITE_P(
     Names, AcceptedFileArgumentTest,
     testing::Values(AcceptedCase{"Plain", "Cable7.CRC", "Cable7"},
-                    AcceptedCase{"BeyondAscii", "Kabel\xC3\xA9.crc", "Kabel\xE9"}),
+                    AcceptedCase{"BeyondAscii", "Kabel\xC3\xA9.crc", "Kabel\xE9"},
+                    AcceptedCase{"BeyondWindows1252", "\xCE\xA9.CRC", "?"},
+                    AcceptedCase{"NotUtf8", "K\xFF.CRC", "K?"}),
     [](const testing::TestParamInfo<AcceptedCase>& info) { return info.param.name; });
+
+// Two files whose names the title shows alike ("?"): the one named is opened, and Save Calc.
+// writes it and no other.
+TEST_F(FileArgumentTest, ANameOutsideWindows1252OpensThatFileAndIsSavedBackIntoIt) {
+    const std::string omega = DataFolder() + "\xCE\xA9.CRC";
+    const std::string question = DataFolder() + "?.CRC";
+    WriteFileBytes(omega, CalculationFile(1, Numbered("omega")));
+    WriteFileBytes(question, CalculationFile(1, Numbered("question")));
+    StartWith(omega);
+    host.Advance(kFirstPanelTick);
+    EXPECT_EQ(Fields(), Numbered("omega"));
+    EXPECT_EQ(Compact1().Caption(), "?");
+    host.TypeInto(*Compact1().bd1, "11");
+    host.Click(*AdjForm().SaveButton);
+    EXPECT_EQ(FileBytes(omega), CalculationFile(1, Fields()));
+    EXPECT_EQ(FileBytes(question), CalculationFile(1, Numbered("question")));
+    EXPECT_EQ(LogForm().LogMemo->Lines().back(),
+              DataFolder() + "?.CRC is different from CR calculation")
+        << "the log shows the name as the title does";
+}
 
 TEST_F(FileArgumentTest, WithoutAnArgumentTheStartIsUnchanged) {
     StartWith(std::nullopt);
@@ -292,7 +321,14 @@ INSTANTIATE_TEST_SUITE_P(
     Files, RefusedFileArgumentTest,
     testing::Values(RefusedCase{"Missing", std::nullopt, "FILE NOT FOUND", " not found"},
                     RefusedCase{"NoCalculation", "NOT A CALCULATION\r\n", "ERROR OPENING FILE",
-                                "File does not meet required format"}),
+                                "File does not meet required format"},
+                    RefusedCase{"LineTooLong",
+                                [] {
+                                    Texts fields = Numbered("f");
+                                    fields[4] = std::string(5000, '1');
+                                    return CalculationFile(3, fields);
+                                }(),
+                                "ERROR OPENING FILE", "File does not meet required format"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 TEST_F(FileArgumentTest, AFileThatCannotBeReadShowsItsErrorAndTheStartGoesOn) {
@@ -338,6 +374,25 @@ TEST_F(HandOverTest, AChangedCalculationIsOfferedForSavingBeforeTheFileOpens) {
     EXPECT_EQ(Compact1().Caption(), "Cable7");
     host.Advance(250);
     EXPECT_EQ(DieCountShown(), 3);
+}
+
+// A handed file from another folder is the calculation's own file: the close offers it, and
+// the data folder's file of the same title stays as it was.
+TEST_F(HandOverTest, AHandedFileFromAnotherFolderIsSavedBackIntoItself) {
+    const std::string sameTitle = DataFolder() + "Cable7.CRC";
+    WriteFileBytes(sameTitle, CalculationFile(1, Numbered("d")));
+    StartWith(std::nullopt);
+    host.Advance(kFirstPanelTick);
+    openings->HandOver(file);
+    host.Advance(250);
+    host.TypeInto(*Compact1().bd1, "12");
+    const Texts typed = Fields();
+    AnswerSaveChanges();
+    Compact1().Close();
+    EXPECT_TRUE(App().Terminated());
+    EXPECT_EQ(FileBytes(file), CalculationFile(3, typed));
+    EXPECT_EQ(FileBytes(sameTitle), CalculationFile(1, Numbered("d")));
+    EXPECT_EQ(FileBytes(Current()), CalculationFile(2, Numbered("w")));
 }
 
 TEST_F(HandOverTest, AnUnchangedCalculationOpensTheFileWithoutAQuestion) {

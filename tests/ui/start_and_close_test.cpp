@@ -124,34 +124,30 @@ TEST_F(StartTest, TheCloseFreesTheListAndDeletesTheGuideBatchFile) {
 }
 
 // The data folder's path may hold anything a file name may: the program writes its guide
-// batch file there under the name on disk (UTF-8), and F2 started on the real system opens
+// batch file there under the folder's own name on disk, and F2 started on the real system opens
 // that folder's guide with the desktop's default program.
 TEST_F(FirstRunTest, F2OpensTheGuideOfTheDataFolderWhateverItsPathHolds) {
-    struct Case {
-        std::string folder;        // as the program holds it, Windows-1252
-        std::string folderOnDisk;  // UTF-8
-    };
     const std::string root = folder.Path();
     std::vector<std::string> guides;
     const StandInPrograms standIns(root + "bin/", {"xdg-open"});
-    for (const Case& c : {
-             Case{"Ann Lee", "Ann Lee"},
-             Case{"Ann \"Lee\"", "Ann \"Lee\""},
-             Case{"line\nbreak", "line\nbreak"},
-             Case{"-cr\r\nlf", "-cr\r\nlf"},
-             Case{"J\xFCrgen \xD8ster", "J\xC3\xBCrgen \xC3\x98ster"},
-             Case{"-\"all\" of\tit\n\xFC.bat x", "-\"all\" of\tit\n\xC3\xBC.bat x"},
+    for (const std::string name : {
+             "Ann Lee",
+             "Ann \"Lee\"",
+             "line\nbreak",
+             "-cr\r\nlf",
+             "J\xC3\xBCrgen \xC3\x98ster",
+             "\xCE\xA9mega",
+             "-\"all\" of\tit\n\xC3\xBC.bat x",
          }) {
-        const std::string dataFolder = root + c.folder + "/";
-        const std::string onDisk = root + c.folderOnDisk + "/";
+        const std::string dataFolder = root + name + "/";
         program = std::make_unique<app::Program>(host, system, dataFolder);
         program->Run();
-        EXPECT_TRUE(std::filesystem::is_regular_file(onDisk + "UGuide.BAT")) << onDisk;
+        EXPECT_TRUE(std::filesystem::is_regular_file(dataFolder + "UGuide.BAT")) << dataFolder;
         system.started.clear();
         host.PressKey(Compact1(), keys::F2);
-        ASSERT_EQ(system.started.size(), 1u) << onDisk;
+        ASSERT_EQ(system.started.size(), 1u) << dataFolder;
         os::PosixSystem().Execute(system.started[0].commandLine, system.started[0].show);
-        guides.push_back(onDisk + "ze vizaredeveza v2.0 user guide.pdf");
+        guides.push_back(dataFolder + "ze vizaredeveza v2.0 user guide.pdf");
     }
     EXPECT_EQ(MissingAfterWaiting(guides), std::vector<std::string>{});
 }
@@ -194,14 +190,37 @@ TEST_F(FirstRunTest, AFileStepThatFailsIsShownAndTheStartGoesOn) {
 
 namespace {
 
-// The home folder's name on disk is UTF-8; the program's texts, messages and log lines are
-// Windows-1252, so a name such as "jürgen" reads there as the file manager shows it.
-TEST(DataFolder, IsQuorvantaInTheHomeFolderNamedInTheProgramsCharacterSet) {
-    EXPECT_EQ(app::DataFolder("/home/ann"), "/home/ann/Quorvanta/");
-    EXPECT_EQ(app::DataFolder("/home/j\xC3\xBCrgen"), "/home/j\xFCrgen/Quorvanta/");
-    EXPECT_EQ(os::DiskPath(app::DataFolder("/home/j\xC3\xBCrgen")),
-              "/home/j\xC3\xBCrgen/Quorvanta/")
-        << "the files it names are those on disk";
+// The home folder is named by its bytes on disk, whatever they are.
+TEST(DataFolder, IsQuorvantaInTheHomeFolderAsNamedOnDisk) {
+    for (const std::string home :
+         {"/home/ann", "/home/j\xC3\xBCrgen", "/home/\xCE\xA9mega", "/home/j\xFCrgen"}) {
+        EXPECT_EQ(app::DataFolder(home), home + "/Quorvanta/");
+    }
+}
+
+// A home folder whose name Windows-1252 cannot hold works like any other: its files are made,
+// restored and saved there, and the program's texts show the name with "?" in its place.
+TEST_F(FirstRunTest, AHomeFolderOutsideWindows1252KeepsEveryFileInItsDataFolder) {
+    const std::string home = folder.Path() + "\xCE\xA9mega";
+    std::filesystem::create_directory(home);
+    const std::string dataFolder = app::DataFolder(home);
+    const std::string shownFolder = folder.Path() + "?mega/Quorvanta/";
+    program = std::make_unique<app::Program>(host, system, dataFolder);
+    program->Run();
+    host.Advance(350);
+    EXPECT_EQ(FileBytes(dataFolder + "Current.DAT"), "NDIES: 1\r\n");
+    host.TypeInto(*Compact1().bd1, "10");
+    host.Click(*AdjForm().SaveButton);
+    EXPECT_EQ(FileBytes(dataFolder + "Current.DAT").substr(0, 14), "NDIES: 1\r\n10\r\n");
+    EXPECT_EQ(
+        LogForm().LogMemo->Lines(),
+        (std::vector<std::string>{"FILE EXISTS - " + shownFolder + "Current.DAT",
+                                  shownFolder + "Current.DAT is different from CR calculation"}));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "?mega"));
+
+    program = std::make_unique<app::Program>(host, system, dataFolder);
+    program->Run();
+    EXPECT_EQ(Compact1().bd1->Text(), "10") << "restored at the next start";
 }
 
 }  // namespace

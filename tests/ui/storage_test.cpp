@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calculation_file.h"
@@ -272,18 +273,38 @@ TEST_F(StorageRunsTest, ASecondRunRestoresTheDieCountAndEveryField) {
     EXPECT_EQ(Fields(), saved);
 }
 
+// A working file that cannot be read, or whose line is longer than any reader takes, is told
+// once; nothing is restored, and the file stays as it was.
 TEST_F(StorageRunsTest, AWorkingFileThatCannotBeReadIsToldOnceAndTheRunGoesOnWithOneDie) {
-    LayFile(Current(), CalculationFile(3, OneDie()));
-    system.unreadable.insert(Current());
-    Start();
-    expectedErrorBoxes = 1;
-    EXPECT_EQ(host.ErrorBoxes(), Texts{"Compacting Ratio: Cannot open file " + Current() + "."});
-    EXPECT_EQ(Values().DieCount, 1);
-    EXPECT_EQ(Fields(), Texts(kFields));
-    EXPECT_EQ(FileBytes(DataFolder() + "BMPOpen"), "Paint\r\n") << "the later steps still run";
-    SettleStart();
-    ExpectDieCountShown(1);
-    EXPECT_EQ(FileBytes(Current()), CalculationFile(3, OneDie()));
+    Texts longLine = OneDie();
+    longLine[core::wd2] = std::string(core::kLongestLine + 1, '7');
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool unreadable;
+    } cases[] = {
+        {"unreadable", CalculationFile(3, OneDie()), true},
+        {"a line too long", CalculationFile(3, longLine), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LayFile(Current(), c.bytes);
+        if (c.unreadable) {
+            system.unreadable.insert(Current());
+        }
+        Start();
+        ++expectedErrorBoxes;
+        EXPECT_EQ(host.ErrorBoxes().back(),
+                  "Compacting Ratio: Cannot open file " + Current() + ".");
+        EXPECT_EQ(Values().DieCount, 1);
+        EXPECT_EQ(Fields(), Texts(kFields));
+        EXPECT_EQ(FileBytes(DataFolder() + "BMPOpen"), "Paint\r\n") << "the later steps still run";
+        SettleStart();
+        ExpectDieCountShown(1);
+        EXPECT_EQ(FileBytes(Current()), c.bytes);
+        system.unreadable.clear();
+    }
+    EXPECT_EQ(host.ErrorBoxes().size(), expectedErrorBoxes);
 }
 
 TEST_F(StorageRunsTest, AWorkingFileThatIsAPipeIsToldOnceInsteadOfWaitedOn) {
@@ -296,6 +317,70 @@ TEST_F(StorageRunsTest, AWorkingFileThatIsAPipeIsToldOnceInsteadOfWaitedOn) {
     EXPECT_EQ(Fields(), Texts(kFields));
     SettleStart();
     EXPECT_TRUE(fs::is_fifo(Current()));
+}
+
+// A close with every field empty stores nothing, so it reads no file: a working file that
+// cannot be read, a pipe or a device never holds it up.
+TEST_F(StorageRunsTest, ACloseWithEveryFieldEmptyEndsWhateverTheWorkingFileIs) {
+    const struct {
+        const char* what;
+        std::function<void()> lay;
+    } cases[] = {
+        {"unreadable",
+         [this] {
+             LayFile(Current(), CalculationFile(3, OneDie()));
+             system.unreadable.insert(Current());
+         }},
+        {"a pipe",
+         [this] {
+             fs::create_directories(DataFolder());
+             ASSERT_EQ(mkfifo(Current().c_str(), 0600), 0);
+         }},
+        {"a device",
+         [this] {
+             fs::create_directories(DataFolder());
+             fs::create_symlink("/dev/zero", Current());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.lay();
+        Start();
+        SettleStart();
+        ++expectedErrorBoxes;  // the restore at the start
+        ASSERT_EQ(Fields(), Texts(kFields));
+        host.PressKey(Compact1(), keys::Escape);
+        ExpectEnded();
+        EXPECT_EQ(host.ErrorBoxes().size(), expectedErrorBoxes) << "none at the close";
+        EXPECT_EQ(Log(), (Texts{FileExists(Current()), Different(Current())}));
+        system.unreadable.clear();
+        fs::remove(Current());
+    }
+}
+
+// A system whose every file is one line of 100 MB, handed out in pieces of 1 KiB; it counts
+// the bytes it handed out.
+class OneLongLineSystem : public testing_support::FakeSystem {
+  public:
+    void ReadInPieces(const std::string&,
+                      const std::function<bool(std::string_view)>& take) override {
+        const std::string piece(1024, 'x');
+        bool wanted = true;
+        while (wanted && handedOut < 100 * 1024 * 1024) {
+            handedOut += piece.size();
+            wanted = take(piece);
+        }
+    }
+    std::size_t handedOut = 0;
+};
+
+TEST(LoadLineList, ALineTooLongIsReadNoFurtherThanTheLongestLine) {
+    OneLongLineSystem system;
+    core::LineList lines;
+    lines.Add("earlier");
+    EXPECT_FALSE(ui::LoadLineList(system, lines, "Long.CRC"));
+    EXPECT_EQ(lines.Count(), 0);
+    EXPECT_EQ(system.handedOut, core::kLongestLine + 1024) << "the piece that passed the limit";
 }
 
 // However large a file is, loading it keeps only the lines that readers look at.
@@ -668,18 +753,47 @@ TEST_F(StorageOpenTest, TenLinesAreEnoughAndTheFieldsBeyondKeepTheirText) {
     EXPECT_EQ(Compact1().Caption(), "Short");
 }
 
-TEST_F(StorageOpenTest, AFileFromAnotherFolderIsTitledByItsNameAndKeptInTheDataFolder) {
-    const std::string elsewhere = folder.Path() + "elsewhere/Cable 9.CRC";
-    LayFile(elsewhere, CalculationFile(1, OneDie()));
-    Open(elsewhere);
-    EXPECT_EQ(Compact1().Caption(), "Cable 9");
-    EXPECT_EQ(Fields(), OneDie());
-    TypeInto(Compact1().bd2, "9");
-    host.Click(*AdjForm().SaveButton);
-    EXPECT_EQ(FileBytes(Named("Cable 9")), CalculationFile(1, Fields()));
-    EXPECT_EQ(FileBytes(elsewhere), CalculationFile(1, OneDie()));
-    EXPECT_EQ(FileBytes(Current()), "NDIES: 1\r\n");
-    EXPECT_EQ(Log().back(), Different(Named("Cable 9")));
+// The file opened is the calculation's own file wherever it lies and however its name is
+// written: Save Calc. and the close write it, and the data folder's file of the same title, or
+// of the name in capitals, stays as it was.
+TEST_F(StorageOpenTest, AnOpenedFileIsSavedBackIntoItselfAndIntoNoOtherFile) {
+    const struct {
+        const char* what;
+        std::string opened;
+        std::string title;
+        std::string other;  // a file that the title could be taken for
+    } cases[] = {
+        {"another folder", folder.Path() + "elsewhere/Foo.CRC", "Foo", Named("Foo")},
+        {"an extension in small letters", DataFolder() + "lowext.crc", "lowext", Named("lowext")},
+        {"a name outside Windows-1252", Named("\xCE\xA9"), "?", Named("?")},
+        {"a name that is not UTF-8", folder.Path() + "elsewhere/K\xFF.CRC", "K?", Named("K?")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LayFile(c.opened, CalculationFile(1, OneDie()));
+        const bool otherExists = c.other != Named("lowext");
+        if (otherExists) {
+            LayFile(c.other, CalculationFile(2, Numbered("other")));
+        }
+        Open(c.opened);
+        EXPECT_EQ(Compact1().Caption(), c.title);
+        EXPECT_EQ(Fields(), OneDie());
+        TypeInto(Compact1().bd2, "9");
+        host.Click(*AdjForm().SaveButton);
+        EXPECT_EQ(FileBytes(c.opened), CalculationFile(1, Fields()));
+        TypeInto(Compact1().bd3, "8");
+        AnswerQuestion(kChangedWording, true);
+        AnswerOpenDialog(std::nullopt);
+        host.Click(*AdjForm().OpenButton);
+        EXPECT_EQ(FileBytes(c.opened), CalculationFile(1, Fields())) << "offered before the open";
+        if (otherExists) {
+            EXPECT_EQ(FileBytes(c.other), CalculationFile(2, Numbered("other")));
+        } else {
+            EXPECT_FALSE(fs::exists(c.other));
+        }
+        EXPECT_EQ(FileBytes(Current()), "NDIES: 1\r\n");
+        EXPECT_EQ(Log().back(), Different(os::ShownPath(c.opened)));
+    }
 }
 
 TEST_F(StorageOpenTest, ACancelledOpenLetsTheNextDieCountPutBackTheGenericCaption) {
@@ -703,13 +817,16 @@ TEST_F(StorageOpenTest, AMissingFileIsReportedAndNothingChanges) {
     EnterOneDieCalculated();
     ChooseDies(2);
     host.Click(*AdjForm().SaveButton);
-    const std::string missing = Named("Missing");
-    AnswerErrorDialog("FILE NOT FOUND", missing + " not found");
-    Open(missing);
-    EXPECT_EQ(Fields(), OneDie());
-    EXPECT_EQ(Values().DieCount, 2);
-    EXPECT_EQ(Compact1().Caption(), kLong);
-    EXPECT_FALSE(fs::exists(missing));
+    // A name that Windows-1252 cannot hold is shown with "?" in its place.
+    for (const auto& [missing, shown] : {std::pair{Named("Missing"), Named("Missing")},
+                                         std::pair{Named("\xD0\x96"), Named("?")}}) {
+        AnswerErrorDialog("FILE NOT FOUND", shown + " not found");
+        Open(missing);
+        EXPECT_EQ(Fields(), OneDie());
+        EXPECT_EQ(Values().DieCount, 2);
+        EXPECT_EQ(Compact1().Caption(), kLong);
+        EXPECT_FALSE(fs::exists(missing));
+    }
 }
 
 TEST_F(StorageOpenTest, AFileOutsideTheFormatIsRejectedAndNothingChanges) {
@@ -726,6 +843,8 @@ TEST_F(StorageOpenTest, AFileOutsideTheFormatIsRejectedAndNothingChanges) {
         {"no keyword", CalculationFile("DIES: 3", Numbered("v"))},
         {"no dies", CalculationFile(0, Numbered("v"))},
         {"an empty file", ""},
+        {"a line too long",
+         CalculationFile(3, Texts(kFields, std::string(core::kLongestLine + 1, 'v')))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
