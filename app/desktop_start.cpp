@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/desktop_ending.h"
+#include "platform/os/system.h"
 #include "ui/outside_openings.h"
 #include "ui/recovery.h"
 
@@ -39,7 +40,8 @@ int RunAsRunningCopy(Program& program, toolkit::RunningCopy& runningCopy,
     openings.AtStartDone = [&program] { ui::AnnounceRecoveries(program.Context()); };
     if (const std::string& failure = runningCopy.Failure(); !failure.empty()) {
         std::cerr << "compacting-ratio: " << failure << '\n';
-        program.LogForm().LogLine(failure);
+        // The message names the socket as on disk; the log holds Windows-1252 texts.
+        program.LogForm().LogLine(os::ShownPath(failure));
     }
     if (file) {
         openings.OpenAtStart(*file);

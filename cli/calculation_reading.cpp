@@ -61,7 +61,7 @@ CalculationReading ReadCalculation(const std::string& path) {
     const ReadStatus status = ReadLines(path, lines, core::kLinesReadersUse);
     if (status == ReadStatus::LineTooLong) {
         return {CalculationReading::Outcome::Rejected,
-                "a line longer than " + std::to_string(kLongestLine) + " bytes"};
+                "a line longer than " + std::to_string(core::kLongestLine) + " bytes"};
     }
     if (status != ReadStatus::Read) {
         return {OutcomeOf(status), {}};

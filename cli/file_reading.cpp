@@ -59,17 +59,6 @@ bool FeedLoader(int descriptor, core::LineListLoader& loader, std::size_t budget
     return true;
 }
 
-// Kept lines of kLongestLine bytes fill the budget at most, so a longer one shows among the
-// lines read, whole or cut off by the budget.
-bool HasLineTooLong(const core::LineList& lines, int keptLines) {
-    for (int i = 0; i < std::min(lines.Count(), keptLines); ++i) {
-        if (lines.Get(i).size() > kLongestLine) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 ReadStatus ReadLines(const std::string& path, core::LineList& lines, int keptLines) {
@@ -84,13 +73,12 @@ ReadStatus ReadLines(const std::string& path, core::LineList& lines, int keptLin
     lines.Clear();
     core::LineListLoader loader(lines, keptLines);
     const std::size_t budget =
-        static_cast<std::size_t>(keptLines) * (kLongestLine + kLongestLineEnd);
+        static_cast<std::size_t>(keptLines) * (core::kLongestLine + kLongestLineEnd);
     if (!FeedLoader(file.Descriptor(), loader, budget)) {
         return ReadStatus::CannotRead;
     }
     loader.Finish();
-    if (HasLineTooLong(lines, keptLines)) {
-        lines.Clear();
+    if (loader.LineTooLong()) {
         return ReadStatus::LineTooLong;
     }
     return ReadStatus::Read;

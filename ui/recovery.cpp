@@ -69,9 +69,9 @@ std::optional<std::string> CloseUnattended(Context& context) {
     if (!calculation) {
         return std::nullopt;
     }
-    os::RecoveryFile file(os::DiskPath(context.values.BaseFolder));
+    os::RecoveryFile file(context.values.BaseFolder);
     if (!file.Keep(*calculation)) {
-        throw std::runtime_error("Cannot create file " + std::string(file.Path()));
+        throw std::runtime_error("Cannot create file " + os::ShownPath(std::string(file.Path())));
     }
     return std::string(file.Path());
 }
@@ -79,7 +79,7 @@ std::optional<std::string> CloseUnattended(Context& context) {
 bool RecoveryReadiness::Refresh() {
     const std::string ownFile = OwnCalculationFile(context_);
     Seen now{context_.windows.Compact1->FieldTexts(), context_.values.DieCount, ownFile,
-             os::StampOf(os::DiskPath(ownFile))};
+             os::StampOf(ownFile)};
     if (seen_ == now) {
         return false;
     }
@@ -107,7 +107,7 @@ void AnnounceRecoveries(Context& context) {
         const std::string name = names.substr(start, end - start);
         start = end + 1;
         if (!name.empty()) {
-            context.application.ShowError(std::string(kAnnouncement) + name +
+            context.application.ShowError(std::string(kAnnouncement) + os::ShownPath(name) +
                                           std::string(kAnnouncementEnd));
         }
     }

@@ -42,7 +42,7 @@ std::unique_ptr<toolkit::RunningCopy> ClaimRunningCopy(const std::string& folder
     os::SocketHandle listening = os::ListenLocal(socketPath);
     if (!listening.Valid()) {
         return std::make_unique<toolkit::RunningCopy>("Cannot listen for later starts at " +
-                                                      ToModel(socketName) +
+                                                      socketPath +
                                                       ": each of them runs as a copy of its own");
     }
     return std::make_unique<LocalSocketCopy>(std::move(listening), socketPath);

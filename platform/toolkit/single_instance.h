@@ -17,7 +17,7 @@ class RunningCopy {
     // A start that could not open the channel to later starts, and why (a sentence).
     explicit RunningCopy(std::string failure) : failure_(std::move(failure)) {}
     virtual ~RunningCopy() = default;
-    // Empty when later starts reach this copy.
+    // Empty when later starts reach this copy; else why not, naming the socket as on disk.
     const std::string& Failure() const { return failure_; }
     // Called from the program's own event loop with each later start's file (named as on disk;
     // empty when that start named none), never while a modal window is open. The host has
