@@ -119,6 +119,11 @@ ControlInput::ControlInput(toolkit::Control& control, QWidget& widget, KeyInput&
             }
         };
     }
+    if (auto* line = dynamic_cast<LineField*>(&widget)) {
+        auto& edit = static_cast<const toolkit::Edit&>(control);
+        line->RefuseEditsUnless(
+            [&edit](const core::ForeignCharacters& foreign) { return edit.AcceptsEdit(foreign); });
+    }
 }
 
 bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
@@ -138,9 +143,11 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
             return watched == mouseSurface_ &&
                    Mouse(*mouseSurface_, static_cast<QMouseEvent&>(*event));
         case QEvent::ContextMenu:
-            // Where the program handles presses, the right button is the program's.
-            return IsEdit() && control_.OnMouseDown &&
-                   static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Mouse;
+            // The model opens the menus of the keyboard from its keys; where the program
+            // handles presses, the right button is the program's.
+            return static_cast<QContextMenuEvent*>(event)->reason() ==
+                       QContextMenuEvent::Keyboard ||
+                   (IsEdit() && control_.OnMouseDown);
         default:
             return false;
     }

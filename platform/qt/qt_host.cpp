@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/context_menu.h"
 #include "platform/qt/control_input.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/form_window.h"
@@ -335,6 +336,12 @@ bool QtHost::RunOpenDialog(toolkit::OpenDialog& dialog) {
 
 void QtHost::SetClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(ToQt(text));
+}
+
+std::optional<int> QtHost::ShowContextMenu(toolkit::Form& form, toolkit::Control* control,
+                                           const std::vector<toolkit::MenuItem>& items) {
+    QWidget* widget = control ? WidgetOf(*control) : WindowOf(form);
+    return widget ? RunContextMenu(*widget, items) : std::nullopt;
 }
 
 }  // namespace qt_host
