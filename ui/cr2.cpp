@@ -67,6 +67,8 @@ TAdjForm::TAdjForm(Context& context) : Form(context.application, "AdjForm"), con
                                      .keyPreview = true,
                                      .closeBox = false});
     toolkit::BuildControls<TAdjForm>(*this, kControls);
+    SizeSpin->UpActionName = "Enlarge";
+    SizeSpin->DownActionName = "Reduce";
     // The panel belongs to the calculation window: one program on the task bar, minimised
     // and restored together.
     SetOwnerWindow(context.windows.Compact1);

@@ -119,6 +119,12 @@ ControlInput::ControlInput(toolkit::Control& control, QWidget& widget, KeyInput&
             }
         };
     }
+    // Mouse and keys reach the buttons through the model only, so Qt clicks one only when an
+    // assistive technology presses it.
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this] { control_.Owner()->App().ControlPressed(control_); });
+    }
     if (auto* line = dynamic_cast<LineField*>(&widget)) {
         auto& edit = static_cast<const toolkit::Edit&>(control);
         line->RefuseEditsUnless(
@@ -132,6 +138,11 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyRelease:
             return watched == &widget_ &&
                    keys_.Feed(*control_.Owner(), static_cast<QKeyEvent&>(*event));
+        case QEvent::ShortcutOverride:
+            // Every key comes as a key press, to the model: no Qt shortcut acts (the
+            // buttons' access keys are shortcuts for a screen reader to announce).
+            event->accept();
+            return true;
         case QEvent::FocusIn:
             if (watched == &widget_ && !applying_) {
                 control_.Owner()->SetActiveControl(&control_);

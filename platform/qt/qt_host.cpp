@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/context_menu.h"
 #include "platform/qt/control_input.h"
 #include "platform/qt/control_widgets.h"
@@ -75,6 +76,7 @@ QtHost::QtHost(WindowBuilding building)
       building_(building) {
     // Windows are hidden, never closed by Qt, and the model ends the program itself.
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallAccessibleInterfaces();
 }
 
 QtHost::~QtHost() {

@@ -320,6 +320,27 @@ void Application::FormMouseDown(Form& form, MouseButton button, ShiftState shift
     }
 }
 
+void Application::ControlPressed(Control& control) {
+    Form& form = *control.Owner();
+    if (!AcceptsInput(form) || !control.Showing() || !control.Enabled()) {
+        return;
+    }
+    Dispatch([&] {
+        if (auto* push = dynamic_cast<Button*>(&control)) {
+            push->Click();
+        } else if (auto* radio = dynamic_cast<RadioButton*>(&control)) {
+            form.SetActiveControl(radio);
+            radio->SetChecked(true);
+        }
+    });
+}
+
+void Application::SpinArrowPressed(SpinButton& spin, bool up) {
+    if (AcceptsInput(*spin.Owner()) && spin.Showing() && spin.Enabled()) {
+        Dispatch([&] { PressSpinArrow(spin, up); });
+    }
+}
+
 void Application::TimerTick(Timer& timer) {
     if (timer.Enabled() && timer.OnTimer) {
         Dispatch([&] { timer.OnTimer(); });

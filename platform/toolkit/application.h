@@ -51,6 +51,10 @@ class Application {
     void MouseUp(Control& control, MouseButton button, ShiftState shift, int x, int y);
     void FormMouseUp(Form& form, MouseButton button, ShiftState shift, int x, int y);
     void FormMouseDown(Form& form, MouseButton button, ShiftState shift, int x, int y);
+    // An assistive technology pressed the control: a button clicks, a radio button is
+    // selected, as a click of the left button does; or it pressed an arrow of a spin button.
+    void ControlPressed(Control& control);
+    void SpinArrowPressed(SpinButton& spin, bool up);
     void TimerTick(Timer& timer);
     void Activate(Form& form);
     void CloseRequested(Form& form);

@@ -138,6 +138,9 @@ class SpinButton : public Control {
     bool CanFocus() const override { return true; }
     std::function<void()> OnUpClick;
     std::function<void()> OnDownClick;
+    // What a screen reader calls what each arrow does.
+    std::string UpActionName = "Up";
+    std::string DownActionName = "Down";
 };
 
 }  // namespace toolkit
