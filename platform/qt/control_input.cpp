@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <utility>
 
 #include "platform/qt/key_mapping.h"
@@ -119,11 +120,20 @@ ControlInput::ControlInput(toolkit::Control& control, QWidget& widget, KeyInput&
             }
         };
     }
-    // Mouse and keys reach the buttons through the model only, so Qt clicks one only when an
-    // assistive technology presses it.
-    if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this] { control_.Owner()->App().ControlPressed(control_); });
+    // Mouse and keys reach the buttons through the model only, so Qt clicks a push button or
+    // selects a radio button of its own only when an assistive technology presses it.
+    if (auto* radio = qobject_cast<QRadioButton*>(&widget)) {
+        connect(radio, &QAbstractButton::toggled, this, [this](bool checked) {
+            if (checked && !applying_) {
+                control_.Owner()->App().ControlPressed(control_);
+            }
+        });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+        connect(button, &QAbstractButton::clicked, this, [this] {
+            if (!applying_) {
+                control_.Owner()->App().ControlPressed(control_);
+            }
+        });
     }
     if (auto* line = dynamic_cast<LineField*>(&widget)) {
         auto& edit = static_cast<const toolkit::Edit&>(control);

@@ -105,6 +105,13 @@ def main():
             check(radio.getState().contains(pyatspi.STATE_CHECKED) == (count == 1),
                   "only '1 die' is checked")
     check(named(panel, pyatspi.ROLE_CHECK_BOX, "2 dies") is None, "no die count is a check box")
+    two = named(panel, pyatspi.ROLE_RADIO_BUTTON, "2 dies")
+    if two is not None and press(two):
+        check(wait_for(lambda: two.getState().contains(pyatspi.STATE_CHECKED), 10),
+              "pressing '2 dies' selects it")
+        one = named(panel, pyatspi.ROLE_RADIO_BUTTON, "1 die")
+        check(one is not None and not one.getState().contains(pyatspi.STATE_CHECKED),
+              "and deselects '1 die'")
 
     size = named(panel, pyatspi.ROLE_SPIN_BUTTON, "Size")
     if check(size is not None, "a spin button named 'Size'"):

@@ -145,6 +145,39 @@ TEST_F(ToolkitTest, AKeyReleaseReachesOnlyTheWindowItsPressWentTo) {
     EXPECT_EQ(events, (std::vector<std::string>{"Main up 27", "Main up 32", "click"}));
 }
 
+// What a screen reader presses acts as a click does, and only where a click could.
+TEST_F(ToolkitTest, APressByAnAssistiveTechnologyActsAsAClick) {
+    Form form(app, "Form");
+    Form dialog(app, "Dialog");
+    Button* button = form.Add<Button>("Button");
+    RadioButton* one = form.Add<RadioButton>("One");
+    RadioButton* two = form.Add<RadioButton>("Two");
+    toolkit::SpinButton* spin = form.Add<toolkit::SpinButton>("Spin");
+    one->SetChecked(true);
+    button->OnClick = [&] { events.push_back("click"); };
+    two->OnClick = [&] { events.push_back("two"); };
+    spin->OnUpClick = [&] { events.push_back("up"); };
+    spin->OnDownClick = [&] { events.push_back("down"); };
+    app.ControlPressed(*button);
+    EXPECT_TRUE(events.empty()) << "a hidden window takes no presses";
+    form.Show();
+    host.WhenModal("Dialog", [&](Form& shown) {
+        app.ControlPressed(*button);
+        app.SpinArrowPressed(*spin, true);
+        shown.Close();
+    });
+    dialog.ShowModal();
+    EXPECT_TRUE(events.empty()) << "nor one behind a modal window";
+    app.ControlPressed(*button);
+    app.ControlPressed(*two);
+    app.SpinArrowPressed(*spin, false);
+    button->SetEnabled(false);
+    app.ControlPressed(*button);
+    EXPECT_EQ(events, (std::vector<std::string>{"click", "two", "down"}));
+    EXPECT_FALSE(one->Checked());
+    EXPECT_EQ(form.ActiveControl(), two);
+}
+
 TEST_F(ToolkitTest, TabFollowsTabOrderOverTabStopsOnly) {
     Form form(app, "Form");
     Edit* third = AddEdit(form, "Third", 2);
