@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -98,6 +99,24 @@ TEST_F(DesktopPanelTest, EscOnTheOpenDialogClosesOnlyTheDialog) {
     panel.WaitForKeyRelease();
     EXPECT_FALSE(program.Application().Terminated());
     EXPECT_TRUE(panel.Window()->isVisible());
+}
+
+TEST_F(DesktopProgramTest, EscOnTheApplicationsErrorBoxClosesOnlyTheBox) {
+    ShowCalculationWindow();
+    user.Click(*program.Compact1().bd1);
+    bool boxShown = false;
+    WhenShown<QMessageBox>(
+        [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+        [&](QMessageBox& box) {
+            boxShown = true;
+            QTest::keyPress(&box, Qt::Key_Escape);
+        });
+    program.Application().ShowError("Cannot open file Current.DAT");
+    EXPECT_TRUE(boxShown);
+    QTest::keyRelease(user.WindowHandle(), Qt::Key_Escape);
+    user.WaitForKeyRelease();
+    EXPECT_FALSE(program.Application().Terminated());
+    EXPECT_TRUE(user.Window()->isVisible());
 }
 
 }  // namespace
