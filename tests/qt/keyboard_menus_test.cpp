@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -65,6 +66,24 @@ TEST_F(DesktopProgramTest, TheMenuKeyOffersTheFillThenTheFieldsEditActions) {
     for (const toolkit::Edit* wire : {w.wd2, w.wd3, w.wd4, w.wd5}) {
         EXPECT_EQ(Field(wire)->text(), "2.5") << wire->Name();
     }
+}
+
+TEST_F(DesktopProgramTest, AnEditActionOfTheMenuEditsTheFieldInTheModel) {
+    ShowCalculationWindow();
+    ui::TCompact1& w = program.Compact1();
+    user.Click(*w.n2);
+    QGuiApplication::clipboard()->setText("12");
+    WhenMenuOpens([&](QMenu& menu) {
+        for (QAction* action : menu.actions()) {
+            if (action->text().contains("Paste")) {
+                menu.setActiveAction(action);
+            }
+        }
+        QTest::keyClick(&menu, Qt::Key_Return);
+    });
+    user.Key(Qt::Key_Menu);
+    EXPECT_EQ(w.n2->Text(), "12");
+    EXPECT_EQ(Field(w.n2)->text(), "12");
 }
 
 TEST_F(DesktopProgramTest, EscOnAMenuClosesOnlyTheMenu) {
