@@ -76,6 +76,19 @@ void TCompact1::BindHandlers() {
     wd4->OnMouseDown = [this](MouseButton b, ShiftState s, int x, int y) {
         wd4MouseDown(b, s, x, y);
     };
+    BindKeyboardMenus();
+}
+
+// The Menu key offers what the right button does: on the wire fields of dies 1 to 4 their
+// fill, on every other field and the window itself the error log.
+void TCompact1::BindKeyboardMenus() {
+    ContextMenu = {{"Show the Error Log", [this] { FormMouseDown(MouseButton::Right, {}, 0, 0); },
+                    [this] { return context_.windows.LogForm->LogMemo->LineCount() > 0; }}};
+    for (Edit* wire : {wd1, wd2, wd3, wd4}) {
+        wire->ContextMenu = {{"Fill the Dies to the Right",
+                              [wire] { wire->OnMouseDown(MouseButton::Right, {}, 0, 0); },
+                              [wire] { return !wire->Text().empty(); }}};
+    }
 }
 
 void TCompact1::Timer1Timer() {

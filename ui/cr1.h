@@ -86,6 +86,7 @@ class TCompact1 : public toolkit::Form {
   private:
     void CreateControls();
     void BindHandlers();
+    void BindKeyboardMenus();
     void ApplyCalculation();
     // Right button on the wire field of a die: copy its text to the dies on its right.
     void FillWireDiameters(int die, toolkit::MouseButton button);

@@ -244,9 +244,11 @@ std::vector<ControlLayout<TCompact1>> BuildLayout() {
                 .WithFont(field.font)
                 .WithTag(core::kCalculationFieldTags[index])
                 .WithAccessibleName(AccessibleNameOf(field.field));
-        // Inputs are the only tab stops; results are read-only, the differential ones hidden.
-        entry = field.tabOrder == toolkit::kNoTabStop ? entry.ReadOnly()
-                                                      : entry.TabStop(field.tabOrder);
+        // Inputs are the only tab stops, and hold only what a calculation file can; results
+        // are read-only, the differential ones hidden.
+        entry = field.tabOrder == toolkit::kNoTabStop
+                    ? entry.ReadOnly()
+                    : entry.TabStop(field.tabOrder).RefusingForeign();
         table.push_back(index < core::DCR1_2 ? entry : entry.Hidden());
     }
     return table;

@@ -67,6 +67,8 @@ TAdjForm::TAdjForm(Context& context) : Form(context.application, "AdjForm"), con
                                      .keyPreview = true,
                                      .closeBox = false});
     toolkit::BuildControls<TAdjForm>(*this, kControls);
+    SizeSpin->UpActionName = "Enlarge";
+    SizeSpin->DownActionName = "Reduce";
     // The panel belongs to the calculation window: one program on the task bar, minimised
     // and restored together.
     SetOwnerWindow(context.windows.Compact1);
@@ -101,6 +103,11 @@ void TAdjForm::BindHandlers() {
     PrintButton->OnMouseUp = [this](MouseButton b, ShiftState s, int x, int y) {
         PrintButtonMouseUp(b, s, x, y);
     };
+    // The Menu key offers what releasing the right button over these buttons does.
+    ClearButton->ContextMenu = {
+        {"Clear the Hidden Dies", [this] { ClearButtonMouseUp(MouseButton::Right, {}, 0, 0); }}};
+    PrintButton->ContextMenu = {
+        {"Choose the Viewer\x85", [this] { PrintButtonMouseUp(MouseButton::Right, {}, 0, 0); }}};
     SizeSpin->OnUpClick = [this] { SizeSpinUpClick(); };
     SizeSpin->OnDownClick = [this] { SizeSpinDownClick(); };
     Timer1->OnTimer = [this] { Timer1Timer(); };

@@ -114,6 +114,10 @@ std::vector<std::string> HeadlessHost::Failures() const {
         failures.push_back(std::to_string(openResponders_.size()) +
                            " answer(s) for the open dialog never used");
     }
+    if (!menuResponders_.empty()) {
+        failures.push_back(std::to_string(menuResponders_.size()) +
+                           " answer(s) for a menu never used");
+    }
     return failures;
 }
 
@@ -131,6 +135,24 @@ void HeadlessHost::WhenModal(const std::string& formName, ModalResponder respond
 
 void HeadlessHost::WhenOpenDialog(OpenResponder responder) {
     openResponders_.push_back(std::move(responder));
+}
+
+void HeadlessHost::WhenContextMenu(MenuResponder responder) {
+    menuResponders_.push_back(std::move(responder));
+}
+
+std::optional<int> HeadlessHost::ShowContextMenu(toolkit::Form& form, toolkit::Control* control,
+                                                 const std::vector<toolkit::MenuItem>& items) {
+    const ShownMenu shown{form.Name(), control ? control->Name() : "", items,
+                          dynamic_cast<toolkit::Edit*>(control) != nullptr};
+    if (menuResponders_.empty()) {
+        failures_.push_back("menu of " + (control ? control->Name() : form.Name()) +
+                            " shown without a responder");
+        return std::nullopt;
+    }
+    MenuResponder responder = std::move(menuResponders_.front());
+    menuResponders_.pop_front();
+    return responder(shown);
 }
 
 void HeadlessHost::RunModalLoop(toolkit::Form& form) {

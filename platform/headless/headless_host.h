@@ -19,6 +19,16 @@ class HeadlessHost : public toolkit::Host {
   public:
     using ModalResponder = std::function<void(toolkit::Form&)>;
     using OpenResponder = std::function<std::optional<std::string>(toolkit::OpenDialog&)>;
+    // A menu as it was shown: its window, its control ("" for the window's own), its items
+    // and whether the control's edit actions followed them.
+    struct ShownMenu {
+        std::string form;
+        std::string control;
+        std::vector<toolkit::MenuItem> items;
+        bool editActions = false;
+    };
+    // Answers the index of the item chosen, or none to close the menu.
+    using MenuResponder = std::function<std::optional<int>(const ShownMenu&)>;
 
     // --- the virtual clock
     long long Now() const { return now_; }
@@ -46,6 +56,7 @@ class HeadlessHost : public toolkit::Host {
     // --- scripted answers, used in the order given; one never used is a failure
     void WhenModal(const std::string& formName, ModalResponder responder);
     void WhenOpenDialog(OpenResponder responder);
+    void WhenContextMenu(MenuResponder responder);
 
     // What a rendering of a client area drew: its size, and the visible controls with their
     // place, text and text colour, in creation order.
@@ -92,6 +103,8 @@ class HeadlessHost : public toolkit::Host {
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     bool RunOpenDialog(toolkit::OpenDialog& dialog) override;
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
+    std::optional<int> ShowContextMenu(toolkit::Form& form, toolkit::Control* control,
+                                       const std::vector<toolkit::MenuItem>& items) override;
 
   private:
     struct Schedule {
@@ -106,6 +119,7 @@ class HeadlessHost : public toolkit::Host {
     std::map<toolkit::Timer*, Schedule> timers_;
     std::map<std::string, std::deque<ModalResponder>> modalResponders_;
     std::deque<OpenResponder> openResponders_;
+    std::deque<MenuResponder> menuResponders_;
     std::vector<std::string> errorBoxes_;
     std::vector<std::string> failures_;
     std::string clipboard_;

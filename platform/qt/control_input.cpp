@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <utility>
 
 #include "platform/qt/key_mapping.h"
@@ -119,6 +120,26 @@ ControlInput::ControlInput(toolkit::Control& control, QWidget& widget, KeyInput&
             }
         };
     }
+    // Mouse and keys reach the buttons through the model only, so Qt clicks a push button or
+    // selects a radio button of its own only when an assistive technology presses it.
+    if (auto* radio = qobject_cast<QRadioButton*>(&widget)) {
+        connect(radio, &QAbstractButton::toggled, this, [this](bool checked) {
+            if (checked && !applying_) {
+                control_.Owner()->App().ControlPressed(control_);
+            }
+        });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+        connect(button, &QAbstractButton::clicked, this, [this] {
+            if (!applying_) {
+                control_.Owner()->App().ControlPressed(control_);
+            }
+        });
+    }
+    if (auto* line = dynamic_cast<LineField*>(&widget)) {
+        auto& edit = static_cast<const toolkit::Edit&>(control);
+        line->RefuseEditsUnless(
+            [&edit](const core::ForeignCharacters& foreign) { return edit.AcceptsEdit(foreign); });
+    }
 }
 
 bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
@@ -127,6 +148,11 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyRelease:
             return watched == &widget_ &&
                    keys_.Feed(*control_.Owner(), static_cast<QKeyEvent&>(*event));
+        case QEvent::ShortcutOverride:
+            // Every key comes as a key press, to the model: no Qt shortcut acts (the
+            // buttons' access keys are shortcuts for a screen reader to announce).
+            event->accept();
+            return true;
         case QEvent::FocusIn:
             if (watched == &widget_ && !applying_) {
                 control_.Owner()->SetActiveControl(&control_);
@@ -138,9 +164,11 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
             return watched == mouseSurface_ &&
                    Mouse(*mouseSurface_, static_cast<QMouseEvent&>(*event));
         case QEvent::ContextMenu:
-            // Where the program handles presses, the right button is the program's.
-            return IsEdit() && control_.OnMouseDown &&
-                   static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Mouse;
+            // The model opens the menus of the keyboard from its keys; where the program
+            // handles presses, the right button is the program's.
+            return static_cast<QContextMenuEvent*>(event)->reason() ==
+                       QContextMenuEvent::Keyboard ||
+                   (IsEdit() && control_.OnMouseDown);
         default:
             return false;
     }

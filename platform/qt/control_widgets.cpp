@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QFrame>
-#include <QKeySequence>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -42,12 +41,9 @@ QWidget* NewWidget(Kind kind, QWidget* parent) {
             button->setAutoDefault(false);
             return button;
         }
-        case Kind::RadioButton: {
-            auto* radio = new QRadioButton(parent);
-            // The model keeps its group: one selected at a time.
-            radio->setAutoExclusive(false);
-            return radio;
-        }
+        case Kind::RadioButton:
+            // Exclusive, as the model's group is (and so a radio button to a screen reader).
+            return new QRadioButton(parent);
         case Kind::Panel: {
             auto* panel = new QFrame(parent);
             panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -84,9 +80,20 @@ void ShowText(const toolkit::Control& control, QWidget& widget) {
     } else if (auto* label = qobject_cast<QLabel*>(&widget)) {
         label->setText(ToQt(control.Text(), control.Foreign()));
     } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+        // "&" underlines the access key, and Qt makes it the button's shortcut, which a screen
+        // reader announces. The model handles the key: the widgets override every shortcut.
         button->setText(ToQt(control.Text()));
-        // "&" underlines the access key, which the model handles: no Qt shortcut for it.
-        button->setShortcut(QKeySequence());
+    }
+}
+
+// Qt keeps the selected button of an exclusive group selected; the model may deselect it.
+void ShowChecked(QRadioButton& radio, bool checked) {
+    if (!checked && radio.isChecked()) {
+        radio.setAutoExclusive(false);
+        radio.setChecked(false);
+        radio.setAutoExclusive(true);
+    } else {
+        radio.setChecked(checked);
     }
 }
 
@@ -106,8 +113,9 @@ void ShowAccessibility(const toolkit::Control& control, QWidget& widget) {
 
 QWidget* CreateControlWidget(const toolkit::Control& control, QWidget* parent) {
     QWidget* widget = NewWidget(control.kind(), parent);
-    // Focus moves only when the model moves it, so Qt's own focus chain stays out.
-    widget->setFocusPolicy(Qt::NoFocus);
+    // Focus moves only when the model moves it: no click gives a widget the focus, and the
+    // window keeps Qt's focus chain out. A screen reader hears which controls can take it.
+    widget->setFocusPolicy(control.CanFocus() ? Qt::TabFocus : Qt::NoFocus);
     return widget;
 }
 
@@ -148,7 +156,7 @@ void ShowControlAspect(const toolkit::Control& control, QWidget& widget, Aspect 
             break;
         case Aspect::Checked:
             if (auto* radio = qobject_cast<QRadioButton*>(&widget)) {
-                radio->setChecked(static_cast<const toolkit::RadioButton&>(control).Checked());
+                ShowChecked(*radio, static_cast<const toolkit::RadioButton&>(control).Checked());
             }
             break;
         default:

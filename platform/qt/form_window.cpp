@@ -116,6 +116,9 @@ bool FormWindow::event(QEvent* event) {
             }
             break;
         }
+        case QEvent::ShortcutOverride:
+            event->accept();  // keys go to the model, as in the controls
+            return true;
         case QEvent::WindowActivate:
             ReportFrame();
             form_.App().Activate(form_);

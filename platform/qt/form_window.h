@@ -35,6 +35,8 @@ class FormWindow : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    // The model moves the focus: Qt's focus chain (Tab, a focused widget hidden) moves none.
+    bool focusNextPrevChild(bool) override { return true; }
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/accessibility.h"
+#include "platform/qt/context_menu.h"
 #include "platform/qt/control_input.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/form_window.h"
@@ -74,6 +76,7 @@ QtHost::QtHost(WindowBuilding building)
       building_(building) {
     // Windows are hidden, never closed by Qt, and the model ends the program itself.
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallAccessibleInterfaces();
 }
 
 QtHost::~QtHost() {
@@ -335,6 +338,12 @@ bool QtHost::RunOpenDialog(toolkit::OpenDialog& dialog) {
 
 void QtHost::SetClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(ToQt(text));
+}
+
+std::optional<int> QtHost::ShowContextMenu(toolkit::Form& form, toolkit::Control* control,
+                                           const std::vector<toolkit::MenuItem>& items) {
+    QWidget* widget = control ? WidgetOf(*control) : WindowOf(form);
+    return widget ? RunContextMenu(*widget, items) : std::nullopt;
 }
 
 }  // namespace qt_host

@@ -1,11 +1,32 @@
 #include "platform/qt/text_field.h"
 
 #include <QTextCursor>
+#include <QValidator>
 #include <algorithm>
+#include <utility>
 
 #include "platform/qt/qt_text.h"
 
 namespace qt_host {
+
+namespace {
+
+// Asks the model whether the characters of an edited text are ones it takes; QLineEdit undoes
+// an edit its validator finds invalid. Texts set by the program are not validated.
+class ModelCharacterCheck : public QValidator {
+  public:
+    ModelCharacterCheck(QObject* parent,
+                        std::function<bool(const core::ForeignCharacters&)> accepts)
+        : QValidator(parent), accepts_(std::move(accepts)) {}
+    State validate(QString& input, int&) const override {
+        return accepts_(ToNotedModel(input).foreign) ? Acceptable : Invalid;
+    }
+
+  private:
+    std::function<bool(const core::ForeignCharacters&)> accepts_;
+};
+
+}  // namespace
 
 void TextField::ShowText(const toolkit::Edit& edit) {
     const QString text = DisplayOf(edit.Text(), edit.Foreign());
@@ -60,6 +81,10 @@ LineField::LineField(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textEdited, this, [this] { Edited(); });
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] { SelectionMoved(); });
     connect(this, &QLineEdit::selectionChanged, this, [this] { SelectionMoved(); });
+}
+
+void LineField::RefuseEditsUnless(std::function<bool(const core::ForeignCharacters&)> accepts) {
+    setValidator(new ModelCharacterCheck(this, std::move(accepts)));
 }
 
 int LineField::SelectionStart() const {

@@ -55,6 +55,9 @@ class LineField : public QLineEdit, public TextField {
   public:
     explicit LineField(QWidget* parent);
     void ShowReadOnly(bool readOnly) override { setReadOnly(readOnly); }
+    // Typing, pasting or dropping text is refused as it happens, so the field never shows it,
+    // when the model would not take the characters it brings in.
+    void RefuseEditsUnless(std::function<bool(const core::ForeignCharacters&)> accepts);
 
   private:
     QString Text() const override { return text(); }

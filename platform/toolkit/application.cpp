@@ -12,6 +12,14 @@ bool IsAccessCharacter(int key) {
     return (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
 }
 
+// The Menu key, or Shift+F10.
+bool IsMenuKey(int key, ShiftState shift) {
+    if (shift.ctrl || shift.alt) {
+        return false;
+    }
+    return key == keys::Apps || (key == keys::F10 && shift.shift);
+}
+
 bool Inside(const Control& control, int x, int y) {
     return x >= 0 && y >= 0 && x < control.Width() && y < control.Height();
 }
@@ -77,6 +85,7 @@ bool Application::KeyDown(Form& form, int key, ShiftState shift) {
     if (!AcceptsInput(form)) {
         return true;
     }
+    keyPresses_[key] = &form;
     bool used = false;
     Dispatch([&] {
         if (form.KeyPreview && form.OnKeyDown) {
@@ -97,6 +106,10 @@ bool Application::HandleFocusedKey(Form& form, int key, ShiftState shift) {
     auto* radio = dynamic_cast<RadioButton*>(focused);
     if (key == keys::Tab && !shift.ctrl && !shift.alt) {
         form.FocusNext(shift.shift);
+        return true;
+    }
+    if (IsMenuKey(key, shift)) {
+        OpenContextMenu(form);
         return true;
     }
     if (IsAccessCharacter(key) && !shift.ctrl && (shift.alt || button || radio)) {
@@ -124,6 +137,29 @@ bool Application::HandleFocusedKey(Form& form, int key, ShiftState shift) {
         return true;
     }
     return false;
+}
+
+// The focused control's menu: its own entries, else its window's, then a text field's edit
+// actions. A control that offers neither opens none.
+void Application::OpenContextMenu(Form& form) {
+    Control* control = form.ActiveControl();
+    if (control && !control->Showing()) {
+        control = nullptr;
+    }
+    const MenuEntries entries =
+        control && !control->ContextMenu.empty() ? control->ContextMenu : form.ContextMenu;
+    if (entries.empty() && !dynamic_cast<Edit*>(control)) {
+        return;
+    }
+    std::vector<MenuItem> items;
+    for (const MenuEntry& entry : entries) {
+        items.push_back({entry.caption, !entry.enabled || entry.enabled()});
+    }
+    const std::optional<int> chosen = host_.ShowContextMenu(form, control, items);
+    if (chosen && *chosen >= 0 && *chosen < static_cast<int>(entries.size()) &&
+        items[*chosen].enabled && entries[*chosen].onClick) {
+        entries[*chosen].onClick();
+    }
 }
 
 bool Application::PressAccessKey(Form& form, int key) {
@@ -175,8 +211,16 @@ void Application::MoveInRadioGroup(RadioButton& from, int step) {
 }
 
 bool Application::KeyUp(Form& form, int key, ShiftState shift) {
+    const auto press = keyPresses_.find(key);
+    const bool pressedHere = press != keyPresses_.end() && press->second == &form;
+    if (press != keyPresses_.end()) {
+        keyPresses_.erase(press);
+    }
     if (!AcceptsInput(form)) {
         return true;
+    }
+    if (!pressedHere) {
+        return false;
     }
     bool used = false;
     Dispatch([&] {
@@ -273,6 +317,27 @@ void Application::FormMouseDown(Form& form, MouseButton button, ShiftState shift
     }
     if (form.OnMouseDown) {
         Dispatch([&] { form.OnMouseDown(button, shift, x, y); });
+    }
+}
+
+void Application::ControlPressed(Control& control) {
+    Form& form = *control.Owner();
+    if (!AcceptsInput(form) || !control.Showing() || !control.Enabled()) {
+        return;
+    }
+    Dispatch([&] {
+        if (auto* push = dynamic_cast<Button*>(&control)) {
+            push->Click();
+        } else if (auto* radio = dynamic_cast<RadioButton*>(&control)) {
+            form.SetActiveControl(radio);
+            radio->SetChecked(true);
+        }
+    });
+}
+
+void Application::SpinArrowPressed(SpinButton& spin, bool up) {
+    if (AcceptsInput(*spin.Owner()) && spin.Showing() && spin.Enabled()) {
+        Dispatch([&] { PressSpinArrow(spin, up); });
     }
 }
 

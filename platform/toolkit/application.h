@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ class Application {
     // Input from the host. Each runs the handlers it leads to; an exception escaping a
     // handler ends that handler and is shown in the error box. Input to a hidden window or to
     // one behind a modal one is ignored. The key functions answer whether the key was used.
+    // A key's release reaches a window only when its press went to that window: the release
+    // of a key pressed in a menu, a dialog of the host or another window is not the window's.
     bool KeyDown(Form& form, int key, ShiftState shift);
     bool KeyUp(Form& form, int key, ShiftState shift);
     void MouseDown(Control& control, MouseButton button, ShiftState shift, int x, int y);
@@ -48,6 +51,10 @@ class Application {
     void MouseUp(Control& control, MouseButton button, ShiftState shift, int x, int y);
     void FormMouseUp(Form& form, MouseButton button, ShiftState shift, int x, int y);
     void FormMouseDown(Form& form, MouseButton button, ShiftState shift, int x, int y);
+    // An assistive technology pressed the control: a button clicks, a radio button is
+    // selected, as a click of the left button does; or it pressed an arrow of a spin button.
+    void ControlPressed(Control& control);
+    void SpinArrowPressed(SpinButton& spin, bool up);
     void TimerTick(Timer& timer);
     void Activate(Form& form);
     void CloseRequested(Form& form);
@@ -77,6 +84,7 @@ class Application {
     bool AcceptsInput(const Form& form) const;
     bool PressAccessKey(Form& form, int key);
     bool HandleFocusedKey(Form& form, int key, ShiftState shift);
+    void OpenContextMenu(Form& form);
     void MoveInRadioGroup(RadioButton& from, int step);
     void PressSpinArrow(SpinButton& spin, bool up);
     void Release(Form& form, Control* over, MouseButton button, ShiftState shift, Point at);
@@ -92,6 +100,8 @@ class Application {
         Control* control = nullptr;
     };
     Capture leftCapture_;
+    // The window each key held down was pressed in.
+    std::map<int, Form*> keyPresses_;
     bool terminated_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "platform/toolkit/context_menu.h"
 #include "platform/toolkit/host.h"
 #include "platform/toolkit/placement.h"
 #include "platform/toolkit/types.h"
@@ -104,6 +105,9 @@ class Control : public Component, public Placement<Control> {
     // The mouse handlers of the window (sender ignored).
     std::function<void(MouseButton, ShiftState, int x, int y)> OnMouseDown;
     std::function<void(MouseButton, ShiftState, int x, int y)> OnMouseUp;
+    // The entries of the menu that the Menu key or Shift+F10 opens while the control has the
+    // focus; a control without entries of its own offers its window's.
+    MenuEntries ContextMenu;
 
   protected:
     void SetTextValue(std::string text, ForeignCharacters foreign = {});

@@ -66,6 +66,9 @@ void Edit::TypeText(const std::string& text) {
 
 void Edit::TextEditedByUser(std::string text, int selStart, int selLength,
                             ForeignCharacters foreign) {
+    if (!AcceptsEdit(foreign)) {
+        return;
+    }
     SetTextValue(std::move(text), std::move(foreign));
     SetSelection(selStart, selLength);
 }

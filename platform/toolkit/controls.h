@@ -47,9 +47,16 @@ class Edit : public Control {
     // read-only field.
     void TypeText(const std::string& text);
     // The host's editor changed the text (typing, pasting, deleting): take it over, with the
-    // typed characters the character set cannot hold.
+    // typed characters the character set cannot hold, unless the field refuses them.
     void TextEditedByUser(std::string text, int selStart, int selLength,
                           ForeignCharacters foreign = {});
+    // A field that refuses characters the character set cannot hold keeps its text when an
+    // edit would bring one in; the host's editor refuses such an edit as it is typed or pasted.
+    bool RefusesForeign() const { return refusesForeign_; }
+    void SetRefusesForeign(bool refuses) { refusesForeign_ = refuses; }
+    bool AcceptsEdit(const ForeignCharacters& foreign) const {
+        return !refusesForeign_ || foreign.empty();
+    }
     void SelectionMovedByUser(int selStart, int selLength);
 
     std::function<void(int& key, ShiftState)> OnKeyDown;
@@ -59,6 +66,7 @@ class Edit : public Control {
 
   private:
     bool readOnly_ = false;
+    bool refusesForeign_ = false;
     int selStart_ = 0;
     int selLength_ = 0;
 };
@@ -130,6 +138,9 @@ class SpinButton : public Control {
     bool CanFocus() const override { return true; }
     std::function<void()> OnUpClick;
     std::function<void()> OnDownClick;
+    // What a screen reader calls what each arrow does.
+    std::string UpActionName = "Up";
+    std::string DownActionName = "Down";
 };
 
 }  // namespace toolkit

@@ -24,6 +24,8 @@ Form::~Form() {
     if (application_.leftCapture_.form == this) {
         application_.leftCapture_ = {};
     }
+    std::erase_if(application_.keyPresses_,
+                  [this](const auto& press) { return press.second == this; });
     for (Form* owned : forms) {
         if (owned->ownerWindow_ == this) {
             owned->SetOwnerWindow(nullptr);

@@ -91,6 +91,8 @@ class Form : public Component, public Placement<Form> {
     std::function<void(int& key, ShiftState)> OnKeyUp;
     // A press on the window's own surface, outside its controls.
     std::function<void(MouseButton, ShiftState, int x, int y)> OnMouseDown;
+    // The menu entries of the window, offered by its controls that have none of their own.
+    MenuEntries ContextMenu;
 
   private:
     friend class Application;

@@ -2,15 +2,19 @@
 // What a host does for the model: display its state, measure text, run event loops and
 // provide the services only a real toolkit has. Hosts decide no behaviour.
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/toolkit/context_menu.h"
 #include "platform/toolkit/types.h"
 
 namespace toolkit {
 
 class Application;
 class Component;
+class Control;
 class Form;
 class OpenDialog;
 
@@ -67,6 +71,11 @@ class Host {
     // Shows the dialog; on true its FileName holds the chosen path.
     virtual bool RunOpenDialog(OpenDialog& dialog) = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
+    // Shows a control's menu (the window's, for none) with the items, followed by the edit
+    // actions when the control is a text field, and answers the item chosen by its index:
+    // none when the menu was closed or an edit action was chosen (the host runs those).
+    virtual std::optional<int> ShowContextMenu(Form& form, Control* control,
+                                               const std::vector<MenuItem>& items) = 0;
 };
 
 }  // namespace toolkit

@@ -52,6 +52,7 @@ struct ControlLayout {
     ControlLayout WithTag(int controlTag) const { return With(&ControlLayout::tag, controlTag); }
     ControlLayout Hidden() const { return With(&ControlLayout::visible, false); }
     ControlLayout ReadOnly() const { return With(&ControlLayout::readOnly, true); }
+    ControlLayout RefusingForeign() const { return With(&ControlLayout::refusesForeign, true); }
     ControlLayout Checked() const { return With(&ControlLayout::checked, true); }
     ControlLayout InPanel(Panel* Window::*panel) const {
         return With(&ControlLayout::parent, panel);
@@ -72,6 +73,7 @@ struct ControlLayout {
     int tag = 0;
     bool visible = true;
     bool readOnly = false;             // edit fields
+    bool refusesForeign = false;       // edit fields: see Edit::RefusesForeign
     bool checked = false;              // radio buttons
     Panel* Window::*parent = nullptr;  // a panel created earlier; the window itself when none
     std::string accessibleName{};      // none: the kind's own (a button's caption)
@@ -103,6 +105,7 @@ void Place(Window& window, T* Window::*member, const ControlLayout<Window>& layo
     if constexpr (std::is_base_of_v<Edit, T>) {
         control->SetText(layout.caption);
         control->SetReadOnly(layout.readOnly);
+        control->SetRefusesForeign(layout.refusesForeign);
     } else if constexpr (!std::is_same_v<T, Panel> && !std::is_same_v<T, SpinButton>) {
         control->SetCaption(layout.caption);
     }

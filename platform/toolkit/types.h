@@ -88,8 +88,10 @@ inline constexpr int Left = 37;
 inline constexpr int Up = 38;
 inline constexpr int Right = 39;
 inline constexpr int Down = 40;
+inline constexpr int Apps = 93;  // the Menu key
 inline constexpr int F1 = 112;
 inline constexpr int F2 = 113;
+inline constexpr int F10 = 121;
 }  // namespace keys
 
 }  // namespace toolkit

@@ -91,6 +91,85 @@ TEST_F(DesktopProgramTest, ResultsAreReadOnlyTextThatAScreenReaderReads) {
     }
 }
 
+QAccessibleInterface* Accessible(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+TEST_F(DesktopPanelTest, EachControlHasItsRoleAndSaysWhetherItCanTakeTheFocus) {
+    const ui::TCompact1& w = program.Compact1();
+    const ui::TAdjForm& p = program.AdjForm();
+    struct Case {
+        const toolkit::Control* control;
+        QAccessible::Role role;
+        bool focusable;
+    };
+    for (const Case& c : {
+             Case{p.RadioButton2, QAccessible::RadioButton, true},
+             Case{p.SizeSpin, QAccessible::SpinBox, true},
+             Case{p.PrintButton, QAccessible::Button, true},
+             Case{w.bd1, QAccessible::EditableText, true},
+             Case{w.cr1, QAccessible::EditableText, true},
+             Case{w.Label1, QAccessible::StaticText, false},
+         }) {
+        SCOPED_TRACE(c.control->Name());
+        QAccessibleInterface* accessible = Accessible(user.WidgetOf(*c.control));
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), c.role);
+        EXPECT_EQ(accessible->state().focusable, c.focusable);
+    }
+    EXPECT_TRUE(Accessible(panel.WidgetOf(*p.RadioButton1))->state().checked);
+    EXPECT_FALSE(Accessible(panel.WidgetOf(*p.RadioButton2))->state().checked);
+    EXPECT_EQ(Accessible(user.Window())->role(), QAccessible::Window);
+    EXPECT_EQ(Accessible(panel.Window())->role(), QAccessible::Window);
+}
+
+TEST_F(DesktopPanelTest, TheSizeArrowsAreActionsThatEnlargeAndReduce) {
+    QAccessibleActionInterface* size =
+        Accessible(panel.WidgetOf(*program.AdjForm().SizeSpin))->actionInterface();
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(size->actionNames(), (QStringList{"Enlarge", "Reduce"}));
+    const int normalWidth = user.Window()->width();
+    size->doAction("Enlarge");
+    EXPECT_GT(program.Values().ScaleLevel, 1.2f);
+    EXPECT_GT(user.Window()->width(), normalWidth);
+    size->doAction("Reduce");
+    EXPECT_EQ(user.Window()->width(), normalWidth);
+}
+
+TEST_F(DesktopPanelTest, AButtonPressedByAScreenReaderRunsItsCommandAndNamesItsAccessKey) {
+    ui::TCompact1& w = program.Compact1();
+    ui::TAdjForm& p = program.AdjForm();
+    w.bd1->SetText("7");
+    QAccessibleActionInterface* clear =
+        Accessible(panel.WidgetOf(*p.ClearButton))->actionInterface();
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(clear->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+              QStringList{"Alt+A"});
+    clear->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(RealUser::WaitFor([&] { return w.bd1->Text().empty(); }));
+
+    QAccessibleActionInterface* three =
+        Accessible(panel.WidgetOf(*p.RadioButton3))->actionInterface();
+    ASSERT_NE(three, nullptr);
+    three->doAction(three->actionNames().value(0));
+    EXPECT_TRUE(RealUser::WaitFor([&] { return program.Values().DieCount == 3; }));
+    EXPECT_FALSE(Accessible(panel.WidgetOf(*p.RadioButton1))->state().checked);
+}
+
+TEST_F(DesktopProgramTest, AModalWindowIsADialogToAScreenReader) {
+    ui::TErrorDialog& error = program.ErrorDialog();
+    RealUser errorUser(host, error);
+    ShowCalculationWindow();
+    QAccessible::Role shownRole = QAccessible::NoRole;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(errorUser.WaitUntilShown());
+        shownRole = Accessible(errorUser.Window())->role();
+        errorUser.Click(*error.OKButton);
+    });
+    program.Application().Dispatch([&] { error.Report("FILE NOT FOUND", "x not found"); });
+    EXPECT_EQ(shownRole, QAccessible::Dialog);
+}
+
 TEST_F(DesktopPanelTest, ThePanelIsTransientForTheCalculationWindow) {
     ASSERT_NE(panel.WindowHandle(), nullptr);
     EXPECT_EQ(panel.WindowHandle()->transientParent(), user.WindowHandle());

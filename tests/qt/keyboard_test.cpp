@@ -52,6 +52,27 @@ TEST_F(KeyboardTest, TypedCharactersOutsideWindows1252AreNotedAsTyped) {
         << "a text the program sets is shown as it is";
 }
 
+// A field that holds only what the character set can refuses such a character as it is typed
+// or pasted: the widget never shows it, and the model's text stays as it was.
+TEST_F(KeyboardTest, AFieldThatRefusesForeignCharactersNeverShowsThem) {
+    input.SetRefusesForeign(true);
+    ShowForm();
+    Type("12");
+    auto* line = qobject_cast<QLineEdit*>(WidgetOf(input));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                    QString::fromUtf8("\xC5\x82"));  // l with stroke
+    QApplication::sendEvent(line, &press);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("3\xC5\x82"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(line->text(), "12");
+    EXPECT_EQ(input.Text(), "12");
+    EXPECT_TRUE(input.Foreign().empty());
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("3\xC3\x98"));  // O with stroke
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(input.Text(), "123\xD8") << "what Windows-1252 holds is pasted";
+    EXPECT_EQ(line->text(), QString::fromUtf8("123\xC3\x98"));
+}
+
 TEST_F(KeyboardTest, TypingInTheMemoGivesLinesEndedByCrLf) {
     ShowForm();
     notes.SetTabStop(true);

@@ -112,6 +112,72 @@ TEST_F(ToolkitTest, KeyPreviewSeesKeysBeforeTheFocusedControl) {
     EXPECT_EQ(events.size(), 0u) << "a key the preview consumed does not reach the control";
 }
 
+// A menu, a dialog of the host or another window took the press: its release arrives at the
+// window that has the focus once that is gone, and is not the window's.
+TEST_F(ToolkitTest, AKeyReleaseReachesOnlyTheWindowItsPressWentTo) {
+    Form main(app, "Main");
+    Form dialog(app, "Dialog");
+    Button* button = main.Add<Button>("Button");
+    for (Form* form : {&main, &dialog}) {
+        form->KeyPreview = true;
+        form->OnKeyUp = [&, form](int& key, ShiftState) {
+            events.push_back(form->Name() + " up " + std::to_string(key));
+        };
+    }
+    button->OnClick = [&] { events.push_back("click"); };
+    main.Show();
+    main.SetActiveControl(button);
+    dialog.Show();
+
+    host.KeyUp(main, keys::Escape);  // pressed in a menu of the host
+    host.KeyDown(dialog, keys::Escape);
+    main.Show();
+    host.KeyUp(main, keys::Escape);
+    host.KeyDown(dialog, keys::Space);
+    host.KeyUp(main, keys::Space);
+    EXPECT_TRUE(events.empty()) << "no release reached the window";
+
+    host.KeyDown(main, keys::Escape);
+    host.KeyDown(main, keys::Escape);  // a held key repeats its press
+    host.KeyUp(main, keys::Escape);
+    host.KeyUp(main, keys::Escape);  // its release was delivered already
+    host.PressKey(main, keys::Space);
+    EXPECT_EQ(events, (std::vector<std::string>{"Main up 27", "Main up 32", "click"}));
+}
+
+// What a screen reader presses acts as a click does, and only where a click could.
+TEST_F(ToolkitTest, APressByAnAssistiveTechnologyActsAsAClick) {
+    Form form(app, "Form");
+    Form dialog(app, "Dialog");
+    Button* button = form.Add<Button>("Button");
+    RadioButton* one = form.Add<RadioButton>("One");
+    RadioButton* two = form.Add<RadioButton>("Two");
+    toolkit::SpinButton* spin = form.Add<toolkit::SpinButton>("Spin");
+    one->SetChecked(true);
+    button->OnClick = [&] { events.push_back("click"); };
+    two->OnClick = [&] { events.push_back("two"); };
+    spin->OnUpClick = [&] { events.push_back("up"); };
+    spin->OnDownClick = [&] { events.push_back("down"); };
+    app.ControlPressed(*button);
+    EXPECT_TRUE(events.empty()) << "a hidden window takes no presses";
+    form.Show();
+    host.WhenModal("Dialog", [&](Form& shown) {
+        app.ControlPressed(*button);
+        app.SpinArrowPressed(*spin, true);
+        shown.Close();
+    });
+    dialog.ShowModal();
+    EXPECT_TRUE(events.empty()) << "nor one behind a modal window";
+    app.ControlPressed(*button);
+    app.ControlPressed(*two);
+    app.SpinArrowPressed(*spin, false);
+    button->SetEnabled(false);
+    app.ControlPressed(*button);
+    EXPECT_EQ(events, (std::vector<std::string>{"click", "two", "down"}));
+    EXPECT_FALSE(one->Checked());
+    EXPECT_EQ(form.ActiveControl(), two);
+}
+
 TEST_F(ToolkitTest, TabFollowsTabOrderOverTabStopsOnly) {
     Form form(app, "Form");
     Edit* third = AddEdit(form, "Third", 2);

@@ -53,8 +53,21 @@ TEST_F(ForeignCharacterTest, AQuestionMarkTypedAsSuchIsNamedAsItself) {
     SaveAsForm().ShowModal();
 }
 
+TEST_F(ForeignCharacterTest, TheInputFieldsOfTheCalculationRefuseItAndKeepTheirText) {
+    const ui::TCompact1& w = Compact1();
+    for (toolkit::Edit* field : {w.bd1, w.wd1, w.n1, w.bd2, w.wd2, w.n2, w.bd3, w.wd3, w.n3, w.bd4,
+                                 w.wd4, w.n4, w.bd5, w.wd5, w.n5}) {
+        SCOPED_TRACE(field->Name());
+        field->TextEditedByUser("12", 2, 0);
+        TypeWithForeignCharacter(*field);
+        EXPECT_EQ(field->Text(), "12");
+        EXPECT_TRUE(field->Foreign().empty());
+        EXPECT_EQ(field->SelStart(), 2);
+    }
+}
+
 TEST_F(ForeignCharacterTest, TextsThatTheProgramSetsCarryNone) {
-    toolkit::Edit& field = *Compact1().bd1;
+    toolkit::Edit& field = *TitleForm().TitleEdit;
     TypeWithForeignCharacter(field);
     ASSERT_FALSE(field.Foreign().empty());
     field.SetText("Bo?t");
