@@ -235,6 +235,10 @@ TEST(ConductorChecks, WireCountCells) {
          CheckResult::Fail, std::nullopt},
         {"a circular one of 6 mm²", "6", Material::Copper, Compaction::Circular, CheckResult::Pass,
          7},
+        {"coated copper takes the copper counts", "120", Material::CopperCoated,
+         Compaction::Compacted, CheckResult::Pass, 18},
+        {"aluminium its own", "120", Material::Aluminium, Compaction::Compacted, CheckResult::Pass,
+         15},
     };
     for (const WireCountCase& test : cases) {
         SCOPED_TRACE(test.what);
