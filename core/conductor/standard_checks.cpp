@@ -117,7 +117,9 @@ StandardFindings CheckAgainstStandard(ConductorResult& conductor, const Settings
     if (row != nullptr) {
         conductor.r20_max_ohm_per_km = MaxResistance(*row, settings.material);
         conductor.min_wires = MinWires(*row, settings.material, conductor.compacted);
-        conductor.area_min_mm2 = *resistivity * settings.k / *conductor.r20_max_ohm_per_km;
+        if (resistivity && conductor.r20_max_ohm_per_km) {
+            conductor.area_min_mm2 = *resistivity * settings.k / *conductor.r20_max_ohm_per_km;
+        }
     } else if (choice && AstmAreaApplies(settings)) {
         astmLimit = kAstmAreaShare * choice->size.area_mm2;
         conductor.area_min_mm2 = astmLimit;

@@ -86,7 +86,7 @@ struct ChainCase {
     double start;                    // die 1's strand, by hand
     bool approximate;                // die 1's strand is a loose bunch
     int firstUnfit;                  // the die whose layer does not fit; 0 when all fit
-    std::optional<double> diameter;  // the finished diameter, by hand
+    std::optional<double> diameter;  // the finished diameter, by hand; nothing when not known
     std::string construction;
     bool compacted;
     const char* size;  // nullptr: no size met
@@ -149,6 +149,19 @@ const std::vector<ChainCase>& Cases() {
          "1+6+13+6",
          false,
          "70",
+         CheckResult::Pass,
+         CheckResult::Fail,
+         {"die 2: 13 wires of 2.000 mm do not fit around 5.800 mm; they need a core of 6.357 mm"}},
+        {"copper, a layer that does not fit at the last die, which leaves it open",
+         {{5.8, 2.0, 7}, {10.0, 2.0, 13}},
+         Material::Copper,
+         3 * 2.0,
+         false,
+         2,
+         std::nullopt,
+         "1+6+13",
+         false,
+         "50",
          CheckResult::Pass,
          CheckResult::Fail,
          {"die 2: 13 wires of 2.000 mm do not fit around 5.800 mm; they need a core of 6.357 mm"}},
@@ -322,8 +335,11 @@ void ExpectConductor(const ChainCase& test, const ChecksResult& result) {
     EXPECT_EQ(conductor.compacted, test.compacted);
     EXPECT_EQ(conductor.diameter_approximate, test.approximate);
     ASSERT_EQ(conductor.diameter_mm.has_value(), test.diameter.has_value());
-    EXPECT_NEAR(*conductor.diameter_mm, *test.diameter, kTolerance);
-    EXPECT_NEAR(*conductor.fill_percent, metal / Disc(*test.diameter) * 100, kTolerance);
+    ASSERT_EQ(conductor.fill_percent.has_value(), test.diameter.has_value());
+    if (test.diameter) {
+        EXPECT_NEAR(*conductor.diameter_mm, *test.diameter, kTolerance);
+        EXPECT_NEAR(*conductor.fill_percent, metal / Disc(*test.diameter) * 100, kTolerance);
+    }
     const double resistance = ResistivityOf(test.material) * 1.02 / metal;
     EXPECT_NEAR(*conductor.r20_ohm_per_km, resistance, kTolerance);
     EXPECT_NEAR(conductor.mass_kg_per_km, metal * DensityOf(test.material) * 1.02, kTolerance);
