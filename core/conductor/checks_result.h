@@ -35,7 +35,9 @@ struct DieResult {
     int wires_joining;
     int wires_total;
     std::optional<double> strand_diameter_in_mm;
-    bool strand_approximate;  // follows from die 1's approximate strand diameter
+    // Die 1's wires were taken as a loose bunch: the strand diameters, the diameter reduction
+    // and the layer fit are approximate.
+    bool strand_approximate;
     double bore_diameter_mm;
     std::optional<double> diameter_reduction_percent;  // 0 when the die does not touch
     std::optional<bool> touches_strand;                // nothing when it cannot be told
