@@ -1,6 +1,7 @@
 // Compacting Ratio: starts the calculator on the desktop, or hands its file to the copy that
 // runs already, and ends when its main window closes, when the desktop session ends or when
-// a termination signal arrives. It reads one optional calculation file, --help and --version.
+// a termination signal arrives. It reads one optional calculation file, -h or --help,
+// --version, and -- as the end of the options.
 
 #include <exception>
 #include <filesystem>
