@@ -102,6 +102,10 @@ void HeadlessHost::RequestClose(toolkit::Form& form) {
     form.App().CloseRequested(form);
 }
 
+void HeadlessHost::MoveWindow(toolkit::Form& form, int left, int top) {
+    form.App().WindowMoved(form, {left, top});
+}
+
 std::vector<std::string> HeadlessHost::Failures() const {
     std::vector<std::string> failures = failures_;
     for (const auto& [formName, queue] : modalResponders_) {

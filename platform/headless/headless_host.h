@@ -42,6 +42,8 @@ class HeadlessHost : public toolkit::Host {
     void ReleaseBackground(toolkit::Form& form, toolkit::MouseButton button);
     // The window system asks to close the window (its close box, or the window manager).
     void RequestClose(toolkit::Form& form);
+    // The user or the window manager moves the window's outer top left corner there.
+    void MoveWindow(toolkit::Form& form, int left, int top);
 
     // --- scripted answers, used in the order given; one never used is a failure
     void WhenModal(const std::string& formName, ModalResponder responder);

@@ -45,6 +45,27 @@ TEST_F(DesktopPanelTest, OuterWidthsAndThePanelsGapIncludeTheFramesOnScreen) {
     EXPECT_EQ(calculationWindow.frameGeometry().width(), 1023);
 }
 
+// A move the window manager makes (the user dragging the window) is the model's place too,
+// so the Size arrows scale the window from where it stands, and reducing puts it back there.
+TEST_F(DesktopPanelTest, TheSizeArrowsScaleAMovedWindowFromWhereItStands) {
+    QWidget& window = *user.Window();
+    const toolkit::Form& calculation = program.Compact1();
+    window.move(200, 40);
+    ASSERT_TRUE(
+        RealUser::WaitFor([&] { return OuterBounds(calculation).topLeft() == QPoint(200, 40); }));
+    EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(200, 40));
+
+    const toolkit::SpinButton& spin = *program.AdjForm().SizeSpin;
+    panel.Click(spin, Qt::LeftButton, QPoint(spin.Width() / 2, 2));  // the up arrow
+    EXPECT_EQ(OuterBounds(calculation).topLeft(), QPoint(250, 50));
+    EXPECT_EQ(window.frameGeometry(), OuterBounds(calculation));
+
+    const toolkit::SpinButton& scaled = *program.AdjForm().SizeSpin;
+    panel.Click(scaled, Qt::LeftButton, QPoint(scaled.Width() / 2, scaled.Height() - 2));
+    EXPECT_EQ(OuterBounds(calculation).topLeft(), QPoint(200, 40));
+    EXPECT_EQ(window.frameGeometry(), OuterBounds(calculation));
+}
+
 TEST_F(DesktopPanelTest, ACloseRequestOnThePanelClosesAsItsCloseButton) {
     panel.WindowHandle()->close();
     EXPECT_TRUE(program.Application().Terminated());
