@@ -30,6 +30,6 @@ cr_ensure_packages() {
 CR_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation libcli11-dev)
 # What the tests and benchmarks need besides, and the formatting check.
 CR_TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format desktop-file-utils appstream lintian
-    libxml2-utils weston qt6-wayland xvfb libxcb1-dev libxcb-damage0-dev)
+    libxml2-utils weston qt6-wayland xvfb libxcb1-dev libxcb-damage0-dev groff-base)
 # What the fuzz targets need: clang and its libFuzzer runtime.
 CR_FUZZ_PACKAGES=(clang libclang-rt-14-dev)

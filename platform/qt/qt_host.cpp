@@ -15,6 +15,7 @@
 #include "platform/qt/model_timer.h"
 #include "platform/qt/open_file_dialog.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/wrapped_text.h"
 
 namespace qt_host {
 
@@ -326,6 +327,7 @@ void QtHost::ShowErrorBox(const std::string& caption, const std::string& text) {
     QMessageBox box(QMessageBox::Critical, ToQt(caption), LinesToQt(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    WrapMessageText(box);
     box.exec();
 }
 

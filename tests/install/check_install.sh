@@ -64,6 +64,14 @@ report="$(update-mime-database "$prefix/share/mime" 2>&1)" || fail "update-mime-
 grep -qx "50:$type:\*\.CRC:cs" "$prefix/share/mime/globs2" || fail "no case-sensitive *.CRC glob"
 grep -qx "50:$type:\*\.crc" "$prefix/share/mime/globs2" || fail "no *.crc glob in any case"
 
+# Each man page formats without a warning, and names the program it describes.
+for page in compacting-ratio crcalc; do
+    manual="$prefix/share/man/man1/$page.1.gz"
+    report="$(gzip -dc "$manual" | groff -man -ww -z -Tutf8 2>&1)" || fail "groff fails on $page.1"
+    [ -z "$report" ] || fail "groff warns on $page.1: $report"
+    gzip -dc "$manual" | grep -qF "$page \\- " || fail "$page.1 does not name $page"
+done
+
 changelog="$prefix/share/doc/compacting-ratio/changelog.gz"
 [ "$(gzip -dc "$changelog" | head -n 1 | cut -d' ' -f1,2)" = "compacting-ratio ($version)" ] ||
     fail "the changelog's newest entry is not $version"

@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "platform/toolkit/open_dialog.h"
@@ -107,6 +109,51 @@ TEST_F(LoopTest, TheErrorBoxIsModalAndTheTimerThatShowedItKeepsFiring) {
     EXPECT_EQ(caption, "Compacting Ratio");
     EXPECT_EQ(text, "Cannot open C:\\ratio.crt.");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(LoopTest, ALongPathInTheErrorBoxWrapsWithinTheScreenAndStaysSelectable) {
+    ShowForm();
+    // A path without blanks, far wider than the screen.
+    const std::string path = "/home/" + std::string(300, 'x') + "/Quorvanta/Current.DAT";
+    const QString expected = QString::fromStdString("Cannot open file " + path + ".");
+    QRect box, screen, text;
+    QString shown;
+    Qt::TextInteractionFlags flags;
+    int lineHeight = 0, textHeight = 0;
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* wrapped = open ? open->findChild<QTextEdit*>() : nullptr;
+        if (!wrapped || !wrapped->isVisible()) {
+            return;
+        }
+        poll.stop();
+        seen = true;
+        box = open->frameGeometry();
+        screen = open->screen()->availableGeometry();
+        text = QRect(wrapped->mapTo(open, QPoint(0, 0)), wrapped->size());
+        shown = wrapped->toPlainText();
+        flags = wrapped->textInteractionFlags();
+        lineHeight = wrapped->fontMetrics().height();
+        textHeight = static_cast<int>(wrapped->document()->size().height());
+        open->button(QMessageBox::Ok)->click();
+    });
+    poll.start(10);
+    QTimer::singleShot(20000, [] {
+        if (QWidget* open = QApplication::activeModalWidget()) {
+            open->close();
+        }
+    });
+    app.ShowError("Cannot open file " + path);
+    ASSERT_TRUE(seen) << "the box shows a wrapped text";
+    EXPECT_LE(box.width(), screen.width());
+    EXPECT_TRUE(QRect(QPoint(0, 0), box.size()).contains(text)) << "the text stands in the box";
+    EXPECT_EQ(shown, expected) << "the whole path, as it is";
+    EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByMouse));
+    EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByKeyboard));
+    EXPECT_GE(textHeight, 3 * lineHeight) << "the path wraps";
+    EXPECT_LE(textHeight, text.height()) << "no line is cut off";
 }
 
 TEST_F(LoopTest, TheOpenDialogReturnsTheChosenFile) {
