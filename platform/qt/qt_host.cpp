@@ -67,10 +67,31 @@ auto Find(const Map& map, const Key* key) -> typename Map::mapped_type {
     return found == map.end() ? nullptr : found->second;
 }
 
+// The QApplication's arguments: the program's name, then the platform to start on, if any.
+std::vector<std::string> ApplicationArguments(const std::optional<std::string>& platform) {
+    std::vector<std::string> arguments{"compacting-ratio"};
+    if (platform) {
+        arguments.insert(arguments.end(), {"-platform", *platform});
+    }
+    return arguments;
+}
+
+std::vector<char*> ArgumentPointers(std::vector<std::string>& arguments) {
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) {
+        pointers.push_back(argument.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 }  // namespace
 
-QtHost::QtHost(WindowBuilding building)
-    : application_(std::make_unique<QApplication>(argc_, argv_)),
+QtHost::QtHost(WindowBuilding building, const std::optional<std::string>& platform)
+    : arguments_(ApplicationArguments(platform)),
+      argv_(ArgumentPointers(arguments_)),
+      argc_(static_cast<int>(arguments_.size())),
+      application_(std::make_unique<QApplication>(argc_, argv_.data())),
       keys_(std::make_unique<KeyInput>()),
       building_(building) {
     // Windows are hidden, never closed by Qt, and the model ends the program itself.
