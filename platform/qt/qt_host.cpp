@@ -14,6 +14,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/model_timer.h"
 #include "platform/qt/open_file_dialog.h"
+#include "platform/qt/program_icon.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/wrapped_text.h"
 
@@ -271,9 +272,11 @@ void QtHost::SetApplicationTitle(const std::string& title) {
 }
 
 // The desktop entry's name: the window system's hint by which the task bar finds the entry
-// and its icon for the windows.
+// and its icon for the windows. Window managers that read the icon from the windows
+// themselves get the same icon there.
 void QtHost::SetApplicationId(const std::string& id) {
     QGuiApplication::setDesktopFileName(QString::fromStdString(id));
+    QApplication::setWindowIcon(ProgramIcon(QString::fromStdString(id)));
 }
 
 toolkit::Size QtHost::MeasureText(const toolkit::Font& font, std::string_view text) {
