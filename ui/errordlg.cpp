@@ -10,6 +10,10 @@ namespace {
 constexpr int kLabelMargin = 40;
 constexpr int kMinimumWidth = 236;
 constexpr int kScreenMargin = 2;
+// The places of the second line and the button, and the client height, for one-line labels.
+constexpr int kLabel2Top = 26;
+constexpr int kButtonTop = 44;
+constexpr int kClientHeight = 75;
 
 using Layout = toolkit::ControlLayout<TErrorDialog>;
 
@@ -18,9 +22,9 @@ const toolkit::Font kMessageFont{"Arial", 12, true, toolkit::colours::Black};
 
 const Layout kControls[] = {
     Layout(&TErrorDialog::Label1, "Label1", "", {20, 8, 0, 0}).WithFont(kMessageFont),
-    Layout(&TErrorDialog::Label2, "Label2", "", {20, 26, 0, 0}).WithFont(kMessageFont),
+    Layout(&TErrorDialog::Label2, "Label2", "", {20, kLabel2Top, 0, 0}).WithFont(kMessageFont),
     // Centred at each showing.
-    Layout(&TErrorDialog::OKButton, "OKButton", "&OK", {132, 44, 89, 23}).TabStop(0),
+    Layout(&TErrorDialog::OKButton, "OKButton", "&OK", {132, kButtonTop, 89, 23}).TabStop(0),
 };
 
 }  // namespace
@@ -32,7 +36,7 @@ TErrorDialog::TErrorDialog(Context& context)
                                      .left = 351,
                                      .top = 124,
                                      .clientWidth = 348,
-                                     .clientHeight = 75,
+                                     .clientHeight = kClientHeight,
                                      .keyPreview = true,
                                      .closeBox = false});
     toolkit::BuildControls<TErrorDialog>(*this, kControls);
@@ -50,12 +54,28 @@ void TErrorDialog::Report(const std::string& heading, const std::string& message
 }
 
 void TErrorDialog::FormActivate() {
+    FitHeight();
     SetWidth(std::max(std::max(Label1->Width(), Label2->Width()) + kLabelMargin, kMinimumWidth));
     const int screenWidth = context_.application.ScreenSize().width;
     if (screenWidth < Left() + Width()) {
         SetLeft(screenWidth - Width() - kScreenMargin);
     }
     OKButton->SetLeft(Width() / 2 - OKButton->Width() / 2);
+}
+
+// The labels wrap where they would pass the screen, so that the dialog never gets wider than
+// the screen; what lies below a label moves down by the label's further lines.
+void TErrorDialog::FitHeight() {
+    const int wrapWidth =
+        std::max(0, context_.application.ScreenSize().width - kLabelMargin - 2 * kScreenMargin);
+    Label1->SetWrapWidth(wrapWidth);
+    Label2->SetWrapWidth(wrapWidth);
+    const int oneLine = context_.application.host().LineHeight(kMessageFont);
+    const int belowLabel1 = Label1->Height() - oneLine;
+    Label2->SetTop(kLabel2Top + belowLabel1);
+    const int belowLabels = belowLabel1 + Label2->Height() - oneLine;
+    OKButton->SetTop(kButtonTop + belowLabels);
+    SetClientSize(ClientWidth(), kClientHeight + belowLabels);
 }
 
 void TErrorDialog::FormClose() {

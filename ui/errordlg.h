@@ -1,5 +1,6 @@
 #pragma once
-// The error dialog: one message under a heading, its width fitted to the message.
+// The error dialog: one message under a heading, its width fitted to the message. A message
+// wider than the screen wraps, and the dialog grows down by its further lines.
 
 #include "platform/toolkit/form.h"
 #include "ui/windows.h"
@@ -10,8 +11,8 @@ class TErrorDialog : public toolkit::Form {
   public:
     explicit TErrorDialog(Context& context);
 
-    toolkit::Label* Label1 = nullptr;
-    toolkit::Label* Label2 = nullptr;
+    toolkit::WrappingLabel* Label1 = nullptr;
+    toolkit::WrappingLabel* Label2 = nullptr;
     toolkit::Button* OKButton = nullptr;
 
     // Shows heading and message modally; returns when the dialog has closed.
@@ -23,6 +24,8 @@ class TErrorDialog : public toolkit::Form {
     void OKButtonClick();
 
   private:
+    void FitHeight();
+
     Context& context_;
 };
 

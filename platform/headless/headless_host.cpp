@@ -194,6 +194,15 @@ toolkit::Size HeadlessHost::MeasureText(const toolkit::Font& font, std::string_v
     return {advance * static_cast<int>(text.size()), LineHeight(font)};
 }
 
+toolkit::Size HeadlessHost::MeasureWrappedText(const toolkit::Font& font, std::string_view text,
+                                               int width) {
+    const int advance = MeasureText(font, "x").width;
+    const int perLine = std::max(1, width / advance);
+    const int count = static_cast<int>(text.size());
+    const int lines = std::max(1, (count + perLine - 1) / perLine);
+    return {std::min(count, perLine) * advance, lines * LineHeight(font)};
+}
+
 // The frame of the desktop the layouts were drawn for: a 3-pixel border on each side and a
 // 19-pixel caption bar above the client area.
 toolkit::Frame HeadlessHost::InitialFrame() {

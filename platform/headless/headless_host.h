@@ -80,6 +80,9 @@ class HeadlessHost : public toolkit::Host {
     void SetApplicationTitle(const std::string& title) override { title_ = title; }
     void SetApplicationId(const std::string& id) override { applicationId_ = id; }
     toolkit::Size MeasureText(const toolkit::Font& font, std::string_view text) override;
+    // Every character has the same advance here, and lines break after as many as fit.
+    toolkit::Size MeasureWrappedText(const toolkit::Font& font, std::string_view text,
+                                     int width) override;
     int LineHeight(const toolkit::Font& font) override;
     toolkit::Size ScreenSize() override { return screen_; }
     // The fixed frame of the desktop the layouts were drawn for; no window manager reports

@@ -14,6 +14,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_widget.h"
 #include "platform/qt/text_field.h"
+#include "platform/qt/wrapped_text.h"
 #include "platform/toolkit/controls.h"
 
 namespace qt_host {
@@ -23,9 +24,12 @@ using toolkit::Kind;
 
 namespace {
 
-QWidget* NewWidget(Kind kind, QWidget* parent) {
-    switch (kind) {
+QWidget* NewWidget(const toolkit::Control& control, QWidget* parent) {
+    switch (control.kind()) {
         case Kind::Label: {
+            if (dynamic_cast<const toolkit::WrappingLabel*>(&control)) {
+                return new WrappedText(parent);
+            }
             auto* label = new QLabel(parent);
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(false);
@@ -83,6 +87,8 @@ void ShowText(const toolkit::Control& control, QWidget& widget) {
         field->ShowText(static_cast<const toolkit::Edit&>(control));
     } else if (auto* label = qobject_cast<QLabel*>(&widget)) {
         label->setText(ToQt(control.Text(), control.Foreign()));
+    } else if (auto* wrapped = dynamic_cast<WrappedText*>(&widget)) {
+        wrapped->setPlainText(ToQt(control.Text(), control.Foreign()));
     } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
         button->setText(ToQt(control.Text()));
         // "&" underlines the access key, which the model handles: no Qt shortcut for it.
@@ -105,7 +111,7 @@ void ShowAccessibility(const toolkit::Control& control, QWidget& widget) {
 }  // namespace
 
 QWidget* CreateControlWidget(const toolkit::Control& control, QWidget* parent) {
-    QWidget* widget = NewWidget(control.kind(), parent);
+    QWidget* widget = NewWidget(control, parent);
     // Focus moves only when the model moves it, so Qt's own focus chain stays out.
     widget->setFocusPolicy(Qt::NoFocus);
     return widget;

@@ -283,6 +283,13 @@ toolkit::Size QtHost::MeasureText(const toolkit::Font& font, std::string_view te
     return {fonts_.TextWidth(font, text), fonts_.LineHeight(font)};
 }
 
+// As the widget of a wrapping label lays its text out.
+toolkit::Size QtHost::MeasureWrappedText(const toolkit::Font& font, std::string_view text,
+                                         int width) {
+    const QSize size = WrappedTextSize(fonts_.FontOf(font), ToQt(text), width);
+    return {size.width(), size.height()};
+}
+
 int QtHost::LineHeight(const toolkit::Font& font) {
     return fonts_.LineHeight(font);
 }

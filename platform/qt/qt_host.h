@@ -50,6 +50,8 @@ class QtHost : public toolkit::Host {
     void SetApplicationTitle(const std::string& title) override;
     void SetApplicationId(const std::string& id) override;
     toolkit::Size MeasureText(const toolkit::Font& font, std::string_view text) override;
+    toolkit::Size MeasureWrappedText(const toolkit::Font& font, std::string_view text,
+                                     int width) override;
     int LineHeight(const toolkit::Font& font) override;
     toolkit::Size ScreenSize() override;
     // Nothing: a window's frame is the window manager's, known once the window shows.

@@ -61,8 +61,31 @@ TEST_F(ErrorDialogTest, StaysOnTheScreenAndNeverMovesBackRight) {
     EXPECT_EQ(Dialog().Left(), 800 - 544 - 2);
     Report("short");
     EXPECT_EQ(Dialog().Left(), 254) << "a later short message leaves it there";
-    Report(MessageOfWidth(903));
-    EXPECT_EQ(Dialog().Left(), 800 - 943 - 2) << "wider than the screen: off its left edge";
+}
+
+TEST_F(ErrorDialogTest, AMessageWiderThanTheScreenWrapsAndTheDialogGrowsDownByItsLines) {
+    host.SetScreenSize({800, 600});
+    const int line = host.LineHeight(Dialog().Label1->GetFont());
+    struct Case {
+        int messageWidth;
+        int labelWidth, lines;
+    };
+    // The label wraps at 800 - 40 - 2 * 2 = 756 pixels, 108 characters of 7 pixels.
+    for (const Case& c :
+         {Case{903, 756, 2}, Case{2268, 756, 3}, Case{756, 756, 1}, Case{7, 7, 1}}) {
+        SCOPED_TRACE(c.messageWidth);
+        const std::string message = MessageOfWidth(c.messageWidth);
+        Report(message);
+        EXPECT_EQ(Dialog().Label1->Caption(), message) << "the whole message, unchanged";
+        EXPECT_EQ(Dialog().Label1->Width(), c.labelWidth);
+        EXPECT_EQ(Dialog().Label1->Height(), c.lines * line);
+        const int further = (c.lines - 1) * line;
+        EXPECT_EQ(Dialog().Label2->Top(), 26 + further);
+        EXPECT_EQ(Dialog().OKButton->Top(), 44 + further);
+        EXPECT_EQ(Dialog().ClientHeight(), 75 + further);
+        EXPECT_LE(Dialog().Left(), 800 - seenWidth - 2);
+        EXPECT_GE(Dialog().Left(), 0) << "never wider than the screen";
+    }
 }
 
 TEST_F(ErrorDialogTest, OkHidesTheSecondLineAndEveryCloseEmptiesIt) {
