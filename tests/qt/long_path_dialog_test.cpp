@@ -1,12 +1,12 @@
 // A long path in the program's error dialog on the real Qt host: the message wraps within the
 // screen, every line of it shows, and the whole path can be selected.
 
-#include <QScreen>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <optional>
 
 #include "tests/qt/desktop_program_fixture.h"
+#include "tests/qt/wrapped_text_check.h"
 
 namespace qt_host_test {
 namespace {
@@ -18,11 +18,8 @@ TEST_F(DesktopProgramTest, ALongPathInTheErrorDialogWrapsWithinTheScreenAndStays
     // A path without blanks, far wider than the screen.
     const std::string message =
         "/home/" + std::string(300, 'x') + "/Quorvanta/Cable7.CRC not found";
-    QRect window, screen, label, button;
-    QString shown;
-    Qt::TextInteractionFlags flags;
-    int textHeight = 0, lineHeight = 0;
-    bool seen = false;
+    std::optional<WrappedTextSeen> seen;
+    QRect label, button;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* text = qobject_cast<QTextEdit*>(host.WidgetOf(*dialog.Label1));
@@ -30,16 +27,9 @@ TEST_F(DesktopProgramTest, ALongPathInTheErrorDialogWrapsWithinTheScreenAndStays
             return;
         }
         poll.stop();
-        seen = true;
-        const QWidget& dialogWindow = *dialogUser.Window();
-        window = dialogWindow.frameGeometry();
-        screen = dialogWindow.screen()->geometry();
+        seen = SeeWrappedText(*dialogUser.Window(), *text);
         label = text->geometry();
         button = host.WidgetOf(*dialog.OKButton)->geometry();
-        shown = text->toPlainText();
-        flags = text->textInteractionFlags();
-        textHeight = static_cast<int>(text->document()->size().height());
-        lineHeight = text->fontMetrics().height();
         dialogUser.Click(*dialog.OKButton);
     });
     poll.start(10);
@@ -47,14 +37,7 @@ TEST_F(DesktopProgramTest, ALongPathInTheErrorDialogWrapsWithinTheScreenAndStays
     program.Application().Dispatch([&] { dialog.Report("FILE NOT FOUND", message); });
     ASSERT_TRUE(seen) << "the dialog showed its message in a selectable text";
     EXPECT_FALSE(dialog.Modal()) << "OK closed it";
-
-    EXPECT_LE(window.width(), screen.width());
-    EXPECT_GE(window.left(), screen.left());
-    EXPECT_EQ(shown, QString::fromStdString(message)) << "the whole path, as it is";
-    EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByMouse));
-    EXPECT_GE(textHeight, 3 * lineHeight) << "the path wraps";
-    EXPECT_LE(textHeight, label.height()) << "no line is cut off";
-    EXPECT_LE(label.right(), window.width());
+    ExpectWrappedWithinTheScreen(*seen, QString::fromStdString(message));
     EXPECT_LT(label.bottom(), button.top()) << "the OK button stands below the message";
 }
 

@@ -7,14 +7,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <optional>
 
 #include "platform/toolkit/open_dialog.h"
 #include "tests/qt/qt_host_fixture.h"
+#include "tests/qt/wrapped_text_check.h"
 
 namespace qt_host_test {
 namespace {
@@ -115,45 +116,27 @@ TEST_F(LoopTest, ALongPathInTheErrorBoxWrapsWithinTheScreenAndStaysSelectable) {
     ShowForm();
     // A path without blanks, far wider than the screen.
     const std::string path = "/home/" + std::string(300, 'x') + "/Quorvanta/Current.DAT";
-    const QString expected = QString::fromStdString("Cannot open file " + path + ".");
-    QRect box, screen, text;
-    QString shown;
-    Qt::TextInteractionFlags flags;
-    int lineHeight = 0, textHeight = 0;
-    bool seen = false;
+    std::optional<WrappedTextSeen> seen;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        auto* wrapped = open ? open->findChild<QTextEdit*>() : nullptr;
-        if (!wrapped || !wrapped->isVisible()) {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* text = box ? box->findChild<QTextEdit*>() : nullptr;
+        if (!text || !text->isVisible()) {
             return;
         }
         poll.stop();
-        seen = true;
-        box = open->frameGeometry();
-        screen = open->screen()->availableGeometry();
-        text = QRect(wrapped->mapTo(open, QPoint(0, 0)), wrapped->size());
-        shown = wrapped->toPlainText();
-        flags = wrapped->textInteractionFlags();
-        lineHeight = wrapped->fontMetrics().height();
-        textHeight = static_cast<int>(wrapped->document()->size().height());
-        open->button(QMessageBox::Ok)->click();
+        seen = SeeWrappedText(*box, *text);
+        box->button(QMessageBox::Ok)->click();
     });
     poll.start(10);
     QTimer::singleShot(20000, [] {
-        if (QWidget* open = QApplication::activeModalWidget()) {
-            open->close();
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
         }
     });
     app.ShowError("Cannot open file " + path);
-    ASSERT_TRUE(seen) << "the box shows a wrapped text";
-    EXPECT_LE(box.width(), screen.width());
-    EXPECT_TRUE(QRect(QPoint(0, 0), box.size()).contains(text)) << "the text stands in the box";
-    EXPECT_EQ(shown, expected) << "the whole path, as it is";
-    EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByMouse));
-    EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByKeyboard));
-    EXPECT_GE(textHeight, 3 * lineHeight) << "the path wraps";
-    EXPECT_LE(textHeight, text.height()) << "no line is cut off";
+    ASSERT_TRUE(seen) << "the box shows its text wrapped";
+    ExpectWrappedWithinTheScreen(*seen, QString::fromStdString("Cannot open file " + path + "."));
 }
 
 TEST_F(LoopTest, TheOpenDialogReturnsTheChosenFile) {
