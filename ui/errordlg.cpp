@@ -10,10 +10,6 @@ namespace {
 constexpr int kLabelMargin = 40;
 constexpr int kMinimumWidth = 236;
 constexpr int kScreenMargin = 2;
-// The places of the second line and the button, and the client height, for one-line labels.
-constexpr int kLabel2Top = 26;
-constexpr int kButtonTop = 44;
-constexpr int kClientHeight = 75;
 
 using Layout = toolkit::ControlLayout<TErrorDialog>;
 
@@ -22,9 +18,9 @@ const toolkit::Font kMessageFont{"Arial", 12, true, toolkit::colours::Black};
 
 const Layout kControls[] = {
     Layout(&TErrorDialog::Label1, "Label1", "", {20, 8, 0, 0}).WithFont(kMessageFont),
-    Layout(&TErrorDialog::Label2, "Label2", "", {20, kLabel2Top, 0, 0}).WithFont(kMessageFont),
+    Layout(&TErrorDialog::Label2, "Label2", "", {20, 26, 0, 0}).WithFont(kMessageFont),
     // Centred at each showing.
-    Layout(&TErrorDialog::OKButton, "OKButton", "&OK", {132, kButtonTop, 89, 23}).TabStop(0),
+    Layout(&TErrorDialog::OKButton, "OKButton", "&OK", {132, 44, 89, 23}).TabStop(0),
 };
 
 }  // namespace
@@ -36,7 +32,7 @@ TErrorDialog::TErrorDialog(Context& context)
                                      .left = 351,
                                      .top = 124,
                                      .clientWidth = 348,
-                                     .clientHeight = kClientHeight,
+                                     .clientHeight = 75,
                                      .keyPreview = true,
                                      .closeBox = false});
     toolkit::BuildControls<TErrorDialog>(*this, kControls);
@@ -70,15 +66,24 @@ void TErrorDialog::FitHeight() {
         std::max(0, context_.application.ScreenSize().width - kLabelMargin - 2 * kScreenMargin);
     Label1->SetWrapWidth(wrapWidth);
     Label2->SetWrapWidth(wrapWidth);
-    const int oneLine = context_.application.host().LineHeight(kMessageFont);
+    const int oneLine = context_.application.host().LineHeight(Label1->GetFont());
     const int belowLabel1 = Label1->Height() - oneLine;
-    Label2->SetTop(kLabel2Top + belowLabel1);
-    const int belowLabels = belowLabel1 + Label2->Height() - oneLine;
-    OKButton->SetTop(kButtonTop + belowLabels);
-    SetClientSize(ClientWidth(), kClientHeight + belowLabels);
+    MoveDown(belowLabel1, belowLabel1 + Label2->Height() - oneLine);
+}
+
+// Moves the second line and the button down from their places for one-line labels, and makes
+// the dialog that much higher. The closed dialog has them at those places again, so that the
+// Size arrows scale the dialog as it was laid out.
+void TErrorDialog::MoveDown(int label2, int button) {
+    Label2->SetTop(Label2->Top() + label2 - movedLabel2_);
+    OKButton->SetTop(OKButton->Top() + button - movedButton_);
+    SetClientSize(ClientWidth(), ClientHeight() + button - movedButton_);
+    movedLabel2_ = label2;
+    movedButton_ = button;
 }
 
 void TErrorDialog::FormClose() {
+    MoveDown(0, 0);
     Label2->SetCaption("");
 }
 

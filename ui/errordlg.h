@@ -25,8 +25,12 @@ class TErrorDialog : public toolkit::Form {
 
   private:
     void FitHeight();
+    void MoveDown(int label2, int button);
 
     Context& context_;
+    // How far the second line and the button stand below their places for one-line labels.
+    int movedLabel2_ = 0;
+    int movedButton_ = 0;
 };
 
 }  // namespace ui

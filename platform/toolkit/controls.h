@@ -30,7 +30,6 @@ class Label : public Control {
 class WrappingLabel : public Label {
   public:
     using Label::Label;
-    int WrapWidth() const { return wrapWidth_; }
     void SetWrapWidth(int width);
 
   protected:
