@@ -75,7 +75,10 @@ done
 changelog="$prefix/share/doc/compacting-ratio/changelog.gz"
 [ "$(gzip -dc "$changelog" | head -n 1 | cut -d' ' -f1,2)" = "compacting-ratio ($version)" ] ||
     fail "the changelog's newest entry is not $version"
-# The program tells the same version; it reads its arguments before it needs a display.
+# The program tells the same version and its usage; it reads its arguments before it needs a
+# display.
 [ "$("$prefix/bin/compacting-ratio" --version)" = "compacting-ratio $version" ] ||
     fail "the installed program does not say it is $version"
+[ "$("$prefix/bin/compacting-ratio" -h | head -n 1)" = "Usage: compacting-ratio [--] [FILE]" ] ||
+    fail "the installed program does not explain itself on -h"
 echo "The installed tree is complete and valid."
