@@ -1,16 +1,20 @@
 // Compacting Ratio: starts the calculator on the desktop, or hands its file to the copy that
 // runs already, and ends when its main window closes, when the desktop session ends or when
-// a termination signal arrives. It reads one optional calculation file, --help and --version.
+// a termination signal arrives. It reads one optional calculation file, -h or --help,
+// --version, and -- as the end of the options.
 
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <variant>
 #include <vector>
 
 #include "app/desktop_start.h"
+#include "app/display_depth.h"
 #include "app/start_arguments.h"
 #include "app/version.h"
 #include "platform/os/system.h"
@@ -38,6 +42,11 @@ int main(int argc, char* argv[]) {
     try {
         // The host comes first, so that even a missing home folder can be shown in a box.
         std::unique_ptr<toolkit::Host> host = qt_host::MakeDesktopHost();
+        if (const std::optional<std::string> refusal =
+                app::DisplayDepthRefusal(host->DisplayDepth())) {
+            std::cerr << "compacting-ratio: " << *refusal << '\n';
+            return 1;
+        }
         os::PosixSystem system;
         const auto claimRunningCopy = [](const std::string& dataFolder, const std::string& path) {
             return qt_host::ClaimRunningCopy(qt_host::RuntimeFolderOr(dataFolder),

@@ -5,10 +5,11 @@ namespace app {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: compacting-ratio [FILE]\n"
-    "       compacting-ratio --help | --version\n"
+    "Usage: compacting-ratio [--] [FILE]\n"
+    "       compacting-ratio -h | --help | --version\n"
     "Starts the compacting ratio calculator and opens the calculation FILE, if given. When the\n"
-    "calculator already runs for this user, it comes to the front and opens FILE instead.\n";
+    "calculator already runs for this user, it comes to the front and opens FILE instead.\n"
+    "After --, an argument that begins with - is a FILE too.\n";
 
 EndAtOnce Refuse(const std::string& reason) {
     return {2, "", "compacting-ratio: " + reason + "\n" + kUsage};
@@ -26,17 +27,22 @@ std::string Absolute(const std::string& name, const std::string& currentFolder) 
 StartAction ChooseStartAction(const std::vector<std::string>& arguments,
                               const std::string& currentFolder, const std::string& version) {
     std::optional<std::string> file;
+    bool options = true;  // until "--", which ends the options
     for (const std::string& argument : arguments) {
-        if (argument == "--help") {
+        if (options && argument == "--") {
+            options = false;
+            continue;
+        }
+        if (options && (argument == "--help" || argument == "-h")) {
             return EndAtOnce{0, kUsage, ""};
         }
-        if (argument == "--version") {
+        if (options && argument == "--version") {
             return EndAtOnce{0, "compacting-ratio " + version + "\n", ""};
         }
         if (argument.empty()) {
             return Refuse("an empty file name");
         }
-        if (argument.front() == '-') {
+        if (options && argument.front() == '-') {
             return Refuse("unknown option " + argument);
         }
         if (file) {

@@ -50,6 +50,7 @@ void TErrorDialog::Report(const std::string& heading, const std::string& message
 }
 
 void TErrorDialog::FormActivate() {
+    FitHeight();
     SetWidth(std::max(std::max(Label1->Width(), Label2->Width()) + kLabelMargin, kMinimumWidth));
     const int screenWidth = context_.application.ScreenSize().width;
     if (screenWidth < Left() + Width()) {
@@ -58,7 +59,31 @@ void TErrorDialog::FormActivate() {
     OKButton->SetLeft(Width() / 2 - OKButton->Width() / 2);
 }
 
+// The labels wrap where they would pass the screen, so that the dialog never gets wider than
+// the screen; what lies below a label moves down by the label's further lines.
+void TErrorDialog::FitHeight() {
+    const int wrapWidth =
+        std::max(0, context_.application.ScreenSize().width - kLabelMargin - 2 * kScreenMargin);
+    Label1->SetWrapWidth(wrapWidth);
+    Label2->SetWrapWidth(wrapWidth);
+    const int oneLine = context_.application.host().LineHeight(Label1->GetFont());
+    const int belowLabel1 = Label1->Height() - oneLine;
+    MoveDown(belowLabel1, belowLabel1 + Label2->Height() - oneLine);
+}
+
+// Moves the second line and the button down from their places for one-line labels, and makes
+// the dialog that much higher. The closed dialog has them at those places again, so that the
+// Size arrows scale the dialog as it was laid out.
+void TErrorDialog::MoveDown(int label2, int button) {
+    Label2->SetTop(Label2->Top() + label2 - movedLabel2_);
+    OKButton->SetTop(OKButton->Top() + button - movedButton_);
+    SetClientSize(ClientWidth(), ClientHeight() + button - movedButton_);
+    movedLabel2_ = label2;
+    movedButton_ = button;
+}
+
 void TErrorDialog::FormClose() {
+    MoveDown(0, 0);
     Label2->SetCaption("");
 }
 

@@ -102,6 +102,10 @@ void HeadlessHost::RequestClose(toolkit::Form& form) {
     form.App().CloseRequested(form);
 }
 
+void HeadlessHost::MoveWindow(toolkit::Form& form, int left, int top) {
+    form.App().WindowMoved(form, {left, top});
+}
+
 std::vector<std::string> HeadlessHost::Failures() const {
     std::vector<std::string> failures = failures_;
     for (const auto& [formName, queue] : modalResponders_) {
@@ -210,6 +214,15 @@ toolkit::Image HeadlessHost::RenderClientArea(const toolkit::Form& form) {
 toolkit::Size HeadlessHost::MeasureText(const toolkit::Font& font, std::string_view text) {
     const int advance = (font.height + 1) / 2 + (font.bold ? 1 : 0);
     return {advance * static_cast<int>(text.size()), LineHeight(font)};
+}
+
+toolkit::Size HeadlessHost::MeasureWrappedText(const toolkit::Font& font, std::string_view text,
+                                               int width) {
+    const int advance = MeasureText(font, "x").width;
+    const int perLine = std::max(1, width / advance);
+    const int count = static_cast<int>(text.size());
+    const int lines = std::max(1, (count + perLine - 1) / perLine);
+    return {std::min(count, perLine) * advance, lines * LineHeight(font)};
 }
 
 // The frame of the desktop the layouts were drawn for: a 3-pixel border on each side and a

@@ -52,6 +52,8 @@ class HeadlessHost : public toolkit::Host {
     void ReleaseBackground(toolkit::Form& form, toolkit::MouseButton button);
     // The window system asks to close the window (its close box, or the window manager).
     void RequestClose(toolkit::Form& form);
+    // The user or the window manager moves the window's outer top left corner there.
+    void MoveWindow(toolkit::Form& form, int left, int top);
 
     // --- scripted answers, used in the order given; one never used is a failure
     void WhenModal(const std::string& formName, ModalResponder responder);
@@ -89,6 +91,9 @@ class HeadlessHost : public toolkit::Host {
     void SetApplicationTitle(const std::string& title) override { title_ = title; }
     void SetApplicationId(const std::string& id) override { applicationId_ = id; }
     toolkit::Size MeasureText(const toolkit::Font& font, std::string_view text) override;
+    // Every character has the same advance here, and lines break after as many as fit.
+    toolkit::Size MeasureWrappedText(const toolkit::Font& font, std::string_view text,
+                                     int width) override;
     int LineHeight(const toolkit::Font& font) override;
     toolkit::Size ScreenSize() override { return screen_; }
     // The fixed frame of the desktop the layouts were drawn for; no window manager reports

@@ -13,6 +13,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_widget.h"
 #include "platform/qt/text_field.h"
+#include "platform/qt/wrapped_text.h"
 #include "platform/toolkit/controls.h"
 
 namespace qt_host {
@@ -22,9 +23,12 @@ using toolkit::Kind;
 
 namespace {
 
-QWidget* NewWidget(Kind kind, QWidget* parent) {
-    switch (kind) {
+QWidget* NewWidget(const toolkit::Control& control, QWidget* parent) {
+    switch (control.kind()) {
         case Kind::Label: {
+            if (dynamic_cast<const toolkit::WrappingLabel*>(&control)) {
+                return new WrappedText(parent);
+            }
             auto* label = new QLabel(parent);
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(false);
@@ -79,6 +83,8 @@ void ShowText(const toolkit::Control& control, QWidget& widget) {
         field->ShowText(static_cast<const toolkit::Edit&>(control));
     } else if (auto* label = qobject_cast<QLabel*>(&widget)) {
         label->setText(ToQt(control.Text(), control.Foreign()));
+    } else if (auto* wrapped = dynamic_cast<WrappedText*>(&widget)) {
+        wrapped->setPlainText(ToQt(control.Text(), control.Foreign()));
     } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
         // "&" underlines the access key, and Qt makes it the button's shortcut, which a screen
         // reader announces. The model handles the key: the widgets override every shortcut.
@@ -112,7 +118,7 @@ void ShowAccessibility(const toolkit::Control& control, QWidget& widget) {
 }  // namespace
 
 QWidget* CreateControlWidget(const toolkit::Control& control, QWidget* parent) {
-    QWidget* widget = NewWidget(control.kind(), parent);
+    QWidget* widget = NewWidget(control, parent);
     // Focus moves only when the model moves it: no click gives a widget the focus, and the
     // window keeps Qt's focus chain out. A screen reader hears which controls can take it.
     widget->setFocusPolicy(control.CanFocus() ? Qt::TabFocus : Qt::NoFocus);

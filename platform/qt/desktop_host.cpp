@@ -7,9 +7,7 @@
 namespace qt_host {
 
 std::unique_ptr<toolkit::Host> MakeDesktopHost() {
-    // Before QtHost creates the QApplication, which starts on the chosen platform.
-    ApplyPlatformChoice();
-    return std::make_unique<QtHost>();
+    return std::make_unique<QtHost>(WindowBuilding::WhenFirstNeeded, ChosenPlatform());
 }
 
 std::unique_ptr<toolkit::EndingWatch> WatchEndings(toolkit::EndingHandlers handlers) {

@@ -123,8 +123,11 @@ bool FormWindow::event(QEvent* event) {
             ReportFrame();
             form_.App().Activate(form_);
             break;
-        case QEvent::Show:
         case QEvent::Move:
+            ReportFrame();
+            ReportPlace();
+            break;
+        case QEvent::Show:
         case QEvent::Resize:
         case QEvent::UpdateRequest:
             // The window manager frames the window once it is mapped; Qt learns the frame
@@ -153,6 +156,18 @@ void FormWindow::ReportFrame() {
     if (reportedFrame_ != frame) {
         reportedFrame_ = frame;
         form_.App().FrameReported(form_, frame);
+    }
+}
+
+// A window's position is its frame's, as the model's. A move the model made finds the model
+// there already; one before the frame is known may be Qt's own placing of the window.
+void FormWindow::ReportPlace() {
+    if (!isVisible() || !reportedFrame_) {
+        return;
+    }
+    const QPoint place = pos();
+    if (place.x() != form_.Left() || place.y() != form_.Top()) {
+        form_.App().WindowMoved(form_, {place.x(), place.y()});
     }
 }
 

@@ -48,6 +48,8 @@ class FormWindow : public QWidget {
     void ShowTransientParent();
     // Tells the model the frame the window system draws, when it is new.
     void ReportFrame();
+    // Tells the model where the window stands when the user or the window manager moved it.
+    void ReportPlace();
     Qt::WindowFlags Flags() const;
 
     toolkit::Form& form_;

@@ -24,13 +24,10 @@ std::optional<std::string> PlatformToRequest(const SessionEnvironment& session) 
 
 // An exception to the program reading no environment settings: these values describe the
 // desktop session it runs in, not settings of the program.
-void ApplyPlatformChoice() {
-    const SessionEnvironment session{
-        EnvironmentValue("WAYLAND_DISPLAY"), EnvironmentValue("XDG_SESSION_TYPE"),
-        EnvironmentValue("DISPLAY"), EnvironmentValue("QT_QPA_PLATFORM")};
-    if (const std::optional<std::string> platform = PlatformToRequest(session)) {
-        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
-    }
+std::optional<std::string> ChosenPlatform() {
+    return PlatformToRequest({EnvironmentValue("WAYLAND_DISPLAY"),
+                              EnvironmentValue("XDG_SESSION_TYPE"), EnvironmentValue("DISPLAY"),
+                              EnvironmentValue("QT_QPA_PLATFORM")});
 }
 
 }  // namespace qt_host

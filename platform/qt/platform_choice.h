@@ -20,8 +20,10 @@ struct SessionEnvironment {
 // that is Qt's own choice, otherwise.
 std::optional<std::string> PlatformToRequest(const SessionEnvironment& session);
 
-// Reads the session's values from the process environment and sets QT_QPA_PLATFORM to the
-// platform to request, if any. Must run before the QApplication exists, which reads it.
-void ApplyPlatformChoice();
+// The platform to request in the session that the process environment describes. It is
+// handed to the QApplication as its -platform argument, so that the environment stays as the
+// program found it: the programs it starts (the PDF viewer, the paint program) run on the
+// desktop's own platform, or on the one the user chose.
+std::optional<std::string> ChosenPlatform();
 
 }  // namespace qt_host

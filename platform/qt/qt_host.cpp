@@ -16,7 +16,9 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/model_timer.h"
 #include "platform/qt/open_file_dialog.h"
+#include "platform/qt/program_icon.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/wrapped_text.h"
 
 namespace qt_host {
 
@@ -68,10 +70,31 @@ auto Find(const Map& map, const Key* key) -> typename Map::mapped_type {
     return found == map.end() ? nullptr : found->second;
 }
 
+// The QApplication's arguments: the program's name, then the platform to start on, if any.
+std::vector<std::string> ApplicationArguments(const std::optional<std::string>& platform) {
+    std::vector<std::string> arguments{"compacting-ratio"};
+    if (platform) {
+        arguments.insert(arguments.end(), {"-platform", *platform});
+    }
+    return arguments;
+}
+
+std::vector<char*> ArgumentPointers(std::vector<std::string>& arguments) {
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) {
+        pointers.push_back(argument.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 }  // namespace
 
-QtHost::QtHost(WindowBuilding building)
-    : application_(std::make_unique<QApplication>(argc_, argv_)),
+QtHost::QtHost(WindowBuilding building, const std::optional<std::string>& platform)
+    : arguments_(ApplicationArguments(platform)),
+      argv_(ArgumentPointers(arguments_)),
+      argc_(static_cast<int>(arguments_.size())),
+      application_(std::make_unique<QApplication>(argc_, argv_.data())),
       keys_(std::make_unique<KeyInput>()),
       building_(building) {
     // Windows are hidden, never closed by Qt, and the model ends the program itself.
@@ -252,13 +275,22 @@ void QtHost::SetApplicationTitle(const std::string& title) {
 }
 
 // The desktop entry's name: the window system's hint by which the task bar finds the entry
-// and its icon for the windows.
+// and its icon for the windows. Window managers that read the icon from the windows
+// themselves get the same icon there.
 void QtHost::SetApplicationId(const std::string& id) {
     QGuiApplication::setDesktopFileName(QString::fromStdString(id));
+    QApplication::setWindowIcon(ProgramIcon(QString::fromStdString(id)));
 }
 
 toolkit::Size QtHost::MeasureText(const toolkit::Font& font, std::string_view text) {
     return {fonts_.TextWidth(font, text), fonts_.LineHeight(font)};
+}
+
+// As the widget of a wrapping label lays its text out.
+toolkit::Size QtHost::MeasureWrappedText(const toolkit::Font& font, std::string_view text,
+                                         int width) {
+    const QSize size = WrappedTextSize(fonts_.FontOf(font), ToQt(text), width);
+    return {size.width(), size.height()};
 }
 
 int QtHost::LineHeight(const toolkit::Font& font) {
@@ -329,6 +361,7 @@ void QtHost::ShowErrorBox(const std::string& caption, const std::string& text) {
     QMessageBox box(QMessageBox::Critical, ToQt(caption), LinesToQt(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    WrapMessageText(box);
     box.exec();
 }
 

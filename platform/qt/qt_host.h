@@ -5,7 +5,10 @@
 
 #include <QImage>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/qt/shared_fonts.h"
 #include "platform/toolkit/application.h"
@@ -26,7 +29,9 @@ enum class WindowBuilding { WhenFirstNeeded, AtOnce };
 
 class QtHost : public toolkit::Host {
   public:
-    explicit QtHost(WindowBuilding building = WindowBuilding::WhenFirstNeeded);
+    // The QApplication starts on the platform given, or on Qt's own choice without one.
+    explicit QtHost(WindowBuilding building = WindowBuilding::WhenFirstNeeded,
+                    const std::optional<std::string>& platform = std::nullopt);
     ~QtHost() override;
     QtHost(const QtHost&) = delete;
     QtHost& operator=(const QtHost&) = delete;
@@ -45,6 +50,8 @@ class QtHost : public toolkit::Host {
     void SetApplicationTitle(const std::string& title) override;
     void SetApplicationId(const std::string& id) override;
     toolkit::Size MeasureText(const toolkit::Font& font, std::string_view text) override;
+    toolkit::Size MeasureWrappedText(const toolkit::Font& font, std::string_view text,
+                                     int width) override;
     int LineHeight(const toolkit::Font& font) override;
     toolkit::Size ScreenSize() override;
     // Nothing: a window's frame is the window manager's, known once the window shows.
@@ -70,10 +77,11 @@ class QtHost : public toolkit::Host {
     void RemoveForm(toolkit::Form& form);
     void ShowFocus(const toolkit::Form& form);
 
-    // QApplication keeps argc and argv for its lifetime.
-    int argc_ = 1;
-    char programName_[17] = "compacting-ratio";
-    char* argv_[2] = {programName_, nullptr};
+    // QApplication keeps argc and argv for its lifetime: the program's name, and -platform
+    // with the platform when one is given.
+    std::vector<std::string> arguments_;
+    std::vector<char*> argv_;
+    int argc_;
     std::unique_ptr<QApplication> application_;
     std::unique_ptr<KeyInput> keys_;
     WindowBuilding building_;

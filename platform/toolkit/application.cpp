@@ -370,6 +370,10 @@ void Application::FrameReported(Form& form, const Frame& frame) {
     }
 }
 
+void Application::WindowMoved(Form& form, Point where) {
+    form.TakePlace(where);
+}
+
 void Application::SettingsChanged() {
     if (OnSettingsChange) {
         Dispatch([&] { OnSettingsChange(); });

@@ -61,6 +61,9 @@ class Application {
     // The window system has drawn the window's frame (once the window is shown, again when it
     // changes). The window keeps its client size; windows not shown yet expect the same frame.
     void FrameReported(Form& form, const Frame& frame);
+    // The user or the window manager moved the window: its outer top left corner now stands
+    // there. The window keeps its size, and the host is not told back of the move it made.
+    void WindowMoved(Form& form, Point where);
     // The user's regional settings changed.
     void SettingsChanged();
 

@@ -25,6 +25,23 @@ void Label::AdjustSize() {
     }
 }
 
+void WrappingLabel::SetWrapWidth(int width) {
+    wrapWidth_ = std::max(0, width);
+    AdjustSize();
+}
+
+void WrappingLabel::AdjustSize() {
+    Host* target = host();
+    if (!target) {
+        return;
+    }
+    Size size = target->MeasureText(GetFont(), Caption());
+    if (wrapWidth_ > 0 && size.width > wrapWidth_) {
+        size = target->MeasureWrappedText(GetFont(), Caption(), wrapWidth_);
+    }
+    SetBounds({Left(), Top(), size.width, size.height});
+}
+
 void Edit::SetText(std::string text) {
     if (text == Text() && Foreign().empty()) {
         return;

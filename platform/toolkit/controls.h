@@ -23,6 +23,22 @@ class Label : public Control {
     void AdjustSize() override;
 };
 
+// A label whose caption, when it is wider than the wrap width, wraps onto further lines: at
+// blanks where it can, anywhere in a word too long for a line (a path). Its width is then the
+// wrap width at most, and its height follows the lines. A wrap width of 0 keeps one line. The
+// desktop host lets the user select its text.
+class WrappingLabel : public Label {
+  public:
+    using Label::Label;
+    void SetWrapWidth(int width);
+
+  protected:
+    void AdjustSize() override;
+
+  private:
+    int wrapWidth_ = 0;
+};
+
 // A single-line text field; its height follows its font.
 class Edit : public Control {
   public:

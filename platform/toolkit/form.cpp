@@ -82,6 +82,11 @@ void Form::TakeFrame(const Frame& frame) {
     SetClientSize(clientWidth, clientHeight);
 }
 
+void Form::TakePlace(Point where) {
+    bounds_.left = where.x;
+    bounds_.top = where.y;
+}
+
 void Form::FocusFirst() {
     const std::vector<Control*> sequence = TabSequence();
     if (!sequence.empty()) {

@@ -102,6 +102,8 @@ class Form : public Component, public Placement<Form> {
     void AppendTabStops(const Panel* parent, std::vector<Control*>& out) const;
     // A new frame around the same client area.
     void TakeFrame(const Frame& frame);
+    // The place the window system moved the window to; the host has shown it already.
+    void TakePlace(Point where);
 
     Application& application_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -48,6 +48,9 @@ class Host {
     virtual void SetApplicationId(const std::string& id) = 0;
 
     virtual Size MeasureText(const Font& font, std::string_view text) = 0;
+    // The text wrapped onto lines of at most width pixels, at blanks where it can and anywhere
+    // in a word too long for a line.
+    virtual Size MeasureWrappedText(const Font& font, std::string_view text, int width) = 0;
     virtual int LineHeight(const Font& font) = 0;
     virtual Size ScreenSize() = 0;
     // The frame a window has until the window system reports the one it draws.

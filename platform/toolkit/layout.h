@@ -16,9 +16,9 @@
 namespace toolkit {
 
 template <typename Window>
-using ControlMember =
-    std::variant<Label * Window::*, Edit * Window::*, Memo * Window::*, Button * Window::*,
-                 RadioButton * Window::*, Panel * Window::*, SpinButton * Window::*>;
+using ControlMember = std::variant<Label * Window::*, WrappingLabel * Window::*, Edit * Window::*,
+                                   Memo * Window::*, Button * Window::*, RadioButton * Window::*,
+                                   Panel * Window::*, SpinButton * Window::*>;
 
 inline constexpr int kNoTabStop = -1;
 

@@ -64,10 +64,21 @@ report="$(update-mime-database "$prefix/share/mime" 2>&1)" || fail "update-mime-
 grep -qx "50:$type:\*\.CRC:cs" "$prefix/share/mime/globs2" || fail "no case-sensitive *.CRC glob"
 grep -qx "50:$type:\*\.crc" "$prefix/share/mime/globs2" || fail "no *.crc glob in any case"
 
+# Each man page formats without a warning, and names the program it describes.
+for page in compacting-ratio crcalc; do
+    manual="$prefix/share/man/man1/$page.1.gz"
+    report="$(gzip -dc "$manual" | groff -man -ww -z -Tutf8 2>&1)" || fail "groff fails on $page.1"
+    [ -z "$report" ] || fail "groff warns on $page.1: $report"
+    gzip -dc "$manual" | grep -qF "$page \\- " || fail "$page.1 does not name $page"
+done
+
 changelog="$prefix/share/doc/compacting-ratio/changelog.gz"
 [ "$(gzip -dc "$changelog" | head -n 1 | cut -d' ' -f1,2)" = "compacting-ratio ($version)" ] ||
     fail "the changelog's newest entry is not $version"
-# The program tells the same version; it reads its arguments before it needs a display.
+# The program tells the same version and its usage; it reads its arguments before it needs a
+# display.
 [ "$("$prefix/bin/compacting-ratio" --version)" = "compacting-ratio $version" ] ||
     fail "the installed program does not say it is $version"
+[ "$("$prefix/bin/compacting-ratio" -h | head -n 1)" = "Usage: compacting-ratio [--] [FILE]" ] ||
+    fail "the installed program does not explain itself on -h"
 echo "The installed tree is complete and valid."

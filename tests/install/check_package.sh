@@ -45,5 +45,8 @@ echo "${report:-lintian: no findings}"
 if grep -q '^E: ' <<<"$report"; then
     fail "lintian reports errors"
 fi
+if grep -q ' no-manual-page ' <<<"$report"; then
+    fail "lintian finds a program without a man page"
+fi
 [ "$status" -eq 0 ] || fail "lintian failed: $(grep -v 'running with root privileges' "$errors")"
 echo "The package is complete and lintian finds no error."

@@ -6,6 +6,7 @@ cr_installed_files() {
     local id="$1" size
     echo "bin/compacting-ratio"
     echo "bin/crcalc"
+    echo "share/man/man1/compacting-ratio.1.gz"
     echo "share/man/man1/crcalc.1.gz"
     echo "share/applications/$id.desktop"
     echo "share/metainfo/$id.metainfo.xml"

@@ -9,10 +9,13 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
+#include <optional>
 
 #include "platform/toolkit/open_dialog.h"
 #include "tests/qt/qt_host_fixture.h"
+#include "tests/qt/wrapped_text_check.h"
 
 namespace qt_host_test {
 namespace {
@@ -107,6 +110,33 @@ TEST_F(LoopTest, TheErrorBoxIsModalAndTheTimerThatShowedItKeepsFiring) {
     EXPECT_EQ(caption, "Compacting Ratio");
     EXPECT_EQ(text, "Cannot open C:\\ratio.crt.");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(LoopTest, ALongPathInTheErrorBoxWrapsWithinTheScreenAndStaysSelectable) {
+    ShowForm();
+    // A path without blanks, far wider than the screen.
+    const std::string path = "/home/" + std::string(300, 'x') + "/Quorvanta/Current.DAT";
+    std::optional<WrappedTextSeen> seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* text = box ? box->findChild<QTextEdit*>() : nullptr;
+        if (!text || !text->isVisible()) {
+            return;
+        }
+        poll.stop();
+        seen = SeeWrappedText(*box, *text);
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(10);
+    QTimer::singleShot(20000, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
+        }
+    });
+    app.ShowError("Cannot open file " + path);
+    ASSERT_TRUE(seen) << "the box shows its text wrapped";
+    ExpectWrappedWithinTheScreen(*seen, QString::fromStdString("Cannot open file " + path + "."));
 }
 
 TEST_F(LoopTest, TheOpenDialogReturnsTheChosenFile) {

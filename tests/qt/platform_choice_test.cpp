@@ -79,28 +79,21 @@ class ScopedSession {
     std::array<std::pair<bool, QByteArray>, 4> earlier_;
 };
 
-struct ApplyCase {
-    const char* session;
-    SessionEnvironment environment;
-    std::optional<std::string> qtPlatform;  // QT_QPA_PLATFORM after the choice; none: unset
-};
+std::optional<std::string> QtPlatformVariable() {
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM")
+               ? std::optional(qgetenv("QT_QPA_PLATFORM").toStdString())
+               : std::nullopt;
+}
 
-const ApplyCase kApplied[] = {
-    {"Wayland session with XWayland", {"wayland-0", "wayland", ":0", ""}, "xcb"},
-    {"Wayland without XWayland", {"wayland-0", "wayland", "", ""}, std::nullopt},
-    {"user chose offscreen", {"wayland-0", "wayland", ":0", "offscreen"}, "offscreen"},
-    {"X11 session", {"", "x11", ":0", ""}, std::nullopt},
-};
-
-TEST(PlatformChoiceTest, ApplyingTheChoiceSetsTheQtPlatformOfTheProcess) {
-    for (const ApplyCase& applied : kApplied) {
-        const ScopedSession session(applied.environment);
-        ApplyPlatformChoice();
-        const std::optional<std::string> qtPlatform =
-            qEnvironmentVariableIsSet("QT_QPA_PLATFORM")
-                ? std::optional(qgetenv("QT_QPA_PLATFORM").toStdString())
-                : std::nullopt;
-        EXPECT_EQ(qtPlatform, applied.qtPlatform) << applied.session;
+// The programs the calculator starts inherit its environment: the platform it chose for
+// itself must not be in it, the one the user chose must stay.
+TEST(PlatformChoiceTest, TheChoiceIsReadFromTheEnvironmentAndLeavesItAsItWas) {
+    for (const ChoiceCase& choice : kChoices) {
+        const ScopedSession session(choice.environment);
+        EXPECT_EQ(ChosenPlatform(), choice.platform) << choice.session;
+        const std::string& own = choice.environment.qtPlatform;
+        EXPECT_EQ(QtPlatformVariable(), own.empty() ? std::nullopt : std::optional(own))
+            << choice.session;
     }
 }
 

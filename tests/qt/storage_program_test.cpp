@@ -16,6 +16,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 #include <array>
@@ -368,15 +369,15 @@ TEST_F(DesktopOpenDialogTest, QtsDialogListsTheSavedCalculationsAndAMissingNameI
     ui::TErrorDialog& error = program.ErrorDialog();
     QString errorTitle;
     QString errorText;
-    script.WhenReady([&] { return Showing(host, error); },
-                     [&] {
-                         RealUser errorUser(host, error);
-                         ASSERT_TRUE(errorUser.WaitUntilShown());
-                         errorTitle = errorUser.Window()->windowTitle();
-                         errorText =
-                             qobject_cast<QLabel*>(errorUser.WidgetOf(*error.Label1))->text();
-                         errorUser.Click(*error.OKButton);
-                     });
+    script.WhenReady(
+        [&] { return Showing(host, error); },
+        [&] {
+            RealUser errorUser(host, error);
+            ASSERT_TRUE(errorUser.WaitUntilShown());
+            errorTitle = errorUser.Window()->windowTitle();
+            errorText = qobject_cast<QTextEdit*>(errorUser.WidgetOf(*error.Label1))->toPlainText();
+            errorUser.Click(*error.OKButton);
+        });
     OpenTyped("Missing", [&](QFileDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Open Saved CR Calculation");
         EXPECT_EQ(QFileInfo(dialog.directory().absolutePath()).canonicalFilePath(),

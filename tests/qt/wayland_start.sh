@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the desktop host on a Wayland desktop under a headless Weston: without XWayland it
 # runs on the wayland platform; with an X server beside it (Xvfb stands in for XWayland) on
-# xcb; a platform the user chose wins either way. Skipped when weston, Xvfb or Qt's wayland
-# platform (qt6-wayland) is missing. Usage: wayland_start.sh <platform_probe>
+# xcb; a platform the user chose wins either way. The programs it starts get the platform the
+# user chose, never the one the program chose for itself. Skipped when weston, Xvfb or Qt's
+# wayland platform (qt6-wayland) is missing. Usage: wayland_start.sh <platform_probe>
 set -uo pipefail
 probe="$1"
 skipped=77
@@ -61,32 +62,35 @@ fi
 display=":$(cat "$runtime/display")"
 
 failures=0
-# Runs the probe in the environment given and compares the platform it started on.
+# Runs the probe in the environment given and compares the platform it started on, and the
+# QT_QPA_PLATFORM of the program it started ("unset" for none).
 expect_platform() {
-    local expected="$1" case="$2"
-    shift 2
-    local started
-    started="$(env "$@" "$probe" 2>"$runtime/probe.log")"
+    local expected="$1" passed="$2" case="$3"
+    shift 3
+    local started seen=""
+    rm -f "$runtime/started"
+    started="$(env "$@" "$probe" "$runtime/started" 2>"$runtime/probe.log")"
     if grep -q 'Could not find the Qt platform plugin "wayland"' "$runtime/probe.log"; then
         echo "SKIPPED: Qt's wayland platform is not installed (Debian package qt6-wayland)"
         exit "$skipped"
     fi
-    if [ "$started" = "$expected" ]; then
-        echo "ok: $case: $started"
+    wait_until test -s "$runtime/started" && seen="$(cat "$runtime/started")"
+    if [ "$started" = "$expected" ] && [ "$seen" = "$passed" ]; then
+        echo "ok: $case: $started, started programs get $seen"
     else
-        echo "FAILED: $case: expected $expected, started on '${started}':"
+        echo "FAILED: $case: expected $expected and $passed, got '${started}' and '${seen}':"
         cat "$runtime/probe.log"
         failures=$((failures + 1))
     fi
 }
 
 wayland=(WAYLAND_DISPLAY=compacting-ratio XDG_SESSION_TYPE=wayland)
-expect_platform wayland "Wayland without XWayland" "${wayland[@]}"
-expect_platform wayland "Wayland display alone" WAYLAND_DISPLAY=compacting-ratio
-expect_platform xcb "Wayland with XWayland" "${wayland[@]}" DISPLAY="$display"
-expect_platform wayland "user chose wayland" "${wayland[@]}" DISPLAY="$display" \
+expect_platform wayland unset "Wayland without XWayland" "${wayland[@]}"
+expect_platform wayland unset "Wayland display alone" WAYLAND_DISPLAY=compacting-ratio
+expect_platform xcb unset "Wayland with XWayland" "${wayland[@]}" DISPLAY="$display"
+expect_platform wayland wayland "user chose wayland" "${wayland[@]}" DISPLAY="$display" \
     QT_QPA_PLATFORM=wayland
-expect_platform offscreen "user chose offscreen" "${wayland[@]}" DISPLAY="$display" \
+expect_platform offscreen offscreen "user chose offscreen" "${wayland[@]}" DISPLAY="$display" \
     QT_QPA_PLATFORM=offscreen
-expect_platform xcb "X11 session" XDG_SESSION_TYPE=x11 DISPLAY="$display"
+expect_platform xcb unset "X11 session" XDG_SESSION_TYPE=x11 DISPLAY="$display"
 exit $((failures > 0))

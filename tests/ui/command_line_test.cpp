@@ -99,6 +99,26 @@ INSTANTIATE_TEST_SUITE_P(
                      ""},
         ArgumentCase{"Help", {"--help"}, "/", std::nullopt, 0, kHelp, ""},
         ArgumentCase{"HelpAfterAFile", {"Cable7.CRC", "--help"}, "/", std::nullopt, 0, kHelp, ""},
+        ArgumentCase{"ShortHelp", {"-h"}, "/", std::nullopt, 0, kHelp, ""},
+        ArgumentCase{"EndOfOptionsAlone", {"--"}, "/home/u", std::nullopt, -1, "", ""},
+        ArgumentCase{
+            "DashFileAfterEndOfOptions", {"--", "-x.CRC"}, "/home/u", "/home/u/-x.CRC", -1, "", ""},
+        ArgumentCase{"OptionNamesAfterEndOfOptionsAreFiles",
+                     {"--", "--help"},
+                     "/home/u",
+                     "/home/u/--help",
+                     -1,
+                     "",
+                     ""},
+        ArgumentCase{
+            "FileBeforeEndOfOptions", {"a.CRC", "--"}, "/home/u", "/home/u/a.CRC", -1, "", ""},
+        ArgumentCase{"SecondEndOfOptionsIsAFile",
+                     {"--", "--", "a.CRC"},
+                     "/",
+                     std::nullopt,
+                     2,
+                     "",
+                     "compacting-ratio: only one calculation file can be opened"},
         ArgumentCase{
             "Version", {"--version"}, "/", std::nullopt, 0, "compacting-ratio 1.2.3\n", ""},
         ArgumentCase{"UnknownOption",
@@ -121,9 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
             "EmptyName", {""}, "/", std::nullopt, 2, "", "compacting-ratio: an empty file name"}),
     [](const testing::TestParamInfo<ArgumentCase>& info) { return info.param.name; });
 
-TEST(StartArgumentsHelp, NamesTheFileArgumentAndBothOptions) {
-    EXPECT_EQ(kHelp.rfind("Usage: compacting-ratio [FILE]\n", 0), 0u) << kHelp;
-    EXPECT_NE(kHelp.find("--help | --version"), std::string::npos) << kHelp;
+TEST(StartArgumentsHelp, NamesTheFileArgumentAndEveryOption) {
+    EXPECT_EQ(kHelp.rfind("Usage: compacting-ratio [--] [FILE]\n", 0), 0u) << kHelp;
+    EXPECT_NE(kHelp.find("-h | --help | --version"), std::string::npos) << kHelp;
 }
 
 // --- opening the file after the start

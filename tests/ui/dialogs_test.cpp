@@ -20,6 +20,8 @@ class ErrorDialogTest : public ProgramTest {
         host.WhenModal("ErrorDialog", [&, withEsc](toolkit::Form& shown) {
             seenWidth = shown.Width();
             seenButtonLeft = Dialog().OKButton->Left();
+            seen = {Dialog().Label1->Height(), Dialog().Label2->Top(), Dialog().OKButton->Top(),
+                    shown.ClientHeight()};
             if (withEsc) {
                 host.PressKey(shown, keys::Escape);
             } else {
@@ -36,6 +38,11 @@ class ErrorDialogTest : public ProgramTest {
 
     int seenWidth = 0;
     int seenButtonLeft = 0;
+    // The heights and places that wrapping changes, while the dialog was open.
+    struct Heights {
+        int label1Height, label2Top, buttonTop, clientHeight;
+        bool operator==(const Heights&) const = default;
+    } seen{};
 };
 
 TEST_F(ErrorDialogTest, FitsItsWidthToTheMessageWithAMinimum) {
@@ -61,8 +68,39 @@ TEST_F(ErrorDialogTest, StaysOnTheScreenAndNeverMovesBackRight) {
     EXPECT_EQ(Dialog().Left(), 800 - 544 - 2);
     Report("short");
     EXPECT_EQ(Dialog().Left(), 254) << "a later short message leaves it there";
+}
+
+TEST_F(ErrorDialogTest, AMessageWiderThanTheScreenWrapsAndTheDialogGrowsDownByItsLines) {
+    host.SetScreenSize({800, 600});
+    const int line = host.LineHeight(Dialog().Label1->GetFont());
+    struct Case {
+        int messageWidth;
+        int labelWidth, lines;
+    };
+    // The label wraps at 800 - 40 - 2 * 2 = 756 pixels, 108 characters of 7 pixels.
+    for (const Case& c :
+         {Case{903, 756, 2}, Case{2268, 756, 3}, Case{756, 756, 1}, Case{7, 7, 1}}) {
+        SCOPED_TRACE(c.messageWidth);
+        const std::string message = MessageOfWidth(c.messageWidth);
+        Report(message);
+        EXPECT_EQ(Dialog().Label1->Caption(), message) << "the whole message, unchanged";
+        EXPECT_EQ(Dialog().Label1->Width(), c.labelWidth);
+        const int further = (c.lines - 1) * line;
+        EXPECT_EQ(seen, (Heights{c.lines * line, 26 + further, 44 + further, 75 + further}));
+        EXPECT_LE(Dialog().Left(), 800 - seenWidth - 2);
+        EXPECT_GE(Dialog().Left(), 0) << "never wider than the screen";
+        EXPECT_EQ(Dialog().OKButton->Top(), 44) << "closed, it is laid out for one line again";
+        EXPECT_EQ(Dialog().ClientHeight(), 75);
+    }
+}
+
+TEST_F(ErrorDialogTest, TheSizeArrowsScaleTheDialogAsLaidOutForOneLine) {
+    SettleStart();
+    host.SetScreenSize({800, 600});
     Report(MessageOfWidth(903));
-    EXPECT_EQ(Dialog().Left(), 800 - 943 - 2) << "wider than the screen: off its left edge";
+    host.Press(*AdjForm().SizeSpin, MouseButton::Left);  // the up arrow
+    EXPECT_EQ(Dialog().OKButton->Top(), 55);
+    EXPECT_EQ(Dialog().Label2->Top(), 32);
 }
 
 TEST_F(ErrorDialogTest, OkHidesTheSecondLineAndEveryCloseEmptiesIt) {

@@ -84,6 +84,16 @@ TEST_F(ScalingTest, ReducingGivesBackEveryPositionSizeAndFont) {
     EXPECT_EQ(Snapshot(App()), normal);
 }
 
+TEST_F(ScalingTest, AWindowMovedByTheUserIsScaledFromWhereItStands) {
+    host.MoveWindow(Compact1(), 300, 200);
+    const Geometry moved = Snapshot(App());
+    Enlarge();
+    EXPECT_EQ(Compact1().Left(), 375);
+    EXPECT_EQ(Compact1().Top(), 250);
+    Reduce();
+    EXPECT_EQ(Snapshot(App()), moved);
+}
+
 TEST_F(ScalingTest, DieCountsChosenWhileEnlargedUseTheLargerWidths) {
     Enlarge();
     struct Case {
