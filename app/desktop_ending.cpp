@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "platform/os/system.h"
+#include "platform/os/termination_signals.h"
+#include "ui/command_launcher.h"
 #include "ui/recovery.h"
 
 namespace app {
@@ -12,8 +14,7 @@ int EndUnattended(Program& program) {
     int status = 0;
     try {
         if (const auto written = ui::CloseUnattended(program.Context())) {
-            std::cerr << "compacting-ratio: the calculation is kept in " << os::DiskPath(*written)
-                      << '\n';
+            std::cerr << "compacting-ratio: the calculation is kept in " << *written << '\n';
         }
     } catch (const std::exception& error) {
         std::cerr << "compacting-ratio: " << error.what() << '\n';
@@ -31,8 +32,23 @@ bool EndSession(Program& program) {
 
 int RunWithEndings(Program& program, const toolkit::WatchEndingsFunction& watchEndings) {
     int status = 0;
+    os::TerminationSignals signals;
+    ui::RecoveryReadiness readiness(program.Context());
+    // Between events, where nothing changes the window; a preparation that fails keeps the one
+    // before, and the loop goes on.
+    const auto prepare = [&] {
+        try {
+            if (readiness.Refresh()) {
+                const ui::ProgramValues& values = program.Values();
+                signals.Prepare(os::DiskPath(values.BaseFolder),
+                                os::DiskPath(ui::GuideBatchFile(values)), readiness.Calculation());
+            }
+        } catch (const std::exception&) {
+        }
+    };
     const auto watch = watchEndings({.unattended = [&] { return status = EndUnattended(program); },
-                                     .attended = [&] { return EndSession(program); }});
+                                     .attended = [&] { return EndSession(program); },
+                                     .idle = prepare});
     program.Run();
     return status;
 }

@@ -17,7 +17,8 @@ int EndUnattended(Program& program);
 // that fails shows its error and keeps the window, as does a modal window that is open.
 bool EndSession(Program& program);
 
-// Runs the program with the desktop's ends watched; answers the exit status.
+// Runs the program with the desktop's ends watched; answers the exit status. A termination
+// signal ends it at once, keeping the calculation as it stood when the loop was last idle.
 int RunWithEndings(Program& program, const toolkit::WatchEndingsFunction& watchEndings);
 
 }  // namespace app

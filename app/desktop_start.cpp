@@ -1,10 +1,12 @@
 #include "app/desktop_start.h"
 
 #include <exception>
+#include <iostream>
 #include <memory>
 
 #include "app/desktop_ending.h"
 #include "ui/outside_openings.h"
+#include "ui/recovery.h"
 
 namespace app {
 
@@ -34,6 +36,11 @@ int RunAsRunningCopy(Program& program, toolkit::RunningCopy& runningCopy,
                      const std::optional<std::string>& file,
                      const toolkit::WatchEndingsFunction& watchEndings) {
     ui::OutsideOpenings openings(program.Context());
+    openings.AtStartDone = [&program] { ui::AnnounceRecoveries(program.Context()); };
+    if (const std::string& failure = runningCopy.Failure(); !failure.empty()) {
+        std::cerr << "compacting-ratio: " << failure << '\n';
+        program.LogForm().LogLine(failure);
+    }
     if (file) {
         openings.OpenAtStart(*file);
     }

@@ -25,8 +25,10 @@ int RunDesktopProgram(toolkit::Host& host, os::System& system,
                       const std::optional<std::string>& file = std::nullopt,
                       const toolkit::ClaimRunningCopyFunction& claimRunningCopy = {});
 
-// Runs the program with the desktop's ends watched: it opens file (a program path) once its
-// start is done, and the files that later starts hand to runningCopy as they come.
+// Runs the program with the desktop's ends watched: once its start is done it tells of the
+// recoveries kept since the last start and opens file (a program path), and then the files
+// that later starts hand to runningCopy as they come. A running copy that later starts cannot
+// reach is said on standard error and in the error log.
 int RunAsRunningCopy(Program& program, toolkit::RunningCopy& runningCopy,
                      const std::optional<std::string>& file,
                      const toolkit::WatchEndingsFunction& watchEndings);

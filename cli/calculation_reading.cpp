@@ -5,6 +5,7 @@
 #include "cli/exit_status.h"
 #include "cli/file_arguments.h"
 #include "cli/file_reading.h"
+#include "cli/terminal.h"
 #include "core/calculation_file.h"
 #include "core/numbers.h"
 
@@ -58,6 +59,10 @@ std::optional<std::string> RejectionReason(const core::LineList& lines) {
 CalculationReading ReadCalculation(const std::string& path) {
     core::LineList lines;
     const ReadStatus status = ReadLines(path, lines, core::kLinesReadersUse);
+    if (status == ReadStatus::LineTooLong) {
+        return {CalculationReading::Outcome::Rejected,
+                "a line longer than " + std::to_string(kLongestLine) + " bytes"};
+    }
     if (status != ReadStatus::Read) {
         return {OutcomeOf(status), {}};
     }
@@ -94,7 +99,7 @@ int ForEachCalculation(
     for (const std::string& path : CalculationFilePaths(arguments)) {
         const CalculationReading reading = ReadCalculation(path);
         if (reading.outcome != CalculationReading::Outcome::Accepted) {
-            err << path << ": " << TroubleText(reading) << '\n';
+            err << TerminalText(path) << ": " << TroubleText(reading) << '\n';
             status = kExitFailed;
             continue;
         }

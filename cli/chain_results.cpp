@@ -27,10 +27,10 @@ ResultText Shown(const ResultText& field) {
 
 }  // namespace
 
-ChainRows CalculateRows(const core::ChainInputs& inputs) {
+ChainRows CalculateRows(const core::ChainInputs& inputs, char decimalSeparator) {
     WindowFields fields;
     for (const core::FieldOperation& operation :
-         core::CalculateDieChain(inputs, core::kPiValue, '.')) {
+         core::CalculateDieChain(inputs, core::kPiValue, decimalSeparator)) {
         Apply(operation, fields);
     }
     ChainRows rows;
@@ -47,12 +47,12 @@ ChainRows CalculateRows(const core::ChainInputs& inputs) {
     return rows;
 }
 
-int ShownDieCount(const ChainRows& rows, int dieCount) {
-    int shown = dieCount;
-    while (shown < core::kDieCount && !rows[shown].ratio.text.empty()) {
-        ++shown;
+int ListedDieCount(const ChainRows& rows, int dieCount) {
+    int listed = dieCount;
+    while (listed < core::kDieCount && !rows[listed].ratio.text.empty()) {
+        ++listed;
     }
-    return shown;
+    return listed;
 }
 
 }  // namespace cli

@@ -23,11 +23,12 @@ struct DieRow {
 
 using ChainRows = std::array<DieRow, core::kDieCount>;
 
-// Runs core::CalculateDieChain with a point as decimal separator on result fields that start
-// empty, and gathers the fields of each die.
-ChainRows CalculateRows(const core::ChainInputs& inputs);
+// Runs core::CalculateDieChain with the decimal separator on result fields that start empty,
+// and gathers the fields of each die.
+ChainRows CalculateRows(const core::ChainInputs& inputs, char decimalSeparator = '.');
 
-// The number of dies to show: the die count, and further dies as long as they have a result.
-int ShownDieCount(const ChainRows& rows, int dieCount);
+// The dies that show and csv list: those of the die count, then every later die as long as it
+// has results, since the window calculates them though it hides their columns.
+int ListedDieCount(const ChainRows& rows, int dieCount);
 
 }  // namespace cli

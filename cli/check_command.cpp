@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/file_arguments.h"
+#include "cli/terminal.h"
 
 namespace cli {
 namespace {
@@ -33,14 +34,14 @@ int RunCheck(const std::vector<std::string>& arguments,
         try {
             checked.push_back(dataFolder());
         } catch (const std::runtime_error& error) {
-            err << "crcalc: " << error.what() << '\n';
+            err << "crcalc: " << TerminalText(error.what()) << '\n';
             return kExitFailed;
         }
     }
     int status = kExitOk;
     for (const std::string& path : CalculationFilePaths(checked)) {
         const CalculationReading reading = ReadCalculation(path);
-        out << path << ": " << Verdict(reading) << '\n';
+        out << TerminalText(path) << ": " << Verdict(reading) << '\n';
         if (reading.outcome != CalculationReading::Outcome::Accepted) {
             status = kExitFailed;
         }

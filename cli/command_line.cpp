@@ -8,6 +8,7 @@
 #include "cli/commands.h"
 #include "cli/die_arguments.h"
 #include "cli/exit_status.h"
+#include "cli/terminal.h"
 
 namespace cli {
 namespace {
@@ -18,8 +19,8 @@ constexpr const char* kMainFooter = R"(Examples:
   crcalc csv ~/Quorvanta > dies.csv
   crcalc check
   crcalc design --cr 0.92 10/2.5/12 ?/2.5/6
-Exit status: 0 when all went well, 1 when a file failed or a design is impossible,
-2 for a wrong command line.
+Exit status: 0 when all went well, 1 when a file failed, no die could be computed,
+a design is impossible or the output could not be written, 2 for a wrong command line.
 )";
 
 constexpr const char* kDieHelp =
@@ -31,6 +32,7 @@ struct Choices {
     std::vector<std::string> files;
     std::vector<std::string> dies;
     std::string separator = ",";
+    CsvOptions csv;
     std::vector<float> wantedRatios;
 };
 
@@ -78,6 +80,45 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+int UsageError(CLI::App& program, const std::string& message, std::ostream& err) {
+    err << "crcalc: " << TerminalText(OneLine(message)) << '\n' << UsageOf(program);
+    return kExitUsage;
+}
+
+// A write that failed, however far the output got, fails the run.
+int Flushed(int status, std::ostream& out, std::ostream& err) {
+    if (!out.flush()) {
+        err << "crcalc: the output could not be written\n";
+        return kExitFailed;
+    }
+    return status;
+}
+
+// Runs the subcommand that the parsed command line chose.
+int RunChosen(CLI::App& program, Choices& choices, const Surroundings& surroundings,
+              std::ostream& out, std::ostream& err) {
+    const std::string chosen = program.get_subcommands().front()->get_name();
+    if (chosen == "calc") {
+        return RunCalc(DiesFrom(choices.dies), surroundings.mark, out, err);
+    }
+    if (chosen == "show") {
+        return RunShow(choices.files, surroundings.mark, out, err);
+    }
+    if (chosen == "csv") {
+        choices.csv.separator = choices.separator.front();
+        return RunCsv(choices.files, choices.csv, out, err);
+    }
+    if (chosen == "check") {
+        return RunCheck(choices.files, surroundings.dataFolder, out, err);
+    }
+    const std::vector<core::DieInputTexts> dies = DiesFrom(choices.dies);
+    if (const std::optional<std::string> problem =
+            DesignCommandLineProblem(dies, choices.wantedRatios)) {
+        return UsageError(program, *problem, err);
+    }
+    return RunDesign(dies, choices.wantedRatios, surroundings.mark, out, err);
+}
+
 }  // namespace
 
 int RunCrcalc(int argc, const char* const argv[], const Surroundings& surroundings,
@@ -104,11 +145,23 @@ int RunCrcalc(int argc, const char* const argv[], const Surroundings& surroundin
     CLI::App* csv = program.add_subcommand(
         "csv", "one CSV row per die per calculation file, for a spreadsheet");
     AddFilesOption(*csv, choices, "a calculation file, or a folder of them (*.CRC)");
-    csv->add_option("--separator", choices.separator, "the cell separator: , or ;")
-        ->check(CLI::IsMember({",", ";"}));
+    CLI::Option* separator =
+        csv->add_option("--separator", choices.separator, "the cell separator: , or ;")
+            ->check(CLI::IsMember({",", ";"}));
+    csv->add_flag("--decimal-comma", choices.csv.decimalComma,
+                  "semicolons between the cells and commas in the numbers, for spreadsheets "
+                  "that write 0,75")
+        ->excludes(separator);
+    csv->add_flag("--excel", choices.csv.excel,
+                  "begin with a UTF-8 byte-order mark, so that Excel reads letters such as "
+                  "\"\xC3\x98\" right");
+    csv->add_flag("--raw", choices.csv.raw,
+                  "keep cells that begin with = + - @ a tab or a carriage return as they are "
+                  "(otherwise such a cell that is not a number gets a leading ')");
     csv->footer(
         "Examples:\n  crcalc csv ~/Quorvanta/*.CRC > dies.csv\n"
-        "  crcalc csv --separator ';' ~/Quorvanta > dies.csv\n");
+        "  crcalc csv --separator ';' ~/Quorvanta > dies.csv\n"
+        "  crcalc csv --excel --decimal-comma ~/Quorvanta > dies.csv\n");
 
     CLI::App* check = program.add_subcommand(
         "check", "whether the calculator opens each calculation file, and why not");
@@ -139,29 +192,15 @@ int RunCrcalc(int argc, const char* const argv[], const Surroundings& surroundin
             throw CLI::RequiredError("A subcommand");
         }
     } catch (const CLI::CallForHelp& request) {
-        return program.exit(request, out, err);
+        return Flushed(program.exit(request, out, err), out, err);
     } catch (const CLI::CallForAllHelp& request) {
-        return program.exit(request, out, err);
+        return Flushed(program.exit(request, out, err), out, err);
     } catch (const CLI::CallForVersion& request) {
-        return program.exit(request, out, err);
+        return Flushed(program.exit(request, out, err), out, err);
     } catch (const CLI::ParseError& error) {
-        err << "crcalc: " << OneLine(error.what()) << '\n' << UsageOf(program);
-        return kExitUsage;
+        return UsageError(program, error.what(), err);
     }
-
-    if (*calc) {
-        return RunCalc(DiesFrom(choices.dies), surroundings.mark, out);
-    }
-    if (*show) {
-        return RunShow(choices.files, surroundings.mark, out, err);
-    }
-    if (*csv) {
-        return RunCsv(choices.files, choices.separator.front(), out, err);
-    }
-    if (*check) {
-        return RunCheck(choices.files, surroundings.dataFolder, out, err);
-    }
-    return RunDesign(DiesFrom(choices.dies), choices.wantedRatios, surroundings.mark, out, err);
+    return Flushed(RunChosen(program, choices, surroundings, out, err), out, err);
 }
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 // The subcommands of crcalc, each on its arguments and streams; each returns the exit status.
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,19 +12,35 @@
 
 namespace cli {
 
-// The table of each calculation file (a folder stands for its calculation files).
+// The table of each calculation file (a folder stands for its calculation files), with the
+// dies of its die count; on err why a die has no results.
 int RunShow(const std::vector<std::string>& arguments, RatioMark mark, std::ostream& out,
             std::ostream& err);
-// The table of the dies given in order (one to five).
-int RunCalc(const std::vector<core::DieInputTexts>& dies, RatioMark mark, std::ostream& out);
-// One CSV row per die of each calculation file, after a heading row.
-int RunCsv(const std::vector<std::string>& arguments, char separator, std::ostream& out,
+// The table of the dies given in order (one to five); on err why a die has no results.
+int RunCalc(const std::vector<core::DieInputTexts>& dies, RatioMark mark, std::ostream& out,
+            std::ostream& err);
+struct CsvOptions {
+    char separator = ',';
+    // Semicolons between the cells and commas in the numbers, for European spreadsheets.
+    bool decimalComma = false;
+    // A UTF-8 byte-order mark first, by which Excel reads the file as UTF-8.
+    bool excel = false;
+    // Cells as they are, without the "'" before a cell that a spreadsheet would run.
+    bool raw = false;
+};
+// One CSV row per die of each calculation file (its die count), after a heading row.
+int RunCsv(const std::vector<std::string>& arguments, const CsvOptions& options, std::ostream& out,
            std::ostream& err);
 // Whether the open reader accepts each calculation file, and why not; without arguments the
 // files of the data folder that dataFolder gives.
 int RunCheck(const std::vector<std::string>& arguments,
              const std::function<std::string()>& dataFolder, std::ostream& out, std::ostream& err);
-// The table of the dies with every bore "?" designed for its wanted ratio.
+// What makes a design's command line wrong: no bore asked for ("?"), a number of wanted ratios
+// that is neither one nor one per asked-for bore, or a ratio outside 0.01 to 2 (or NaN).
+std::optional<std::string> DesignCommandLineProblem(const std::vector<core::DieInputTexts>& dies,
+                                                    const std::vector<float>& wantedRatios);
+// The table of the dies with every bore "?" designed for its wanted ratio; fails when a bore on
+// the 0.001 grid cannot come within 0.0005 of its wanted ratio.
 int RunDesign(const std::vector<core::DieInputTexts>& dies, const std::vector<float>& wantedRatios,
               RatioMark mark, std::ostream& out, std::ostream& err);
 

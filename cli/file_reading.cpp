@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -11,6 +12,8 @@ namespace cli {
 namespace {
 
 constexpr std::size_t kPieceSize = 64 * 1024;
+// CR LF, the longest line end.
+constexpr std::size_t kLongestLineEnd = 2;
 
 // Closes the descriptor however the reading ends.
 class OpenFile {
@@ -34,21 +37,37 @@ bool IsRegularFile(int descriptor) {
     return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
 }
 
-// Feeds the loader until the content ends or no later piece can change the list.
-bool FeedLoader(int descriptor, core::LineListLoader& loader) {
+// Feeds the loader until the content ends, no later piece can change the list, or the budget
+// of bytes is spent; false when a read fails.
+bool FeedLoader(int descriptor, core::LineListLoader& loader, std::size_t budget) {
     std::array<char, kPieceSize> piece;
-    for (;;) {
-        const ssize_t count = read(descriptor, piece.data(), piece.size());
+    std::size_t bytesRead = 0;
+    while (bytesRead < budget) {
+        const std::size_t wanted = std::min(piece.size(), budget - bytesRead);
+        const ssize_t count = read(descriptor, piece.data(), wanted);
         if (count < 0 && errno == EINTR) {
             continue;
         }
         if (count < 0) {
             return false;
         }
+        bytesRead += static_cast<std::size_t>(count);
         if (count == 0 || !loader.Take({piece.data(), static_cast<std::size_t>(count)})) {
             return true;
         }
     }
+    return true;
+}
+
+// Kept lines of kLongestLine bytes fill the budget at most, so a longer one shows among the
+// lines read, whole or cut off by the budget.
+bool HasLineTooLong(const core::LineList& lines, int keptLines) {
+    for (int i = 0; i < std::min(lines.Count(), keptLines); ++i) {
+        if (lines.Get(i).size() > kLongestLine) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -64,10 +83,16 @@ ReadStatus ReadLines(const std::string& path, core::LineList& lines, int keptLin
     }
     lines.Clear();
     core::LineListLoader loader(lines, keptLines);
-    if (!FeedLoader(file.Descriptor(), loader)) {
+    const std::size_t budget =
+        static_cast<std::size_t>(keptLines) * (kLongestLine + kLongestLineEnd);
+    if (!FeedLoader(file.Descriptor(), loader, budget)) {
         return ReadStatus::CannotRead;
     }
     loader.Finish();
+    if (HasLineTooLong(lines, keptLines)) {
+        lines.Clear();
+        return ReadStatus::LineTooLong;
+    }
     return ReadStatus::Read;
 }
 
@@ -78,6 +103,7 @@ std::string_view ReadProblemText(ReadStatus status) {
         case ReadStatus::CannotRead:
             return "cannot be read";
         case ReadStatus::Read:
+        case ReadStatus::LineTooLong:
             break;
     }
     return {};

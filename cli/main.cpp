@@ -7,12 +7,12 @@
 
 #include "cli/command_line.h"
 #include "cli/data_folder.h"
+#include "cli/terminal.h"
 
 int main(int argc, char* argv[]) {
     cli::Surroundings surroundings;
-    // Colour only for a person at a terminal who has not asked for none.
-    const bool colour = isatty(STDOUT_FILENO) && std::getenv("NO_COLOR") == nullptr;
-    surroundings.mark = colour ? cli::RatioMark::Colour : cli::RatioMark::Exclamation;
+    surroundings.mark = cli::ChooseRatioMark(isatty(STDOUT_FILENO) == 1, std::getenv("TERM"),
+                                             std::getenv("NO_COLOR"));
     surroundings.dataFolder = cli::DataFolder;
     return cli::RunCrcalc(argc, argv, surroundings, std::cout, std::cerr);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/terminal.h"
 #include "core/text_encoding.h"
 
 namespace cli {
@@ -78,28 +79,29 @@ std::vector<Cell> HeadingCells() {
     return cells;
 }
 
+// A field's Windows-1252 text as the terminal may show it.
+std::string InputText(const std::string& field) {
+    return TerminalText(core::Windows1252ToUtf8(field));
+}
+
 Cell ResultCell(const ResultText& result) {
     return {result.text, result.red};
 }
 
 std::vector<Cell> DieCells(int dieNumber, const DieRow& row) {
-    return {{std::to_string(dieNumber)},
-            {core::Windows1252ToUtf8(row.inputs.bore)},
-            {core::Windows1252ToUtf8(row.inputs.wire)},
-            {core::Windows1252ToUtf8(row.inputs.count)},
-            ResultCell(row.wireArea),
-            ResultCell(row.boreArea),
-            ResultCell(row.ratio),
-            ResultCell(row.differential)};
+    return {{std::to_string(dieNumber)},  {InputText(row.inputs.bore)},
+            {InputText(row.inputs.wire)}, {InputText(row.inputs.count)},
+            ResultCell(row.wireArea),     ResultCell(row.boreArea),
+            ResultCell(row.ratio),        ResultCell(row.differential)};
 }
 
 }  // namespace
 
-void WriteTable(std::ostream& out, const std::string& title, int dieCount, const ChainRows& rows,
-                int shownDies, RatioMark mark) {
-    out << title << " (" << dieCount << (dieCount == 1 ? " die)" : " dies)") << '\n';
+void WriteTable(std::ostream& out, const std::string& title, int dieCount, int listedDies,
+                const ChainRows& rows, RatioMark mark) {
+    out << TerminalText(title) << " (" << dieCount << (dieCount == 1 ? " die)" : " dies)") << '\n';
     WriteLine(out, HeadingCells(), mark);
-    for (int die = 0; die < shownDies; ++die) {
+    for (int die = 0; die < listedDies; ++die) {
         WriteLine(out, DieCells(die + 1, rows[die]), mark);
     }
 }

@@ -44,6 +44,9 @@ void OutsideOpenings::HandOver(std::string path) {
 
 void OutsideOpenings::StartDone() {
     started_ = true;
+    if (AtStartDone) {
+        AtStartDone();
+    }
     for (const Opening& opening : std::exchange(waiting_, {})) {
         Open(opening);
     }

@@ -24,6 +24,8 @@ class OutsideOpenings {
     // A later start's file (empty: none): the calculation window and the panel come to the
     // front, then the changed calculation is offered for saving and the file is opened.
     void HandOver(std::string path);
+    // Runs once the start is done, before the openings that waited for it.
+    std::function<void()> AtStartDone;
 
   private:
     struct Opening {

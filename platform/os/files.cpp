@@ -238,6 +238,16 @@ bool FileExists(const std::string& path) {
     return stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
+std::optional<FileStamp> StampOf(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return FileStamp{status.st_dev,         status.st_ino,          status.st_size,
+                     status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_ctim.tv_sec,
+                     status.st_ctim.tv_nsec};
+}
+
 bool EnsureFolder(const std::string& path) {
     mkdir(path.c_str(), 0777);  // the umask applies; an existing folder fails with EEXIST
     struct stat status {};

@@ -2,6 +2,7 @@
 // Files and folders. Paths and contents are bytes; nothing is converted.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,19 @@ std::string FileNameOf(const std::string& path);
 // True when something other than a folder exists at the path: a regular file, also a device
 // or a pipe. A symbolic link counts as what it points to; a dangling one does not exist.
 bool FileExists(const std::string& path);
+// What writing or replacing a file changes: which file it is, its size and its times.
+struct FileStamp {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long size = 0;
+    long long modifiedSeconds = 0;
+    long long modifiedNanoseconds = 0;
+    long long changedSeconds = 0;
+    long long changedNanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of what the path names (a link: what it points to); none when nothing is there.
+std::optional<FileStamp> StampOf(const std::string& path);
 // Creates the folder when it is missing; an existing folder is no failure. False when the
 // folder does not exist afterwards.
 bool EnsureFolder(const std::string& path);

@@ -1,5 +1,6 @@
 #include "platform/os/local_socket.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -10,7 +11,6 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <optional>
 #include <utility>
 
 namespace os {
@@ -19,16 +19,49 @@ namespace {
 
 constexpr int kBacklog = 16;
 
-std::optional<sockaddr_un> AddressOf(const std::string& path) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    // The path and its terminating zero must fit.
-    if (path.empty() || path.size() >= sizeof(address.sun_path)) {
-        return std::nullopt;
+// Where a socket file is reached: the path itself where it fits an address, else its name in
+// the folder through the folder's descriptor, whose path under /proc is always short. Changes
+// of the file itself (its rights, its removal) go through the folder's descriptor too.
+class SocketPlace {
+  public:
+    explicit SocketPlace(const std::string& path) {
+        const std::size_t slash = path.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+        name_ = slash == std::string::npos ? path : path.substr(slash + 1);
+        if (name_.empty()) {
+            return;
+        }
+        folder_ = SocketHandle(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!folder_.Valid()) {
+            return;
+        }
+        valid_ = Fill(path) || Fill("/proc/self/fd/" + std::to_string(folder_.Fd()) + "/" + name_);
     }
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    return address;
-}
+
+    bool Valid() const { return valid_; }
+    const sockaddr* Address() const { return reinterpret_cast<const sockaddr*>(&address_); }
+    socklen_t AddressSize() const { return sizeof(address_); }
+    void Remove() const { ::unlinkat(folder_.Fd(), name_.c_str(), 0); }
+    bool OpenToItsUserOnly() const {
+        return ::fchmodat(folder_.Fd(), name_.c_str(), S_IRUSR | S_IWUSR, 0) == 0;
+    }
+
+  private:
+    // The path and its terminating zero must fit.
+    bool Fill(const std::string& path) {
+        if (path.size() >= sizeof(address_.sun_path)) {
+            return false;
+        }
+        address_.sun_family = AF_UNIX;
+        std::memcpy(address_.sun_path, path.c_str(), path.size() + 1);
+        return true;
+    }
+
+    SocketHandle folder_;
+    std::string name_;
+    sockaddr_un address_{};
+    bool valid_ = false;
+};
 
 SocketHandle NewSocket() {
     return SocketHandle(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
@@ -44,21 +77,22 @@ bool WaitFor(int fd, short events, int timeoutMs) {
     return ready > 0 && (watched.revents & (events | POLLHUP | POLLERR)) != 0;
 }
 
-bool Connect(const SocketHandle& socket, const sockaddr_un& address, int timeoutMs) {
-    const auto* raw = reinterpret_cast<const sockaddr*>(&address);
-    if (::connect(socket.Fd(), raw, sizeof(address)) == 0) {
-        return true;
+// A listener whose queue is full refuses a connection for the moment (EAGAIN): it is tried
+// again every few milliseconds until timeoutMs has passed.
+bool Connect(const SocketHandle& socket, const SocketPlace& place, int timeoutMs) {
+    constexpr int kPauseMs = 10;
+    for (int waited = 0;; waited += kPauseMs) {
+        if (::connect(socket.Fd(), place.Address(), place.AddressSize()) == 0) {
+            return true;
+        }
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno != EAGAIN || waited >= timeoutMs) {
+            return false;
+        }
+        ::poll(nullptr, 0, kPauseMs);
     }
-    if (errno != EINPROGRESS && errno != EAGAIN) {
-        return false;
-    }
-    // A listener whose queue is full lets the connection wait.
-    if (!WaitFor(socket.Fd(), POLLOUT, timeoutMs)) {
-        return false;
-    }
-    int error = 0;
-    socklen_t length = sizeof(error);
-    return ::getsockopt(socket.Fd(), SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
 }
 
 bool WriteAll(const SocketHandle& socket, std::string_view bytes, int timeoutMs) {
@@ -97,40 +131,47 @@ SocketHandle& SocketHandle::operator=(SocketHandle&& other) noexcept {
 }
 
 SocketHandle ListenLocal(const std::string& path) {
-    const std::optional<sockaddr_un> address = AddressOf(path);
-    if (!address) {
+    const SocketPlace place(path);
+    if (!place.Valid()) {
         return {};
     }
     SocketHandle socket = NewSocket();
     if (!socket.Valid()) {
         return {};
     }
-    ::unlink(path.c_str());
-    const auto* raw = reinterpret_cast<const sockaddr*>(&*address);
+    place.Remove();
     // Only the user may connect: the file's rights decide who reaches a local socket.
-    if (::bind(socket.Fd(), raw, sizeof(*address)) != 0 ||
-        ::chmod(path.c_str(), S_IRUSR | S_IWUSR) != 0 || ::listen(socket.Fd(), kBacklog) != 0) {
-        ::unlink(path.c_str());
+    if (::bind(socket.Fd(), place.Address(), place.AddressSize()) != 0 ||
+        !place.OpenToItsUserOnly() || ::listen(socket.Fd(), kBacklog) != 0) {
+        place.Remove();
         return {};
     }
     return socket;
 }
 
-SocketHandle AcceptLocal(const SocketHandle& listening) {
-    int fd = -1;
-    do {
-        fd = ::accept4(listening.Fd(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    return SocketHandle(fd);
+SocketHandle AcceptLocal(const SocketHandle& listening, AcceptState& state) {
+    for (;;) {
+        const int fd = ::accept4(listening.Fd(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd >= 0) {
+            state = AcceptState::Accepted;
+            return SocketHandle(fd);
+        }
+        // A connection that went while it waited leaves the others to take.
+        if (errno == EINTR || errno == ECONNABORTED) {
+            continue;
+        }
+        state = errno == EAGAIN ? AcceptState::NoneWaiting : AcceptState::CannotAccept;
+        return {};
+    }
 }
 
 bool SendLocal(const std::string& path, std::string_view message, int timeoutMs) {
-    const std::optional<sockaddr_un> address = AddressOf(path);
-    if (!address) {
+    const SocketPlace place(path);
+    if (!place.Valid()) {
         return false;
     }
     const SocketHandle socket = NewSocket();
-    if (!socket.Valid() || !Connect(socket, *address, timeoutMs) ||
+    if (!socket.Valid() || !Connect(socket, place, timeoutMs) ||
         !WriteAll(socket, message, timeoutMs)) {
         return false;
     }

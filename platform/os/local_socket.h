@@ -25,14 +25,23 @@ class SocketHandle {
     int fd_ = -1;
 };
 
-// Listens on a new socket file at path (a disk path), open to its user only. A socket file
-// left there is removed first: the caller knows that nobody listens on it. Invalid on failure.
+// Listens on a new socket file at path (a disk path of any length), open to its user only. A
+// socket file left there is removed first: the caller knows that nobody listens on it.
+// Invalid on failure.
 SocketHandle ListenLocal(const std::string& path);
-// The next connection waiting on a listening socket; invalid when none waits.
-SocketHandle AcceptLocal(const SocketHandle& listening);
 
-// Connects to the socket at path, writes the message and closes, waiting at most timeoutMs
-// for each step; true when a listener was there and the whole message was sent.
+enum class AcceptState {
+    Accepted,
+    NoneWaiting,
+    // Connections wait but none could be taken: no descriptor is left (EMFILE, ENFILE) or the
+    // system lacks memory. Trying again at once would fail the same way.
+    CannotAccept,
+};
+// The next connection waiting on a listening socket; invalid when none could be taken.
+SocketHandle AcceptLocal(const SocketHandle& listening, AcceptState& state);
+
+// Connects to the socket at path (of any length), writes the message and closes, waiting at most
+// timeoutMs for each step; true when a listener was there and the whole message was sent.
 bool SendLocal(const std::string& path, std::string_view message, int timeoutMs);
 
 enum class ReadState { Open, Ended, Failed };

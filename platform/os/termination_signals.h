@@ -1,30 +1,34 @@
 #pragma once
-// SIGTERM, SIGINT and SIGHUP caught for an event loop. The handler only writes one byte to a
-// pipe; the loop watches the pipe's reading end and does the work outside the handler.
+// SIGTERM, SIGINT and SIGHUP end the program from the handler itself, so that they end it
+// even while its event loop is stuck. What the end does is prepared beforehand: the handler
+// makes async-signal-safe calls only and allocates nothing.
 
 #include <signal.h>
 
 #include <array>
+#include <optional>
+#include <string>
 
 namespace os {
 
 class TerminationSignals {
   public:
     // Installs the handler; the dispositions found before come back when this goes. One
-    // instance at a time: the handler knows only one pipe.
+    // instance at a time: the handler knows only one. Until the first Prepare a signal ends
+    // the process with status 0 and does nothing else.
     TerminationSignals();
     ~TerminationSignals();
     TerminationSignals(const TerminationSignals&) = delete;
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 
-    // The pipe's end to watch for reading; reading it never blocks.
-    int ReadEnd() const { return readEnd_; }
-    // Empties the pipe; true when a signal arrived since the last call.
-    bool TakeArrivals();
+    // What a signal does from now on (all disk paths): it deletes guideFile and, when there
+    // is a calculation to keep, keeps it as a RecoveryFile in folder and names the file on
+    // standard error; then it ends the process, with status 1 when the calculation could not
+    // be kept.
+    void Prepare(const std::string& folder, const std::string& guideFile,
+                 std::optional<std::string> calculation);
 
   private:
-    int readEnd_ = -1;
-    int writeEnd_ = -1;
     std::array<struct sigaction, 3> earlier_{};
 };
 

@@ -4,6 +4,7 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include "platform/os/hand_over_message.h"
 #include "platform/os/local_socket.h"
 #include "platform/os/system.h"
 #include "platform/qt/local_socket_copy.h"
@@ -19,7 +20,7 @@ constexpr int kWaitMilliseconds = 5000;
 
 // True when a copy listens on the socket and took the path.
 bool HandOver(const std::string& socketPath, const std::string& path) {
-    return os::SendLocal(socketPath, os::DiskPath(path) + '\n', kWaitMilliseconds);
+    return os::SendLocal(socketPath, os::HandOverMessage(os::DiskPath(path)), kWaitMilliseconds);
 }
 
 }  // namespace
@@ -41,7 +42,9 @@ std::unique_ptr<toolkit::RunningCopy> ClaimRunningCopy(const std::string& folder
     // Nobody listens: a socket file still there is a killed copy's.
     os::SocketHandle listening = os::ListenLocal(socketPath);
     if (!listening.Valid()) {
-        return std::make_unique<toolkit::RunningCopy>();
+        return std::make_unique<toolkit::RunningCopy>("Cannot listen for later starts at " +
+                                                      ToModel(socketName) +
+                                                      ": each of them runs as a copy of its own");
     }
     return std::make_unique<LocalSocketCopy>(std::move(listening), socketPath);
 }

@@ -12,7 +12,8 @@ namespace qt_host {
 // Claims the running copy through the local socket named name in folder (a program path; it is
 // made when missing), for a start that names path (empty: none): as toolkit's
 // ClaimRunningCopyFunction answers. A socket that nobody listens on any more (its copy was
-// killed) is removed and taken over. Where no socket can be made, the start runs all the same.
+// killed) is removed and taken over. Where no socket can be made, the start runs all the same,
+// and the running copy it answers tells why.
 // Needs a QApplication (or a QtHost).
 std::unique_ptr<toolkit::RunningCopy> ClaimRunningCopy(const std::string& folder,
                                                        const std::string& name,

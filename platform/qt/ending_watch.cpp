@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QSessionManager>
 #include <QThread>
@@ -9,16 +10,13 @@
 
 namespace qt_host {
 
-QtEndingWatch::QtEndingWatch(toolkit::EndingHandlers handlers)
-    : handlers_(std::move(handlers)), notifier_(signals_.ReadEnd(), QSocketNotifier::Read) {
-    QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { SignalArrived(); });
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &notifier_,
+QtEndingWatch::QtEndingWatch(toolkit::EndingHandlers handlers) : handlers_(std::move(handlers)) {
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &connections_,
                      [this](QSessionManager& manager) { SessionEnds(manager); });
-}
-
-void QtEndingWatch::SignalArrived() {
-    if (signals_.TakeArrivals()) {
-        EndUnattended();
+    if (handlers_.idle) {
+        QObject::connect(QAbstractEventDispatcher::instance(),
+                         &QAbstractEventDispatcher::aboutToBlock, &connections_,
+                         [this] { handlers_.idle(); });
     }
 }
 
@@ -31,7 +29,6 @@ void QtEndingWatch::SessionEnds(QSessionManager& manager) {
 }
 
 void QtEndingWatch::EndUnattended() {
-    notifier_.setEnabled(false);
     const int status = handlers_.unattended();
     // The program's own loop is the outermost one. Inside a modal window or box, leaving the
     // loops would return into the work the end cut short, which could still ask or write; so

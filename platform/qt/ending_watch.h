@@ -1,10 +1,9 @@
 #pragma once
-// The desktop's ends of a program reaching its handlers in the event loop: termination
-// signals through a watched pipe, the end of the session through Qt's session management.
+// The desktop's end of a program reaching its handlers in the event loop: the end of the
+// session through Qt's session management, and each moment the loop goes idle.
 
-#include <QSocketNotifier>
+#include <QObject>
 
-#include "platform/os/termination_signals.h"
 #include "platform/qt/desktop_host.h"
 
 class QSessionManager;
@@ -16,14 +15,12 @@ class QtEndingWatch : public toolkit::EndingWatch {
     explicit QtEndingWatch(toolkit::EndingHandlers handlers);
 
   private:
-    void SignalArrived();
     void SessionEnds(QSessionManager& manager);
     void EndUnattended();
 
     toolkit::EndingHandlers handlers_;
-    os::TerminationSignals signals_;
-    // Also the context of the session connection, so that goes with it.
-    QSocketNotifier notifier_;
+    // The context of the connections, so that they go with the watch.
+    QObject connections_;
 };
 
 }  // namespace qt_host

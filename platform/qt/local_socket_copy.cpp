@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QSocketNotifier>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "platform/os/hand_over_message.h"
 #include "platform/os/system.h"
 #include "platform/qt/form_window.h"
 #include "platform/toolkit/application.h"
@@ -15,8 +17,12 @@ namespace qt_host {
 
 namespace {
 
-// Far more than any path; a connection that sends more is no start of the program.
-constexpr std::size_t kLongestMessage = 64 * 1024;
+// A start sends one short message and closes: more connections at once, or one that takes
+// longer, are no starts of the program.
+constexpr std::size_t kMostConnections = 8;
+constexpr int kConnectionMilliseconds = 2000;
+// How long the listener rests when it could not accept (no descriptor left, say).
+constexpr int kAcceptAgainMilliseconds = 500;
 // While a modal window is open, how often it is checked whether it has closed.
 constexpr int kRetryMilliseconds = 100;
 
@@ -66,23 +72,50 @@ LocalSocketCopy::LocalSocketCopy(os::SocketHandle listening, std::string socketP
     QObject::connect(&waiting_, &QSocketNotifier::activated, [this] { Connected(); });
     retry_.setInterval(kRetryMilliseconds);
     QObject::connect(&retry_, &QTimer::timeout, [this] { DeliverWhenFree(); });
+    acceptAgain_.setSingleShot(true);
+    acceptAgain_.setInterval(kAcceptAgainMilliseconds);
+    QObject::connect(&acceptAgain_, &QTimer::timeout, [this] {
+        waiting_.setEnabled(true);
+        Connected();
+    });
 }
 
 LocalSocketCopy::~LocalSocketCopy() {
     for (auto& [fd, connection] : connections_) {
         delete connection.notifier;
+        delete connection.deadline;
     }
     ::unlink(socketPath_.c_str());
 }
 
+// Connections wait in the listener's queue while as many as are held are open; the listener
+// is watched again once one of them has closed.
 void LocalSocketCopy::Connected() {
-    for (os::SocketHandle socket = os::AcceptLocal(listening_); socket.Valid();
-         socket = os::AcceptLocal(listening_)) {
-        const int fd = socket.Fd();
-        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read);
-        connections_[fd] = {std::move(socket), {}, notifier};
-        QObject::connect(notifier, &QSocketNotifier::activated, [this, fd] { Readable(fd); });
+    while (connections_.size() < kMostConnections) {
+        os::AcceptState state = os::AcceptState::Accepted;
+        os::SocketHandle socket = os::AcceptLocal(listening_, state);
+        if (state == os::AcceptState::NoneWaiting) {
+            return;
+        }
+        if (state == os::AcceptState::CannotAccept) {
+            waiting_.setEnabled(false);
+            acceptAgain_.start();
+            return;
+        }
+        Accept(std::move(socket));
     }
+    waiting_.setEnabled(false);
+}
+
+void LocalSocketCopy::Accept(os::SocketHandle socket) {
+    const int fd = socket.Fd();
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read);
+    auto* deadline = new QTimer;
+    deadline->setSingleShot(true);
+    connections_[fd] = {std::move(socket), {}, notifier, deadline};
+    QObject::connect(notifier, &QSocketNotifier::activated, [this, fd] { Readable(fd); });
+    QObject::connect(deadline, &QTimer::timeout, [this, fd] { Close(fd); });
+    deadline->start(kConnectionMilliseconds);
 }
 
 // The message is complete when the other start has closed its end.
@@ -92,7 +125,7 @@ void LocalSocketCopy::Readable(int fd) {
         return;
     }
     Connection& connection = found->second;
-    switch (os::ReadAvailable(connection.socket, connection.message, kLongestMessage)) {
+    switch (os::ReadAvailable(connection.socket, connection.message, os::kLongestHandOver)) {
         case os::ReadState::Open:
             return;
         case os::ReadState::Ended: {
@@ -107,19 +140,26 @@ void LocalSocketCopy::Readable(int fd) {
     }
 }
 
-// The notifier goes once its signal has returned.
+// The notifier and the timer go once their signal has returned. A place is free again, so
+// the listener is watched again, unless it rests after a failure to accept.
 void LocalSocketCopy::Close(int fd) {
     const auto found = connections_.find(fd);
     found->second.notifier->setEnabled(false);
     found->second.notifier->deleteLater();
+    found->second.deadline->stop();
+    found->second.deadline->deleteLater();
     connections_.erase(found);
+    if (!acceptAgain_.isActive()) {
+        waiting_.setEnabled(true);
+    }
 }
 
 void LocalSocketCopy::Arrived(const std::string& message) {
-    // One line: the path without its line end, which a path may hold inside.
-    const std::string path =
-        message.ends_with('\n') ? message.substr(0, message.size() - 1) : message;
-    arrived_.push_back(os::ProgramPath(path));
+    const std::optional<std::string> path = os::HandOverPath(message);
+    if (!path) {
+        return;
+    }
+    arrived_.push_back(os::ProgramPath(*path));
     BringWindowsToFront();
     DeliverWhenFree();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The running copy listening on a local socket: each later start connects, writes its file as
-// one line of UTF-8 and disconnects.
+// one line of UTF-8 and disconnects. Whatever else connects cannot hold the program up: a few
+// connections are held at once, each for a short time, and a listener that cannot accept is
+// left alone for a while instead of being polled.
 
 #include <QSocketNotifier>
 #include <QTimer>
@@ -28,9 +30,12 @@ class LocalSocketCopy : public toolkit::RunningCopy {
         os::SocketHandle socket;
         std::string message;
         QSocketNotifier* notifier = nullptr;
+        // Drops the connection when its message has not ended in time.
+        QTimer* deadline = nullptr;
     };
 
     void Connected();
+    void Accept(os::SocketHandle socket);
     void Readable(int fd);
     void Close(int fd);
     void Arrived(const std::string& message);
@@ -43,6 +48,8 @@ class LocalSocketCopy : public toolkit::RunningCopy {
     std::map<int, Connection> connections_;
     std::deque<std::string> arrived_;
     QTimer retry_;
+    // Listens again after the listener could not accept.
+    QTimer acceptAgain_;
     bool delivering_ = false;
 };
 

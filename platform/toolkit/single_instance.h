@@ -6,17 +6,26 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace toolkit {
 
 // This start as the running copy: it holds the copy's name while it lives.
 class RunningCopy {
   public:
+    RunningCopy() = default;
+    // A start that could not open the channel to later starts, and why (a sentence).
+    explicit RunningCopy(std::string failure) : failure_(std::move(failure)) {}
     virtual ~RunningCopy() = default;
+    // Empty when later starts reach this copy.
+    const std::string& Failure() const { return failure_; }
     // Called from the program's own event loop with each later start's file (a program path;
     // empty when that start named none), never while a modal window is open. The host has
     // raised the program's windows by then.
     std::function<void(const std::string& path)> OnHandOver;
+
+  private:
+    std::string failure_;
 };
 
 // Claims the running copy for a start that names path (empty: none). Answers the running copy

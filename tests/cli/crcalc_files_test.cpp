@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include "cli/csv_writer.h"
 #include "tests/cli/crcalc_test_support.h"
 
@@ -22,6 +24,8 @@ std::string RepeatedLines(const std::string& header, int fieldLines) {
     return bytes;
 }
 
+constexpr const char* kLongLine = "a line longer than 4096 bytes";
+
 struct RejectedFile {
     std::string name, bytes, reason;
 };
@@ -38,6 +42,12 @@ const std::vector<RejectedFile> kRejectedFiles = {
     {"Zero", RepeatedLines("NDIES: 0", 20), "die count outside 1 to 5"},
     {"Six", RepeatedLines("NDIES: 6", 20), "die count outside 1 to 5"},
     {"Negative", RepeatedLines("NDIES: -1", 20), "die count outside 1 to 5"},
+    // A line the readers look at may hold 4096 bytes; one more makes the file unreadable,
+    // however it would read otherwise.
+    {"LongHeader", RepeatedLines("NDIES: 1" + std::string(4089, ' '), 34), kLongLine},
+    {"LongLastFieldLine", RepeatedLines("NDIES: 1", 33) + std::string(4097, '1') + "\r\n",
+     kLongLine},
+    {"OneLongLine", std::string(10 << 20, 'x'), kLongLine},
 };
 
 class CrcalcRejectedFile : public testing::TestWithParam<RejectedFile> {};
@@ -83,7 +93,7 @@ TEST(CrcalcFiles, Windows1252ContentIsWrittenAsUtf8) {
                                         "12\xB2"}}};
     const std::string path = folder.Write("Odd.CRC", crcalc_test::CalculationFileBytes(1, inputs));
     const crcalc_test::Run show = RunCrcalc({"show", path});
-    EXPECT_EQ(show.status, 0);
+    EXPECT_EQ(show.err, path + ": die 1: the wire diameter is not a number\n");
     EXPECT_EQ(Lines(show.out)[2],
               "1    10       \xC3\x98"
               "2.5   12\xC2\xB2");
@@ -138,12 +148,47 @@ TEST(CrcalcFiles, CheckWithoutArgumentsLooksAtTheDataFolder) {
     EXPECT_EQ(check.out, folder.Path("Cable.CRC") + ": ok (2 dies)\n");
 }
 
-TEST(CrcalcFiles, LongFileIsReadOnlyAsFarAsTheReaderLooks) {
+// The bytes that this process has read from files so far.
+std::size_t BytesReadByThisProcess() {
+    std::ifstream io("/proc/self/io");
+    for (std::string key; io >> key;) {
+        std::size_t value = 0;
+        io >> value;
+        if (key == "rchar:") {
+            return value;
+        }
+    }
+    ADD_FAILURE() << "no rchar in /proc/self/io";
+    return 0;
+}
+
+TEST(CrcalcFiles, ReadsNoMoreThanThirtyFiveLinesOf4096Bytes) {
+    // What 35 lines of 4096 bytes and their CR LF take, and the one /proc read of the counter.
+    constexpr std::size_t kMostRead = 35 * 4098 + 4096;
     const crcalc_test::TemporaryFolder folder;
-    std::string bytes = crcalc_test::CalculationFileBytes(1, {{{"10", "2.5", "12"}}});
-    bytes += std::string(1 << 20, 'x');
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"OneLongLine.CRC", std::string(10 << 20, 'x')},
+        {"LongLaterLine.CRC", RepeatedLines("NDIES: 1", 34) + std::string(10 << 20, 'x')},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const std::string path = folder.Write(name, bytes);
+        const std::size_t before = BytesReadByThisProcess();
+        RunCrcalc({"check", path});
+        EXPECT_LE(BytesReadByThisProcess() - before, kMostRead);
+    }
+}
+
+TEST(CrcalcFiles, LinesOf4096BytesAreReadAndALongerLineBeyondTheFieldsIsNotLookedAt) {
+    const crcalc_test::TemporaryFolder folder;
+    std::string bytes = "NDIES: 1" + std::string(4088, ' ') + "\r\n10\r\n2.5\r\n12\r\n";
+    for (int line = 5; line < 35; ++line) {
+        bytes += "\r\n";
+    }
+    bytes += std::string(4096, ' ') + "\r\n" + std::string(1 << 20, 'x');
     const crcalc_test::Run show = RunCrcalc({"show", folder.Write("Long.CRC", bytes)});
     EXPECT_EQ(show.status, 0) << show.err;
+    EXPECT_EQ(Lines(show.out).size(), 3u) << show.out;
 }
 
 struct CsvCase {

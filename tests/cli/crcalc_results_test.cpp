@@ -158,16 +158,22 @@ TEST(CrcalcTable, InvalidDieLeavesItsResultsAndThoseAfterItEmpty) {
     EXPECT_EQ(Words(lines[4]), (std::vector<std::string>{"3", "14", "2.5", "6"}));
 }
 
-TEST(CrcalcTable, ShowAddsDiesBeyondTheCountThatHaveResults) {
+// Die 4 holds text but no result, so the later dies with results end at die 3.
+TEST(CrcalcTable, ShowAndCsvListTheSameDiesTheDieCountsAndLaterOnesWithResults) {
     const crcalc_test::TemporaryFolder folder;
-    const core::ChainInputs inputs = {{{"10", "2.5", "12"}, {"12", "2.5", "6"}, {"", "2.5", ""}}};
+    const core::ChainInputs inputs = {
+        {{"10", "2.5", "12"}, {"12", "2.5", "6"}, {"14", "2.5", "6"}, {"", "2.5", ""}}};
     const std::string path = folder.Write("One.CRC", crcalc_test::CalculationFileBytes(1, inputs));
-    const crcalc_test::Run run = RunCrcalc({"show", path});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 4u) << run.out;
-    EXPECT_EQ(lines[0], "One (1 die)");
-    EXPECT_EQ(Words(lines[3])[0], "2");
+    const crcalc_test::Run show = RunCrcalc({"show", path});
+    ASSERT_EQ(show.status, 0) << show.err;
+    const std::vector<std::string> table = Lines(show.out);
+    ASSERT_EQ(table.size(), 5u) << show.out;
+    EXPECT_EQ(table[0], "One (1 die)");
+    EXPECT_EQ(Words(table[2])[0], "1");
+    EXPECT_EQ(Words(table[4])[0], "3");
+    const crcalc_test::Run csv = RunCrcalc({"csv", path});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(Lines(csv.out).size(), 4u) << csv.out;
 }
 
 TEST(CrcalcTable, ShowIgnoresStoredResults) {
@@ -194,10 +200,9 @@ TEST(CrcalcTable, DesignFillsTheAskedForBores) {
 }
 
 TEST(CrcalcTable, ImpossibleDesignFailsWithTheDesignersReason) {
-    const crcalc_test::Run run = RunCrcalc({"design", "--cr", "0.92,0.9", "?/2.5/12"});
+    const crcalc_test::Run run = RunCrcalc({"design", "--cr", "0.92", "?/2.5/0"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err.rfind("crcalc: ", 0), 0u) << run.err;
-    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+    EXPECT_EQ(run.err, "crcalc: die 1: the wire count \"0\" is not valid (1 to 1000)\n");
     EXPECT_TRUE(run.out.empty());
 }
 
@@ -208,7 +213,7 @@ namespace {
 TEST(CrcalcTable, ColourMarksRatiosOfOneOrMoreInRed) {
     const cli::ChainRows rows = cli::CalculateRows({{{"6.5", "2.5", "7"}, {"11.5", "2.5", "12"}}});
     std::ostringstream out;
-    cli::WriteTable(out, "Red", 2, rows, 2, cli::RatioMark::Colour);
+    cli::WriteTable(out, "Red", 2, 2, rows, cli::RatioMark::Colour);
     const std::vector<std::string> lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_NE(lines[2].find("\x1b[31m 1.036\x1b[0m"), std::string::npos) << lines[2];

@@ -1,15 +1,12 @@
 #include "platform/os/system.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
-
-#include "platform/os/termination_signals.h"
 
 namespace {
 
@@ -66,27 +63,6 @@ TEST(ChooseHomeFolder, WithoutEitherTheReasonIsThrown) {
                          "No home folder: the user database has no entry for this user, and "
                          "HOME is not set.");
         }
-    }
-}
-
-// The handler of each signal only marks the pipe; the disposition found before comes back.
-TEST(TerminationSignals, EachSignalMarksThePipeAndTheEarlierHandlingReturns) {
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        SCOPED_TRACE(signal);
-        struct sigaction ignoring {};
-        ignoring.sa_handler = SIG_IGN;
-        ASSERT_EQ(sigaction(signal, &ignoring, nullptr), 0);
-        {
-            os::TerminationSignals signals;
-            EXPECT_FALSE(signals.TakeArrivals());
-            ASSERT_EQ(kill(getpid(), signal), 0);
-            ASSERT_EQ(kill(getpid(), signal), 0);
-            EXPECT_TRUE(signals.TakeArrivals());
-            EXPECT_FALSE(signals.TakeArrivals()) << "both arrivals are taken at once";
-        }
-        struct sigaction after {};
-        ASSERT_EQ(sigaction(signal, nullptr, &after), 0);
-        EXPECT_EQ(after.sa_handler, SIG_IGN);
     }
 }
 

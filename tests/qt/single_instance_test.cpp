@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,7 +14,9 @@
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,6 +27,7 @@
 
 #include "app/desktop_start.h"
 #include "core/calculation_fields.h"
+#include "platform/os/hand_over_message.h"
 #include "platform/os/local_socket.h"
 #include "platform/qt/desktop_host.h"
 #include "platform/qt/desktop_running_copy.h"
@@ -128,17 +133,82 @@ INSTANTIATE_TEST_SUITE_P(Paths, RunningCopyChannel,
                              return info.param.name;
                          });
 
+// The longest path the system allows arrives; a message longer than that is dropped unread,
+// and one with a zero byte, which no path holds, is dropped too.
 TEST_F(RunningCopyTest, AConnectionSendingMoreThanAnyPathIsNoStart) {
     const auto running = qt_host::ClaimRunningCopy(SocketFolder(runtime), kChannel, "");
     ASSERT_NE(running, nullptr);
     std::vector<std::string> received;
     running->OnHandOver = [&](const std::string& path) { received.push_back(path); };
-    ASSERT_TRUE(os::SendLocal(runtime.Path() + kChannel, std::string(64 * 1024 + 1, 'x'), 2000));
+    const std::string longest(os::kLongestHandOver - 1, 'x');
+    const std::string socket = runtime.Path() + kChannel;
+    ASSERT_TRUE(os::SendLocal(socket, std::string(os::kLongestHandOver + 1, 'x'), 2000));
+    ASSERT_TRUE(os::SendLocal(socket, longest + '\n', 2000));
+    ASSERT_TRUE(os::SendLocal(socket, longest + "xx", 2000));
+    ASSERT_TRUE(os::SendLocal(socket, std::string("/data/\0.CRC\n", 12), 2000));
     EXPECT_EQ(qt_host::ClaimRunningCopy(SocketFolder(runtime), kChannel, "/data/Cable7.CRC"),
               nullptr);
-    ASSERT_TRUE(RealUser::WaitFor([&] { return !received.empty(); }));
+    ASSERT_TRUE(RealUser::WaitFor([&] { return received.size() >= 2; }));
     QTest::qWait(100);
+    EXPECT_EQ(received, (std::vector<std::string>{longest, "/data/Cable7.CRC"}));
+}
+
+// A connection that sends nothing is dropped after a while, and however many there are, a
+// later start reaches the running copy.
+TEST_F(RunningCopyTest, IdleConnectionsAreDroppedAndALaterStartStillGetsThrough) {
+    const auto running = qt_host::ClaimRunningCopy(SocketFolder(runtime), kChannel, "");
+    ASSERT_NE(running, nullptr);
+    std::vector<std::string> received;
+    running->OnHandOver = [&](const std::string& path) { received.push_back(path); };
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, (runtime.Path() + kChannel).c_str());
+    // More than the copy holds at once, and as many as its queue keeps beside a start.
+    std::vector<os::SocketHandle> idle;
+    for (int i = 0; i < 12; ++i) {
+        os::SocketHandle socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        ASSERT_EQ(
+            ::connect(socket.Fd(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)),
+            0);
+        idle.push_back(std::move(socket));
+    }
+    EXPECT_EQ(qt_host::ClaimRunningCopy(SocketFolder(runtime), kChannel, "/data/Cable7.CRC"),
+              nullptr);
+    // The copy closes its end of each: the test's end then reads the end of the stream.
+    const auto dropped = [&] {
+        return std::all_of(idle.begin(), idle.end(), [](const os::SocketHandle& socket) {
+            char byte = 0;
+            return ::recv(socket.Fd(), &byte, 1, 0) == 0;
+        });
+    };
+    ASSERT_TRUE(RealUser::WaitFor([&] { return !received.empty() && dropped(); }));
     EXPECT_EQ(received, std::vector<std::string>{"/data/Cable7.CRC"});
+}
+
+// A runtime folder whose socket path passes what a socket address holds keeps the one copy.
+TEST_F(RunningCopyTest, ASocketPathOf120CharactersKeepsOneCopy) {
+    std::string folder = SocketFolder(runtime);
+    while (folder.size() + 1 + std::strlen(kChannel) < 120) {
+        folder += "/runtime-folder";
+    }
+    const auto running = qt_host::ClaimRunningCopy(folder, kChannel, "");
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(running->Failure(), "");
+    std::optional<std::string> received;
+    running->OnHandOver = [&](const std::string& path) { received = path; };
+    EXPECT_EQ(qt_host::ClaimRunningCopy(folder, kChannel, "/data/Cable7.CRC"), nullptr);
+    ASSERT_TRUE(RealUser::WaitFor([&] { return received.has_value(); }));
+    EXPECT_EQ(*received, "/data/Cable7.CRC");
+}
+
+// Where the socket cannot be made, the start runs and its running copy says why.
+TEST_F(RunningCopyTest, AFolderThatTakesNoSocketLeavesTheReason) {
+    const std::string blocked = runtime.Path() + "blocked";
+    WriteFileBytes(blocked, "a file, not a folder");
+    const auto running = qt_host::ClaimRunningCopy(blocked, kChannel, "");
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(running->Failure(), "Cannot listen for later starts at " + blocked + "/" + kChannel +
+                                      ": each of them runs as a copy of its own");
 }
 
 TEST(RunningCopyModal, AHandOverWaitsUntilTheModalWindowHasClosed) {
@@ -316,6 +386,23 @@ TEST_F(DesktopRunningCopyTest, ASecondStartHandsOverItsFileAndEndsWithStatusZero
     EXPECT_EQ(bore, "11");
     EXPECT_EQ(shownBore, "11");
     EXPECT_EQ(program.Values().DieCount, 1);
+}
+
+// The reason a copy cannot be reached is said once, on standard error and in the error log.
+TEST_F(DesktopRunningCopyTest, ACopyThatLaterStartsCannotReachSaysSoOnce) {
+    toolkit::RunningCopy running("Cannot listen for later starts at /run/x");
+    Steps steps(
+        {{[&] { return program.Values().PanelActivated && !program.AdjForm().Timer1->Enabled(); },
+          [&] { program.Application().Terminate(); }}});
+    testing::internal::CaptureStderr();
+    app::RunAsRunningCopy(program, running, std::nullopt, qt_host::WatchEndings);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(steps.Done());
+    const std::string said = "compacting-ratio: Cannot listen for later starts at /run/x\n";
+    EXPECT_NE(errors.find(said), std::string::npos) << errors;
+    EXPECT_EQ(errors.find(said), errors.rfind(said)) << "once";
+    EXPECT_EQ(program.LogForm().LogMemo->Lines(),
+              std::vector<std::string>{"Cannot listen for later starts at /run/x"});
 }
 
 }  // namespace
