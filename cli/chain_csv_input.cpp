@@ -1,5 +1,7 @@
 #include "cli/chain_csv_input.h"
 
+#include <algorithm>
+
 #include "core/text_encoding.h"
 
 namespace cli {
@@ -7,6 +9,17 @@ namespace {
 
 constexpr std::string_view kHeaderCell = "bore1";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The field text of a cell: ASCII as it is, anything else from UTF-8 to Windows-1252.
+void SetField(std::string& field, const std::string& cell) {
+    const bool ascii = std::all_of(cell.begin(), cell.end(),
+                                   [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    if (ascii) {
+        field.assign(cell);
+    } else {
+        field = core::Utf8ToWindows1252(cell);
+    }
+}
 
 }  // namespace
 
@@ -95,9 +108,9 @@ void ChainCsvReader::EndRow() {
     } else {
         for (int die = 0; die < core::kDieCount; ++die) {
             const std::size_t at = 3 * static_cast<std::size_t>(die);
-            inputs_[die] = {core::Utf8ToWindows1252(cells_[at]),
-                            core::Utf8ToWindows1252(cells_[at + 1]),
-                            core::Utf8ToWindows1252(cells_[at + 2])};
+            SetField(inputs_[die].bore, cells_[at]);
+            SetField(inputs_[die].wire, cells_[at + 1]);
+            SetField(inputs_[die].count, cells_[at + 2]);
         }
         take_(row_, inputs_);
     }

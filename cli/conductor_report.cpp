@@ -1,7 +1,9 @@
 #include "cli/conductor_report.h"
 
+#include <algorithm>
 #include <string_view>
 
+#include "cli/number_text.h"
 #include "core/calculation_fields.h"
 #include "core/conductor/text_format.h"
 
@@ -9,7 +11,6 @@ namespace cli {
 namespace {
 
 namespace conductor = core::conductor;
-using conductor::Fixed;
 
 // Decimals of each kind of quantity.
 constexpr int kLengthDecimals = 3;
@@ -23,7 +24,7 @@ std::string Number(const std::optional<double>& value, int decimals, bool approx
     if (!value) {
         return std::string(kNoValue);
     }
-    return (approximate ? "~" : "") + Fixed(*value, decimals);
+    return (approximate ? "~" : "") + FixedText(*value, decimals);
 }
 
 std::string LayerFit(const conductor::DieResult& die) {
@@ -49,15 +50,15 @@ ReportTable DiesTable(const conductor::ChecksResult& result) {
             std::to_string(die.wires_joining),
             std::to_string(die.wires_total),
             Number(die.strand_diameter_in_mm, kLengthDecimals, approximate),
-            Fixed(die.bore_diameter_mm, kLengthDecimals),
+            FixedText(die.bore_diameter_mm, kLengthDecimals),
             Number(die.diameter_reduction_percent, kPercentDecimals, approximate),
-            Fixed(die.area_in_mm2, kAreaDecimals),
-            Fixed(die.bore_area_mm2, kAreaDecimals),
-            Fixed(die.cr, kRatioDecimals),
-            Fixed(die.fill_percent, kPercentDecimals),
-            Fixed(die.pass_elongation_percent, kPercentDecimals),
-            Fixed(die.area_reduction_percent, kPercentDecimals),
-            Fixed(die.cumulative_elongation_percent, kPercentDecimals),
+            FixedText(die.area_in_mm2, kAreaDecimals),
+            FixedText(die.bore_area_mm2, kAreaDecimals),
+            FixedText(die.cr, kRatioDecimals),
+            FixedText(die.fill_percent, kPercentDecimals),
+            FixedText(die.pass_elongation_percent, kPercentDecimals),
+            FixedText(die.area_reduction_percent, kPercentDecimals),
+            FixedText(die.cumulative_elongation_percent, kPercentDecimals),
             LayerFit(die),
             Number(die.layer_coverage_percent, kPercentDecimals, approximate),
         });
@@ -71,9 +72,9 @@ ReportTable LayersTable(const conductor::ChecksResult& result) {
     table.numeric.assign(table.heading.size(), true);
     for (const conductor::LayerResult& layer : result.layers) {
         table.rows.push_back({std::to_string(layer.die), std::to_string(layer.wires),
-                              Fixed(layer.wire_diameter_in_mm, kLengthDecimals),
-                              Fixed(layer.wire_diameter_out_mm, kLengthDecimals),
-                              Fixed(layer.cumulative_elongation_percent, kPercentDecimals)});
+                              FixedText(layer.wire_diameter_in_mm, kLengthDecimals),
+                              FixedText(layer.wire_diameter_out_mm, kLengthDecimals),
+                              FixedText(layer.cumulative_elongation_percent, kPercentDecimals)});
     }
     return table;
 }
@@ -95,13 +96,13 @@ ReportTable ConductorTable(const conductor::ConductorResult& c) {
     ReportTable table{"conductor", {"quantity", "value", "unit"}, {}, {false, true, false}};
     table.rows = {
         {"diameter", Number(c.diameter_mm, kLengthDecimals, approximate), "mm"},
-        {"metal cross-section", Fixed(c.area_mm2, kAreaDecimals), "mm²"},
+        {"metal cross-section", FixedText(c.area_mm2, kAreaDecimals), "mm²"},
         {"fill factor", Number(c.fill_percent, kPercentDecimals, approximate), "%"},
         {"wires", std::to_string(c.wires), ""},
         {"construction", c.construction, ""},
         {"compacted", c.compacted ? "yes" : "no", ""},
         {"R20", Number(c.r20_ohm_per_km, kResistanceDecimals), "Ω/km"},
-        {"mass", Fixed(c.mass_kg_per_km, kMassDecimals), "kg/km"},
+        {"mass", FixedText(c.mass_kg_per_km, kMassDecimals), "kg/km"},
         {"nominal size", c.nominal_size.value_or(std::string(kNoValue)), ""},
         {"nominal area", Number(c.nominal, kAreaDecimals), "mm²"},
         {"R20 max", Number(c.r20_max_ohm_per_km, kResistanceDecimals), "Ω/km"},
@@ -219,19 +220,21 @@ std::vector<std::string> ConductorRowCells(long row, const conductor::ChecksResu
         c.construction,
         c.compacted ? "yes" : "no",
         Number(c.diameter_mm, kLengthDecimals, c.diameter_approximate),
-        Fixed(c.area_mm2, kAreaDecimals),
+        FixedText(c.area_mm2, kAreaDecimals),
         Number(c.fill_percent, kPercentDecimals, c.diameter_approximate),
         Number(c.r20_ohm_per_km, kResistanceDecimals),
-        Fixed(c.mass_kg_per_km, kMassDecimals),
+        FixedText(c.mass_kg_per_km, kMassDecimals),
         c.nominal_size.value_or(std::string(kNoValue)),
         Number(c.r20_max_ohm_per_km, kResistanceDecimals),
         Number(c.resistance_margin_percent, kPercentDecimals),
     };
     for (std::size_t die = 0; die < static_cast<std::size_t>(core::kDieCount); ++die) {
-        cells.push_back(die < result.dies.size() ? Fixed(result.dies[die].cr, kRatioDecimals)
+        cells.push_back(die < result.dies.size() ? FixedText(result.dies[die].cr, kRatioDecimals)
                                                  : std::string());
     }
     cells.emplace_back(conductor::TitleOf(result.verdict));
+    // A value that does not apply is an empty cell to a spreadsheet.
+    std::replace(cells.begin(), cells.end(), std::string(kNoValue), std::string());
     return cells;
 }
 

@@ -34,7 +34,7 @@ std::vector<ReportTable> ConductorReport(const core::conductor::ChecksResult& re
 ReportTable SettingsTable(const core::conductor::Settings& settings);
 
 // One row per chain, for many chains at once: the row number, then the finished conductor, the
-// ratio of each die (empty beyond the last valid die) and the verdict.
+// ratio of each die and the verdict; a value that does not apply is an empty cell.
 std::vector<std::string> ConductorRowHeading();
 std::vector<std::string> ConductorRowCells(long row, const core::conductor::ChecksResult& result);
 
