@@ -83,7 +83,10 @@ void WriteCsvReport(std::ostream& out, const std::vector<ReportTable>& tables) {
             out << "\r\n";
         }
         first = false;
-        out << CsvRow({table.title}, ',') << CsvRow(table.heading, ',');
+        out << CsvRow({table.title}, ',');
+        if (table.heading.size() > 1) {
+            out << CsvRow(table.heading, ',');
+        }
         for (const std::vector<std::string>& row : table.rows) {
             std::vector<std::string> cells;
             for (const std::string& cell : row) {

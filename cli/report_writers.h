@@ -15,8 +15,8 @@ namespace cli {
 // TerminalText does.
 void WriteTextReport(std::ostream& out, const std::vector<ReportTable>& tables);
 
-// Each table as a title row, a heading row and its rows, tables parted by an empty row; a "-"
-// is an empty cell.
+// Each table as a title row, a heading row (none for a list of texts) and its rows, tables
+// parted by an empty row; a "-" is an empty cell.
 void WriteCsvReport(std::ostream& out, const std::vector<ReportTable>& tables);
 
 }  // namespace cli
