@@ -12,8 +12,9 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The field text of a cell: ASCII as it is, anything else from UTF-8 to Windows-1252.
 void SetField(std::string& field, const std::string& cell) {
-    const bool ascii = std::all_of(cell.begin(), cell.end(),
-                                   [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    const bool ascii = std::all_of(cell.begin(), cell.end(), [](char byte) {
+        return static_cast<unsigned char>(byte) < 0x80;
+    });
     if (ascii) {
         field.assign(cell);
     } else {

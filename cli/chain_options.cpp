@@ -86,9 +86,8 @@ void AddConductorCommand(CLI::App& program, ConductorChoices& choices) {
         "the conductor that a die chain makes, checked against IEC 60228 class 2 or ASTM B496: "
         "per die, per layer, the finished conductor, the checks and a verdict");
     for (std::size_t at = 0; at < kSettingOptions.size(); ++at) {
-        choices.options[at] =
-            command->add_option(kSettingOptions[at].name, choices.texts[at],
-                                kSettingOptions[at].help);
+        choices.options[at] = command->add_option(kSettingOptions[at].name, choices.texts[at],
+                                                  kSettingOptions[at].help);
     }
     AddChainInputOptions(*command, choices.chains, false);
     command

@@ -11,7 +11,7 @@
 namespace cli {
 
 struct ChainSource {
-    std::string path;                      // "-" for standard input
+    std::string path;                       // "-" for standard input
     std::istream* standardInput = nullptr;  // read when the path is "-"
 };
 

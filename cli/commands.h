@@ -46,7 +46,6 @@ std::optional<std::string> DesignCommandLineProblem(const std::vector<core::DieI
 int RunDesign(const std::vector<core::DieInputTexts>& dies, const std::vector<float>& wantedRatios,
               RatioMark mark, std::ostream& out, std::ostream& err);
 
-
 // How calc --input and conductor write their results: text for a terminal, CSV (one row per
 // chain with --input), or JSON (one object per chain, one a line with --input).
 enum class OutputForm { Text, Csv, Json };

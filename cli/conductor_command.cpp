@@ -43,8 +43,7 @@ bool IsFileArgument(const std::vector<std::string>& arguments) {
 
 // Why a chain has no valid die: what is wrong with die 1.
 std::string NoValidDieReason(const core::ChainInputs& inputs) {
-    const std::vector<std::string> reasons =
-        UncomputedDieReasons(inputs, CalculateRows(inputs), 1);
+    const std::vector<std::string> reasons = UncomputedDieReasons(inputs, CalculateRows(inputs), 1);
     return reasons.empty() ? "no valid die" : reasons.front();
 }
 
@@ -52,8 +51,8 @@ int StatusOf(const conductor::ChecksResult& result) {
     return result.verdict == conductor::CheckResult::Fail ? kExitFailed : kExitOk;
 }
 
-void WriteResult(const std::string& title, const conductor::ChecksResult& result,
-                 OutputForm form, std::ostream& out) {
+void WriteResult(const std::string& title, const conductor::ChecksResult& result, OutputForm form,
+                 std::ostream& out) {
     switch (form) {
         case OutputForm::Json:
             out << ConductorJson(result);

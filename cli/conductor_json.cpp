@@ -45,9 +45,12 @@ Json SettingsJson(const conductor::Settings& settings) {
                     {"celsius", settings.measured->celsius}};
     }
     return {
-        {"standard", Key(settings.standard)},   {"material", Key(settings.material)},
-        {"compaction", Key(settings.compaction)}, {"nominal", settings.nominal},
-        {"k", settings.k},                        {"measured", measured},
+        {"standard", Key(settings.standard)},
+        {"material", Key(settings.material)},
+        {"compaction", Key(settings.compaction)},
+        {"nominal", settings.nominal},
+        {"k", settings.k},
+        {"measured", measured},
     };
 }
 
@@ -85,10 +88,8 @@ Json ConductorObject(const std::optional<conductor::ConductorResult>& result) {
 
 Json CheckJson(const conductor::Check& check) {
     return {
-        {"name", check.name},
-        {"value", OrNull(check.value)},
-        {"limit", OrNull(check.limit)},
-        {"margin_percent", OrNull(check.margin_percent)},
+        {"name", check.name},           {"value", OrNull(check.value)},
+        {"limit", OrNull(check.limit)}, {"margin_percent", OrNull(check.margin_percent)},
         {"result", Key(check.result)},
     };
 }

@@ -36,8 +36,7 @@ std::optional<std::string> ApplyChoice(const std::optional<std::string>& text,
     return std::string(option) + ": \"" + *text + "\" is not one of " + keys;
 }
 
-std::optional<std::string> ApplyMeasured(const std::string& text,
-                                         conductor::Settings& settings) {
+std::optional<std::string> ApplyMeasured(const std::string& text, conductor::Settings& settings) {
     const std::size_t at = text.find('@');
     const std::optional<double> ohms =
         at == std::string::npos ? std::nullopt : NumberOf(std::string_view(text).substr(0, at));

@@ -37,9 +37,9 @@ std::string LayerFit(const conductor::DieResult& die) {
 
 ReportTable DiesTable(const conductor::ChecksResult& result) {
     ReportTable table{"dies",
-                      {"die", "joining", "wires", "strand in mm", "bore mm", "DR %",
-                       "area in mm²", "bore area mm²", "CR", "fill %", "elongation %",
-                       "area red. %", "cum. elong. %", "layer fit", "coverage %"},
+                      {"die", "joining", "wires", "strand in mm", "bore mm", "DR %", "area in mm²",
+                       "bore area mm²", "CR", "fill %", "elongation %", "area red. %",
+                       "cum. elong. %", "layer fit", "coverage %"},
                       {},
                       {}};
     table.numeric.assign(table.heading.size(), true);
@@ -200,10 +200,10 @@ ReportTable SettingsTable(const conductor::Settings& settings) {
 }
 
 std::vector<std::string> ConductorRowHeading() {
-    std::vector<std::string> heading = {
-        "row",  "dies",    "wires",      "construction", "compacted",    "diameter mm",
-        "area mm²", "fill %", "R20 Ω/km", "mass kg/km", "nominal size", "R20 max Ω/km",
-        "margin %"};
+    std::vector<std::string> heading = {"row",       "dies",        "wires",        "construction",
+                                        "compacted", "diameter mm", "area mm²",     "fill %",
+                                        "R20 Ω/km",  "mass kg/km",  "nominal size", "R20 max Ω/km",
+                                        "margin %"};
     for (int die = 1; die <= core::kDieCount; ++die) {
         heading.push_back("CR " + std::to_string(die));
     }
@@ -245,10 +245,8 @@ std::vector<ReportTable> ConductorReport(const conductor::ChecksResult& result) 
     }
     tables.push_back(ChecksTable(result));
     tables.push_back(WarningsTable(result));
-    tables.push_back({"verdict",
-                      {"verdict"},
-                      {{std::string(conductor::TitleOf(result.verdict))}},
-                      {false}});
+    tables.push_back(
+        {"verdict", {"verdict"}, {{std::string(conductor::TitleOf(result.verdict))}}, {false}});
     return tables;
 }
 

@@ -13,8 +13,8 @@ constexpr std::size_t kLongestText = 330;
 
 std::string FixedText(double value, int decimals) {
     std::array<char, kLongestText> text{};
-    const std::to_chars_result written = std::to_chars(
-        text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
+    const std::to_chars_result written = std::to_chars(text.data(), text.data() + text.size(),
+                                                       value, std::chars_format::fixed, decimals);
     return std::string(text.data(), written.ptr);
 }
 

@@ -8,8 +8,9 @@ namespace os {
 namespace {
 
 ConductorSettingsReading Damaged(const std::string& settingsPath, const std::string& problem) {
-    return {{}, settingsPath + ": the conductor settings are damaged (" + problem +
-                    "); the defaults are used"};
+    return {{},
+            settingsPath + ": the conductor settings are damaged (" + problem +
+                "); the defaults are used"};
 }
 
 }  // namespace
@@ -32,9 +33,9 @@ ConductorSettingsReading ReadConductorSettings(const std::string& settingsPath) 
         return Damaged(settingsPath, "it cannot be read");
     }
     if (bytes.size() > kLargestConductorSettingsFile) {
-        return Damaged(settingsPath, "larger than " +
-                                         std::to_string(kLargestConductorSettingsFile / 1024) +
-                                         " KiB");
+        return Damaged(
+            settingsPath,
+            "larger than " + std::to_string(kLargestConductorSettingsFile / 1024) + " KiB");
     }
     ConductorSettingsParse parse = ParseConductorSettings(bytes);
     if (!parse.document) {

@@ -44,7 +44,8 @@ void ReadChoice(const Json& object, std::string_view key, Choice& choice) {
         const std::string text = TextOf(*value, key);
         const std::optional<Choice> parsed = conductor::ParseChoice<Choice>(text);
         if (!parsed) {
-            throw Damage("\"" + std::string(key) + "\" is not a known choice: " + Json(text).dump());
+            throw Damage("\"" + std::string(key) +
+                         "\" is not a known choice: " + Json(text).dump());
         }
         choice = *parsed;
     }
@@ -66,8 +67,8 @@ void ReadFormat(const Json& object) {
 }
 
 bool IsKnownKey(std::string_view key) {
-    for (const std::string_view known : {"format", "standard", "material", "compaction",
-                                         "nominal", "k", "measured", "limits", "description"}) {
+    for (const std::string_view known : {"format", "standard", "material", "compaction", "nominal",
+                                         "k", "measured", "limits", "description"}) {
         if (key == known) {
             return true;
         }
