@@ -208,6 +208,12 @@ void TAdjForm::Timer1Timer() {
             ApplyDieCount(dieCount);
         }
     }
+    if (!startDone_) {
+        startDone_ = true;
+        if (OnStartDone) {
+            OnStartDone();
+        }
+    }
 }
 
 void TAdjForm::FormKeyUp(int& key, ShiftState) {

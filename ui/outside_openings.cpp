@@ -9,19 +9,12 @@
 namespace ui {
 
 OutsideOpenings::OutsideOpenings(Context& context) : context_(context) {
-    // The panel's own handler runs first, so the opening's caption and die count come last.
-    toolkit::Timer& timer = *context_.windows.AdjForm->Timer1;
-    panelTimerHandler_ = std::move(timer.OnTimer);
-    timer.OnTimer = [this] {
-        panelTimerHandler_();
-        if (!started_) {
-            StartDone();
-        }
-    };
+    // After the panel's own start, so the opening's caption and die count come last.
+    context_.windows.AdjForm->OnStartDone = [this] { StartDone(); };
 }
 
 OutsideOpenings::~OutsideOpenings() {
-    context_.windows.AdjForm->Timer1->OnTimer = std::move(panelTimerHandler_);
+    context_.windows.AdjForm->OnStartDone = nullptr;
 }
 
 void OutsideOpenings::OpenAtStart(std::string path) {

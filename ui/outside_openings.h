@@ -32,15 +32,12 @@ class OutsideOpenings {
         std::string path;
         bool offerToSave;
     };
-    // The start is done when the panel's timer has first fired: by then the calculation window
-    // has restored the working calculation and the panel has applied its die count and
-    // caption, which would otherwise overwrite an opening that came before them.
+    // The start is done when the panel says so: an opening before it would be overwritten by
+    // the restored calculation and the panel's die count and caption.
     void StartDone();
     void Open(const Opening& opening);
 
     Context& context_;
-    // The panel's own handler of its timer, run before the check for the start.
-    std::function<void()> panelTimerHandler_;
     bool started_ = false;
     // What came before the start was done, in order.
     std::vector<Opening> waiting_;
