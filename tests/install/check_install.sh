@@ -79,6 +79,6 @@ changelog="$prefix/share/doc/compacting-ratio/changelog.gz"
 # display.
 [ "$("$prefix/bin/compacting-ratio" --version)" = "compacting-ratio $version" ] ||
     fail "the installed program does not say it is $version"
-[ "$("$prefix/bin/compacting-ratio" -h | head -n 1)" = "Usage: compacting-ratio [--] [FILE]" ] ||
+[ "$("$prefix/bin/compacting-ratio" -h | head -n 1)" = "Usage: compacting-ratio [--checks] [--] [FILE]" ] ||
     fail "the installed program does not explain itself on -h"
 echo "The installed tree is complete and valid."
