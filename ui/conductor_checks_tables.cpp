@@ -51,7 +51,7 @@ std::string Fit(const DieResult& die) {
         return kNone;
     }
     return std::to_string(die.wires_joining) + " / " + std::to_string(*die.layer_max_wires) + ", " +
-           Shown(die.layer_coverage_percent, 1, die.strand_approximate) + " %";
+           Shown(die.layer_coverage_percent, 2, die.strand_approximate) + " %";
 }
 
 const Column<DieResult> kDieColumns[] = {
@@ -104,11 +104,11 @@ struct CheckShape {
 };
 
 constexpr CheckShape kCheckShapes[] = {
-    {core::conductor::kLayerFitCheck, 1, "%"},
-    {core::conductor::kResistanceCheck, 4, "Ω/km"},
-    {core::conductor::kMeasuredResistanceCheck, 4, "Ω/km"},
+    {core::conductor::kLayerFitCheck, 2, "%"},
+    {core::conductor::kResistanceCheck, 5, "Ω/km"},
+    {core::conductor::kMeasuredResistanceCheck, 5, "Ω/km"},
     {core::conductor::kWireCountCheck, 0, ""},
-    {core::conductor::kAstmAreaCheck, 2, "mm²"},
+    {core::conductor::kAstmAreaCheck, 3, "mm²"},
 };
 
 CheckShape ShapeOf(std::string_view name) {
@@ -144,15 +144,15 @@ TextTable ConductorTable(const ChecksResult& result) {
         {"wires", std::to_string(c.wires), ""},
         {"construction", c.construction, ""},
         {"compacted", c.compacted ? "yes" : "no", ""},
-        {"R20", Shown(c.r20_ohm_per_km, 4), "Ω/km"},
+        {"R20", Shown(c.r20_ohm_per_km, 5), "Ω/km"},
         {"mass", Shown(c.mass_kg_per_km, 1), "kg/km"},
         {"nominal size", c.nominal_size.value_or(kNone), ""},
         {"nominal area", Shown(c.nominal, 3), "mm²"},
-        {"R20 at most", Shown(c.r20_max_ohm_per_km, 4), "Ω/km"},
+        {"R20 at most", Shown(c.r20_max_ohm_per_km, 5), "Ω/km"},
         {"least wires", LeastWireCount(c.min_wires), ""},
         {"metal to spare", Shown(c.spare_area_mm2, 3), "mm²"},
         {"its mass", Shown(c.spare_mass_kg_per_km, 1), "kg/km"},
-        {"measured R20", Shown(c.r20_measured_ohm_per_km, 4), "Ω/km"},
+        {"measured R20", Shown(c.r20_measured_ohm_per_km, 5), "Ω/km"},
         {"metal it implies", Shown(c.area_measured_mm2, 3), "mm²"},
         {"elongation beyond the model", Shown(c.elongation_beyond_model_percent, 2), "%"},
     };
