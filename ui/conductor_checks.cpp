@@ -79,9 +79,11 @@ TConductorChecks::~TConductorChecks() {
 
 void TConductorChecks::CreateControls() {
     int order = 0;
+    // Rows of settings hold their controls at their own size, from the left.
     const auto box = [&](const std::string& name, Box* parent, Box::Orientation direction) {
         Box* made = Add<Box>(name, parent);
         made->SetDirection(direction);
+        made->SetPacked(direction == Box::Orientation::Row);
         made->SetTabOrder(order++);
         return made;
     };
@@ -138,11 +140,13 @@ void TConductorChecks::CreateControls() {
     ReductionEdit =
         field("ReductionEdit", ValueRow, "Largest diameter reduction per die in percent");
     DescriptionRow = box("DescriptionRow", PageBox, Orientation::Row);
+    DescriptionRow->SetPacked(false);
     DescriptionLabel = label("DescriptionLabel", DescriptionRow, "Description");
     DescriptionEdit = field("DescriptionEdit", DescriptionRow, "Description of the conductor");
     DieLabel = label("DieLabel", PageBox, "Dies");
     DieGrid = grid("DieGrid", PageBox, "Dies");
     ResultRow = box("ResultRow", PageBox, Orientation::Row);
+    ResultRow->SetPacked(false);
     TableColumn = box("TableColumn", ResultRow, Orientation::Column);
     LayerLabel = label("LayerLabel", TableColumn, "Layers");
     LayerGrid = grid("LayerGrid", TableColumn, "Layers");
