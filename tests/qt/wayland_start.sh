@@ -61,17 +61,23 @@ fi
 display=":$(cat "$runtime/display")"
 
 failures=0
-# Runs the probe in the environment given and compares the platform it started on.
+# Runs the probe in the environment given and compares the platform it started on; a probe
+# that fails (a sanitizer's finding among others) fails the case.
 expect_platform() {
     local expected="$1" case="$2"
     shift 2
-    local started
+    local started status
     started="$(env "$@" "$probe" 2>"$runtime/probe.log")"
+    status=$?
     if grep -q 'Could not find the Qt platform plugin "wayland"' "$runtime/probe.log"; then
         echo "SKIPPED: Qt's wayland platform is not installed (Debian package qt6-wayland)"
         exit "$skipped"
     fi
-    if [ "$started" = "$expected" ]; then
+    if [ "$status" -ne 0 ]; then
+        echo "FAILED: $case: the probe ended with status $status, started on '${started}':"
+        cat "$runtime/probe.log"
+        failures=$((failures + 1))
+    elif [ "$started" = "$expected" ]; then
         echo "ok: $case: $started"
     else
         echo "FAILED: $case: expected $expected, started on '${started}':"
