@@ -201,6 +201,18 @@ TEST_F(ConductorChecksTest, EscClosesItAndF3BringsItBackToTheFront) {
     EXPECT_TRUE(Compact1().Visible());
 }
 
+TEST_F(ConductorChecksTest, KeepsItsOwnSizeWhenTheSizeArrowsScaleTheProgram) {
+    ui::TConductorChecks& checks = OpenChecks();
+    const toolkit::Rect before = checks.Bounds();
+    const toolkit::Font font = checks.KEdit->GetFont();
+    const int panelWidth = AdjForm().Width();
+    AdjForm().SizeSpin->OnUpClick();
+    ASSERT_NE(AdjForm().Width(), panelWidth) << "the program's own windows grew";
+    EXPECT_EQ(checks.Width(), before.width);
+    EXPECT_EQ(checks.Height(), before.height);
+    EXPECT_EQ(checks.KEdit->GetFont(), font);
+}
+
 TEST_F(ConductorChecksTest, TabReachesEverySettingAndEveryControlHasAName) {
     ui::TConductorChecks& checks = OpenChecks();
     const std::vector<toolkit::Control*> sequence = checks.TabSequence();
