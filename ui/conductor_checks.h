@@ -76,6 +76,7 @@ class TConductorChecks : public toolkit::Form {
     void FillNominalList();
     // Takes the settings from the controls; valid ones are written at once and checked.
     void SettingChanged();
+    void ShowCalculationTitle();
     void Recheck();
     void ShowResult();
     void ShowCrossSection();

@@ -76,6 +76,11 @@ TEST_F(ConductorChecksTest, IsBuiltOnlyWhenFirstOpenedAndFollowsTypingWithinTheS
     ui::TConductorChecks& checks = OpenChecks();
     EXPECT_TRUE(checks.Visible());
     EXPECT_EQ(App().ActiveForm(), &checks);
+    EXPECT_EQ(checks.Caption(), "Conductor checks – working calculation");
+    Compact1().SetCaption("Kabel \xE9");
+    Tick();
+    EXPECT_EQ(checks.Caption(), "Conductor checks – Kabel é")
+        << "the calculation's Windows-1252 title in the window's UTF-8";
     EXPECT_TRUE(checks.DieGrid->Rows().empty());
     EXPECT_EQ(Warnings(checks), std::vector<std::string>{"no valid die"});
     EXPECT_EQ(checks.VerdictLabel->Caption(), "Verdict: not held (no check can decide)");
