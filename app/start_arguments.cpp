@@ -5,10 +5,11 @@ namespace app {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: compacting-ratio [--] [FILE]\n"
+    "Usage: compacting-ratio [--checks] [--] [FILE]\n"
     "       compacting-ratio -h | --help | --version\n"
     "Starts the compacting ratio calculator and opens the calculation FILE, if given. When the\n"
     "calculator already runs for this user, it comes to the front and opens FILE instead.\n"
+    "--checks shows the conductor checks window too (F3 in the calculator).\n"
     "After --, an argument that begins with - is a FILE too.\n";
 
 EndAtOnce Refuse(const std::string& reason) {
@@ -27,6 +28,7 @@ std::string Absolute(const std::string& name, const std::string& currentFolder) 
 StartAction ChooseStartAction(const std::vector<std::string>& arguments,
                               const std::string& currentFolder, const std::string& version) {
     std::optional<std::string> file;
+    bool showChecks = false;
     bool options = true;  // until "--", which ends the options
     for (const std::string& argument : arguments) {
         if (options && argument == "--") {
@@ -39,6 +41,10 @@ StartAction ChooseStartAction(const std::vector<std::string>& arguments,
         if (options && argument == "--version") {
             return EndAtOnce{0, "compacting-ratio " + version + "\n", ""};
         }
+        if (options && argument == "--checks") {
+            showChecks = true;
+            continue;
+        }
         if (argument.empty()) {
             return Refuse("an empty file name");
         }
@@ -50,7 +56,7 @@ StartAction ChooseStartAction(const std::vector<std::string>& arguments,
         }
         file = Absolute(argument, currentFolder);
     }
-    return RunCalculator{std::move(file)};
+    return RunCalculator{std::move(file), showChecks};
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/version.h"
+#include "cli/chain_options.h"
 #include "cli/commands.h"
 #include "cli/die_arguments.h"
 #include "cli/exit_status.h"
@@ -19,8 +20,12 @@ constexpr const char* kMainFooter = R"(Examples:
   crcalc csv ~/Quorvanta > dies.csv
   crcalc check
   crcalc design --cr 0.92 10/2.5/12 ?/2.5/6
+  crcalc conductor 7.25/2.60/7 11.53/2.50/12
+  crcalc calc --csv --input chains.csv > results.csv
 Exit status: 0 when all went well, 1 when a file failed, no die could be computed,
-a design is impossible or the output could not be written, 2 for a wrong command line.
+a design is impossible or the output could not be written, 2 for a wrong command line;
+conductor: 1 for FAIL, 3 when a file is missing or not a calculation or no die is valid;
+with --input: 3 when a row is bad.
 )";
 
 constexpr const char* kDieHelp =
@@ -34,6 +39,8 @@ struct Choices {
     std::string separator = ",";
     CsvOptions csv;
     std::vector<float> wantedRatios;
+    ChainInputChoices calcChains;
+    ConductorChoices conductor;
 };
 
 const CLI::Validator kDieShape(
@@ -99,7 +106,23 @@ int RunChosen(CLI::App& program, Choices& choices, const Surroundings& surroundi
               std::ostream& out, std::ostream& err) {
     const std::string chosen = program.get_subcommands().front()->get_name();
     if (chosen == "calc") {
+        if (const std::optional<ChainSource> source =
+                choices.calcChains.Source(surroundings.standardInput)) {
+            return RunCalcRows(*source, choices.calcChains.Form(), surroundings.mark, out, err);
+        }
+        if (choices.dies.empty()) {
+            return UsageError(program, "DIE or --input is required", err);
+        }
         return RunCalc(DiesFrom(choices.dies), surroundings.mark, out, err);
+    }
+    if (chosen == "conductor") {
+        const ConductorRequest request = choices.conductor.Request(surroundings.standardInput);
+        if (request.arguments.empty() && !request.input) {
+            return UsageError(program, "DIE|FILE or --input is required", err);
+        }
+        return RunConductor(
+            request, [&](const std::string& problem) { return UsageError(program, problem, err); },
+            out, err);
     }
     if (chosen == "show") {
         return RunShow(choices.files, surroundings.mark, out, err);
@@ -133,9 +156,16 @@ int RunCrcalc(int argc, const char* const argv[], const Surroundings& surroundin
     program.require_subcommand(0, 1);
     program.footer(kMainFooter);
 
-    CLI::App* calc = program.add_subcommand("calc", "the table of the dies given in order");
-    AddDiesOption(*calc, choices);
-    calc->footer("Example:\n  crcalc calc 10/2.5/12 12/2.5/6\n");
+    CLI::App* calc = program.add_subcommand(
+        "calc", "the table of the dies given in order, or of many chains with --input");
+    CLI::Option* calcDies = calc->add_option("DIE", choices.dies, kDieHelp)
+                                ->expected(1, core::kDieCount)
+                                ->check(kDieShape);
+    AddChainInputOptions(*calc, choices.calcChains, true);
+    calcDies->excludes(choices.calcChains.inputOption);
+    calc->footer(
+        "Examples:\n  crcalc calc 10/2.5/12 12/2.5/6\n"
+        "  crcalc calc --csv --input chains.csv > results.csv\n");
 
     CLI::App* show = program.add_subcommand(
         "show", "the table of each calculation file, as the calculator would show it");
@@ -183,6 +213,8 @@ int RunCrcalc(int argc, const char* const argv[], const Surroundings& surroundin
         ->delimiter(',');
     AddDiesOption(*design, choices);
     design->footer("Example:\n  crcalc design --cr 0.92 10/2.5/12 ?/2.5/6\n");
+
+    AddConductorCommand(program, choices.conductor);
 
     try {
         program.parse(argc, argv);

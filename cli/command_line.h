@@ -2,6 +2,7 @@
 // The command line of crcalc: its subcommands and options, parsed with CLI11.
 
 #include <functional>
+#include <istream>
 #include <ostream>
 #include <string>
 
@@ -13,6 +14,7 @@ namespace cli {
 struct Surroundings {
     RatioMark mark = RatioMark::Exclamation;
     std::function<std::string()> dataFolder;  // the default folder of check
+    std::istream* standardInput = nullptr;    // what --input - reads
 };
 
 // Parses the arguments (argv[0] is the program) and runs the subcommand; returns the exit

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/chain_source.h"
+#include "cli/conductor_options.h"
 #include "cli/result_table.h"
 #include "core/die_chain.h"
 
@@ -43,5 +45,28 @@ std::optional<std::string> DesignCommandLineProblem(const std::vector<core::DieI
 // the 0.001 grid cannot come within 0.0005 of its wanted ratio.
 int RunDesign(const std::vector<core::DieInputTexts>& dies, const std::vector<float>& wantedRatios,
               RatioMark mark, std::ostream& out, std::ostream& err);
+
+// How calc --input and conductor write their results: text for a terminal, CSV (one row per
+// chain with --input), or JSON (one object per chain, one a line with --input).
+enum class OutputForm { Text, Csv, Json };
+
+// The results of each chain of the CSV source, as text tables, CSV rows or JSON lines; a row
+// whose die 1 has no results is told on err and makes the status kExitNothingToCheck.
+int RunCalcRows(const ChainSource& source, OutputForm form, RatioMark mark, std::ostream& out,
+                std::ostream& err);
+
+struct ConductorRequest {
+    std::vector<std::string> arguments;  // one to five dies, or one calculation file
+    ConductorOptionTexts options;
+    OutputForm form = OutputForm::Text;
+    std::optional<ChainSource> input;  // many chains instead of the arguments
+};
+// The conductor checks of the chain, with the settings of a calculation file's settings file
+// and the options over them. Answers kExitOk for PASS or when no check decides, kExitFailed for
+// FAIL, kExitNothingToCheck for a file missing or not a calculation or no valid die (with many
+// chains: for any bad row), and what usageError answers for a bad option.
+int RunConductor(const ConductorRequest& request,
+                 const std::function<int(const std::string&)>& usageError, std::ostream& out,
+                 std::ostream& err);
 
 }  // namespace cli

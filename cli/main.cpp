@@ -10,9 +10,13 @@
 #include "cli/terminal.h"
 
 int main(int argc, char* argv[]) {
+    // The streams need not keep step with C's stdio, which nothing here uses: many chains are
+    // read and written much faster so.
+    std::ios::sync_with_stdio(false);
     cli::Surroundings surroundings;
     surroundings.mark = cli::ChooseRatioMark(isatty(STDOUT_FILENO) == 1, std::getenv("TERM"),
                                              std::getenv("NO_COLOR"));
     surroundings.dataFolder = cli::DataFolder;
+    surroundings.standardInput = &std::cin;
     return cli::RunCrcalc(argc, argv, surroundings, std::cout, std::cerr);
 }

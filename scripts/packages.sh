@@ -27,7 +27,8 @@ cr_ensure_packages() {
 }
 
 # What building the program needs.
-CR_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation libcli11-dev)
+CR_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation libcli11-dev
+    nlohmann-json3-dev)
 # What the tests and benchmarks need besides, and the formatting check.
 CR_TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format desktop-file-utils appstream lintian
     libxml2-utils weston qt6-wayland xvfb libxcb1-dev libxcb-damage0-dev dbus-daemon at-spi2-core

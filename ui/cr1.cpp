@@ -9,6 +9,7 @@
 #include "ui/bmopen.h"
 #include "ui/calculation_storage.h"
 #include "ui/command_launcher.h"
+#include "ui/conductor_checks.h"
 #include "ui/cr1_layout.h"
 #include "ui/cr2.h"
 #include "ui/errlog.h"
@@ -93,9 +94,15 @@ void TCompact1::BindKeyboardMenus() {
 
 void TCompact1::Timer1Timer() {
     ApplyCalculation();
+    core::FieldTexts texts = FieldTexts();
+    if (texts != tickedTexts_ || Caption() != tickedCaption_) {
+        tickedTexts_ = std::move(texts);
+        tickedCaption_ = Caption();
+        TellChanged();
+    }
 }
 
-void TCompact1::ApplyCalculation() {
+core::ChainInputs TCompact1::Inputs() const {
     core::ChainInputs inputs;
     for (int die = 0; die < core::kDieCount; ++die) {
         const core::DieFields& fields = core::kDieFields[die];
@@ -103,8 +110,12 @@ void TCompact1::ApplyCalculation() {
                        calculationFields_[fields.wire]->Text(),
                        calculationFields_[fields.count]->Text()};
     }
-    auto operations =
-        core::CalculateDieChain(inputs, context_.values.PiValue, context_.values.DecimalSeparator);
+    return inputs;
+}
+
+void TCompact1::ApplyCalculation() {
+    auto operations = core::CalculateDieChain(Inputs(), context_.values.PiValue,
+                                              context_.values.DecimalSeparator);
     for (core::FieldOperation& operation : operations) {
         Edit& field = *calculationFields_[operation.field];
         switch (operation.kind) {
@@ -127,6 +138,9 @@ void TCompact1::FormKeyUp(int& key, ShiftState) {
     }
     if (key == toolkit::keys::F2) {
         OpenUserGuide(context_.values, context_.system);
+    }
+    if (key == toolkit::keys::F3) {
+        ShowConductorChecks(context_);
     }
 }
 

@@ -10,11 +10,12 @@
 #include "core/calculation_file.h"
 #include "platform/toolkit/form.h"
 #include "platform/toolkit/timer.h"
+#include "ui/calculation_view.h"
 #include "ui/windows.h"
 
 namespace ui {
 
-class TCompact1 : public toolkit::Form {
+class TCompact1 : public CalculationView, public toolkit::Form {
   public:
     explicit TCompact1(Context& context);
 
@@ -69,7 +70,8 @@ class TCompact1 : public toolkit::Form {
 
     // The texts of the 34 fields, and the texts read from a file given to the first fields
     // (those beyond the last text keep theirs).
-    core::FieldTexts FieldTexts() const;
+    core::FieldTexts FieldTexts() const override;
+    core::ChainInputs Inputs() const override;
     void TakeFieldTexts(const std::vector<std::string>& texts);
 
     // The snapshot: the title at the bottom right of the window, and the picture of the
@@ -97,6 +99,9 @@ class TCompact1 : public toolkit::Form {
 
     Context& context_;
     std::array<toolkit::Edit*, core::kCalculationFieldCount> calculationFields_{};
+    // What the last tick left, to tell the change listeners of a tick that changed it.
+    core::FieldTexts tickedTexts_{};
+    std::string tickedCaption_;
 };
 
 }  // namespace ui

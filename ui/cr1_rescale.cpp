@@ -62,10 +62,13 @@ void RescaleForm(toolkit::Form& form, float step) {
 
 }  // namespace
 
+// The windows laid out in boxes (the program's own) keep their size and fonts.
 void TCompact1::RescaleForms() {
     const float step = context_.values.ScaleStep;
     for (toolkit::Form* form : context_.application.Forms()) {
-        RescaleForm(*form, step);
+        if (!form->Resizable) {
+            RescaleForm(*form, step);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // The control panel above the calculation window: the number of dies, the display size and
 // the commands on the calculation as a whole.
 
+#include <functional>
 #include <string>
 
 #include "platform/toolkit/form.h"
@@ -55,6 +56,10 @@ class TAdjForm : public toolkit::Form {
     void SizeSpinUpClick();
     void SizeSpinDownClick();
 
+    // Runs once, when the first tick of Timer1 has applied the die count: by then the
+    // calculation window has restored the working calculation and the panel its caption.
+    std::function<void()> OnStartDone;
+
   private:
     void BindHandlers();
     // Width, caption, columns and DieCount for dieCount, then the radio button of that count.
@@ -64,6 +69,7 @@ class TAdjForm : public toolkit::Form {
     void ReportError(const std::string& heading, const std::string& message);
 
     Context& context_;
+    bool startDone_ = false;
 };
 
 }  // namespace ui

@@ -110,6 +110,7 @@ class HeadlessHost : public toolkit::Host {
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     bool RunOpenDialog(toolkit::OpenDialog& dialog) override;
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
+    void SetClipboardUtf8(const std::string& text) override { clipboard_ = text; }
     std::optional<int> ShowContextMenu(toolkit::Form& form, toolkit::Control* control,
                                        const std::vector<toolkit::MenuItem>& items) override;
 

@@ -1,17 +1,20 @@
 #include "platform/qt/control_input.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <utility>
 
 #include "platform/qt/key_mapping.h"
 #include "platform/qt/spin_widget.h"
 #include "platform/qt/text_field.h"
 #include "platform/toolkit/application.h"
+#include "platform/toolkit/view_controls.h"
 
 namespace qt_host {
 
@@ -137,10 +140,30 @@ ControlInput::ControlInput(toolkit::Control& control, QWidget& widget, KeyInput&
             }
         });
     }
+    ConnectChoices();
     if (auto* line = dynamic_cast<LineField*>(&widget)) {
         auto& edit = static_cast<const toolkit::Edit&>(control);
         line->RefuseEditsUnless(
             [&edit](const core::ForeignCharacters& foreign) { return edit.AcceptsEdit(foreign); });
+    }
+}
+
+// A choice list's and a table's choices are Qt's; the model hears of the user's.
+void ControlInput::ConnectChoices() {
+    if (auto* combo = qobject_cast<QComboBox*>(&widget_)) {
+        connect(combo, &QComboBox::activated, this, [this](int index) {
+            if (!applying_) {
+                control_.Owner()->App().Dispatch(
+                    [&] { static_cast<toolkit::ChoiceList&>(control_).ChosenByUser(index); });
+            }
+        });
+    } else if (auto* table = qobject_cast<QTableWidget*>(&widget_)) {
+        connect(table, &QTableWidget::currentCellChanged, this, [this](int row) {
+            if (!applying_ && row >= 0) {
+                control_.Owner()->App().Dispatch(
+                    [&] { static_cast<toolkit::Table&>(control_).RowChosenByUser(row); });
+            }
+        });
     }
 }
 
@@ -163,7 +186,7 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease:
-            return watched == mouseSurface_ &&
+            return watched == mouseSurface_ && !QtChoosesByMouse() &&
                    Mouse(*mouseSurface_, static_cast<QMouseEvent&>(*event));
         case QEvent::ContextMenu:
             // The model opens the menus of the keyboard from its keys; where the program
@@ -215,6 +238,11 @@ void ControlInput::ShowPressed(bool down, QPoint point) {
             spin->ShowReleased();
         }
     }
+}
+
+// Choice lists and tables take the mouse as Qt's widgets do: the model hears the choice.
+bool ControlInput::QtChoosesByMouse() const {
+    return control_.kind() == toolkit::Kind::ChoiceList || control_.kind() == toolkit::Kind::Table;
 }
 
 bool ControlInput::IsEdit() const {

@@ -67,6 +67,8 @@ class ControlInput : public QObject {
     bool Mouse(QWidget& surface, QMouseEvent& event);
     void ShowPressed(bool down, QPoint point);
     bool IsEdit() const;
+    bool QtChoosesByMouse() const;
+    void ConnectChoices();
 
     toolkit::Control& control_;
     QWidget& widget_;

@@ -13,8 +13,10 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/spin_widget.h"
 #include "platform/qt/text_field.h"
+#include "platform/qt/view_widgets.h"
 #include "platform/qt/wrapped_text.h"
 #include "platform/toolkit/controls.h"
+#include "platform/toolkit/form.h"
 
 namespace qt_host {
 
@@ -37,6 +39,9 @@ QWidget* NewWidget(const toolkit::Control& control, QWidget* parent) {
             return label;
         }
         case Kind::Edit:
+            if (control.Owner()->Texts == toolkit::TextEncoding::Utf8) {
+                return new Utf8LineField(parent);
+            }
             return new LineField(parent);
         case Kind::Memo:
             return new MemoField(parent);
@@ -53,8 +58,10 @@ QWidget* NewWidget(const toolkit::Control& control, QWidget* parent) {
             panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
             return panel;
         }
-        default:  // Kind::SpinButton, the last kind of control
+        case Kind::SpinButton:
             return new SpinWidget(parent);
+        default:
+            return NewViewWidget(control, parent);
     }
 }
 
@@ -78,18 +85,26 @@ void ShowFont(const toolkit::Font& font, QWidget& widget, SharedFonts& fonts) {
     widget.setPalette(palette);
 }
 
+// A caption as the window holds it, with the characters noted as typed.
+QString ShownText(const toolkit::Control& control) {
+    if (control.Owner()->Texts == toolkit::TextEncoding::Utf8) {
+        return ToQt(control.Text(), toolkit::TextEncoding::Utf8);
+    }
+    return ToQt(control.Text(), control.Foreign());
+}
+
 void ShowText(const toolkit::Control& control, QWidget& widget) {
     if (auto* field = dynamic_cast<TextField*>(&widget)) {
         field->ShowText(static_cast<const toolkit::Edit&>(control));
     } else if (auto* label = qobject_cast<QLabel*>(&widget)) {
-        label->setText(ToQt(control.Text(), control.Foreign()));
+        label->setText(ShownText(control));
     } else if (auto* wrapped = dynamic_cast<WrappedText*>(&widget)) {
         wrapped->BreakLinesAt(static_cast<const toolkit::WrappingLabel&>(control).WrapWidth());
-        wrapped->setPlainText(ToQt(control.Text(), control.Foreign()));
+        wrapped->setPlainText(ShownText(control));
     } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
         // "&" underlines the access key, and Qt makes it the button's shortcut, which a screen
         // reader announces. The model handles the key: the widgets override every shortcut.
-        button->setText(ToQt(control.Text()));
+        button->setText(ShownText(control));
     }
 }
 
@@ -106,11 +121,12 @@ void ShowChecked(QRadioButton& radio, bool checked) {
 
 // The control's accessible name and description, told to a screen reader when they change.
 void ShowAccessibility(const toolkit::Control& control, QWidget& widget) {
-    const QString name = ToQt(control.AccessibleName());
+    const toolkit::TextEncoding encoding = control.Owner()->Texts;
+    const QString name = ToQt(control.AccessibleName(), encoding);
     if (widget.accessibleName() != name) {
         widget.setAccessibleName(name);
     }
-    const QString description = ToQt(control.AccessibleDescription());
+    const QString description = ToQt(control.AccessibleDescription(), encoding);
     if (widget.accessibleDescription() != description) {
         widget.setAccessibleDescription(description);
     }
@@ -139,6 +155,9 @@ void ShowControlAspect(const toolkit::Control& control, QWidget& widget, Aspect 
             ShowAccessibility(control, widget);
             break;
         case Aspect::Bounds:
+            if (InBoxLayout(control)) {
+                break;
+            }
             // A new wrap width comes with the bounds it gives.
             if (auto* wrapped = dynamic_cast<WrappedText*>(&widget)) {
                 wrapped->BreakLinesAt(
@@ -171,14 +190,19 @@ void ShowControlAspect(const toolkit::Control& control, QWidget& widget, Aspect 
                 ShowChecked(*radio, static_cast<const toolkit::RadioButton&>(control).Checked());
             }
             break;
+        case Aspect::Content:
+        case Aspect::Chosen:
+            ShowViewAspect(control, widget, aspect);
+            break;
         default:
             break;
     }
 }
 
 void ShowControl(const toolkit::Control& control, QWidget& widget, SharedFonts& fonts) {
-    for (const Aspect aspect : {Aspect::Font, Aspect::Text, Aspect::Bounds, Aspect::ReadOnly,
-                                Aspect::Checked, Aspect::Enabled, Aspect::Visible}) {
+    for (const Aspect aspect :
+         {Aspect::Font, Aspect::Text, Aspect::Bounds, Aspect::ReadOnly, Aspect::Checked,
+          Aspect::Content, Aspect::Chosen, Aspect::Enabled, Aspect::Visible}) {
         ShowControlAspect(control, widget, aspect, fonts);
     }
 }

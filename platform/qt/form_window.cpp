@@ -30,12 +30,16 @@ FormWindow::FormWindow(toolkit::Form& form, KeyInput& keys, const toolkit::Font&
 void FormWindow::ShowAspect(Aspect aspect) {
     switch (aspect) {
         case Aspect::Text:
-            setWindowTitle(ToQt(form_.Caption()));
-            setAccessibleName(ToQt(form_.AccessibleName()));
+            setWindowTitle(ToQt(form_.Caption(), form_.Texts));
+            setAccessibleName(ToQt(form_.AccessibleName(), form_.Texts));
             break;
         case Aspect::Bounds:
             move(form_.Left(), form_.Top());
-            setFixedSize(std::max(0, form_.ClientWidth()), std::max(0, form_.ClientHeight()));
+            if (form_.Resizable) {
+                resize(std::max(0, form_.ClientWidth()), std::max(0, form_.ClientHeight()));
+            } else {
+                setFixedSize(std::max(0, form_.ClientWidth()), std::max(0, form_.ClientHeight()));
+            }
             break;
         case Aspect::Visible:
             ShowVisible();
@@ -88,8 +92,8 @@ void FormWindow::ShowTransientParent() {
     windowHandle()->setTransientParent(parent);
 }
 
-// A fixed-size window: a title, the close and minimise boxes the form asks for, never a
-// maximise box. A window with an owner is a dialog of it.
+// A title, the close and minimise boxes the form asks for, and a maximise box for a resizable
+// window only. A window with an owner is a dialog of it.
 Qt::WindowFlags FormWindow::Flags() const {
     // On X11 Qt passes the transient parent to the window manager for dialogs only.
     Qt::WindowFlags flags =
@@ -99,6 +103,9 @@ Qt::WindowFlags FormWindow::Flags() const {
     }
     if (form_.MinimizeBox) {
         flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (form_.Resizable) {
+        flags |= Qt::WindowMaximizeButtonHint;
     }
     return flags;
 }
@@ -127,8 +134,11 @@ bool FormWindow::event(QEvent* event) {
             ReportFrame();
             ReportPlace();
             break;
-        case QEvent::Show:
         case QEvent::Resize:
+            ReportSize();
+            ReportFrame();
+            break;
+        case QEvent::Show:
         case QEvent::UpdateRequest:
             // The window manager frames the window once it is mapped; Qt learns the frame
             // then and moves the window by it.
@@ -168,6 +178,14 @@ void FormWindow::ReportPlace() {
     const QPoint place = pos();
     if (place.x() != form_.Left() || place.y() != form_.Top()) {
         form_.App().WindowMoved(form_, {place.x(), place.y()});
+    }
+}
+
+// A resizable window's new size is the model's; a fixed one's size is always the model's.
+void FormWindow::ReportSize() {
+    if (form_.Resizable && isVisible() &&
+        (width() != form_.ClientWidth() || height() != form_.ClientHeight())) {
+        form_.App().WindowResized(form_, {width(), height()});
     }
 }
 

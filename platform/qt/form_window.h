@@ -50,6 +50,7 @@ class FormWindow : public QWidget {
     void ReportFrame();
     // Tells the model where the window stands when the user or the window manager moved it.
     void ReportPlace();
+    void ReportSize();
     Qt::WindowFlags Flags() const;
 
     toolkit::Form& form_;

@@ -18,6 +18,7 @@
 #include "platform/qt/open_file_dialog.h"
 #include "platform/qt/program_icon.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/view_widgets.h"
 #include "platform/qt/wrapped_text.h"
 
 namespace qt_host {
@@ -242,6 +243,7 @@ void QtHost::AddControl(toolkit::Control& control) {
     QWidget* widget = CreateControlWidget(control, parent);
     new ControlInput(control, *widget, *keys_, applying_);
     widgets_[&control] = widget;
+    PlaceInLayout(control, *widget, *parent);
     ShowControl(control, *widget, fonts_);
 }
 
@@ -371,6 +373,10 @@ bool QtHost::RunOpenDialog(toolkit::OpenDialog& dialog) {
 
 void QtHost::SetClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(ToQt(text));
+}
+
+void QtHost::SetClipboardUtf8(const std::string& text) {
+    QGuiApplication::clipboard()->setText(ToQt(text, toolkit::TextEncoding::Utf8));
 }
 
 std::optional<int> QtHost::ShowContextMenu(toolkit::Form& form, toolkit::Control* control,

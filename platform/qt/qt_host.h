@@ -64,6 +64,7 @@ class QtHost : public toolkit::Host {
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     bool RunOpenDialog(toolkit::OpenDialog& dialog) override;
     void SetClipboardText(const std::string& text) override;
+    void SetClipboardUtf8(const std::string& text) override;
     std::optional<int> ShowContextMenu(toolkit::Form& form, toolkit::Control* control,
                                        const std::vector<toolkit::MenuItem>& items) override;
 

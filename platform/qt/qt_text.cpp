@@ -14,6 +14,13 @@ QString ToQt(std::string_view text, const core::ForeignCharacters& foreign) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+QString ToQt(std::string_view text, toolkit::TextEncoding encoding) {
+    if (encoding == toolkit::TextEncoding::Utf8) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    return ToQt(text);
+}
+
 std::string ToModel(const QString& text) {
     return ToNotedModel(text).text;
 }

@@ -7,12 +7,15 @@
 #include <string_view>
 
 #include "core/text_encoding.h"
+#include "platform/toolkit/types.h"
 
 namespace qt_host {
 
 QString ToQt(std::string_view text);
 // With the characters noted as typed that Windows-1252 cannot hold.
 QString ToQt(std::string_view text, const core::ForeignCharacters& foreign);
+// A text of a window held in that encoding.
+QString ToQt(std::string_view text, toolkit::TextEncoding encoding);
 // Characters outside Windows-1252 become "?".
 std::string ToModel(const QString& text);
 // The same, noting each such character as typed.

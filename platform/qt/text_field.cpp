@@ -112,6 +112,15 @@ core::NotedText LineField::ModelOf(const QString& text) const {
     return ToNotedModel(text);
 }
 
+QString Utf8LineField::DisplayOf(std::string_view modelText, const core::ForeignCharacters&) const {
+    return ToQt(modelText, toolkit::TextEncoding::Utf8);
+}
+
+core::NotedText Utf8LineField::ModelOf(const QString& text) const {
+    const QByteArray utf8 = text.toUtf8();
+    return {std::string(utf8.constData(), static_cast<std::size_t>(utf8.size())), {}};
+}
+
 MemoField::MemoField(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -70,6 +70,17 @@ class LineField : public QLineEdit, public TextField {
     core::NotedText ModelOf(const QString& text) const override;
 };
 
+// A single-line field of a window whose texts are UTF-8: every character is taken as typed.
+class Utf8LineField : public LineField {
+  public:
+    using LineField::LineField;
+
+  private:
+    QString DisplayOf(std::string_view modelText,
+                      const core::ForeignCharacters& foreign) const override;
+    core::NotedText ModelOf(const QString& text) const override;
+};
+
 // A multi-line field without wrapping, with both scroll bars.
 class MemoField : public QPlainTextEdit, public TextField {
   public:

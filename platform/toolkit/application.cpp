@@ -378,6 +378,10 @@ void Application::WindowMoved(Form& form, Point where) {
     form.TakePlace(where);
 }
 
+void Application::WindowResized(Form& form, Size clientSize) {
+    form.TakeClientSize(clientSize);
+}
+
 void Application::SettingsChanged() {
     if (OnSettingsChange) {
         Dispatch([&] { OnSettingsChange(); });

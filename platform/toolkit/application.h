@@ -66,6 +66,8 @@ class Application {
     // The user or the window manager moved the window: its outer top left corner now stands
     // there. The window keeps its size, and the host is not told back of the move it made.
     void WindowMoved(Form& form, Point where);
+    // The user resized a resizable window to that client size; the host is not told back.
+    void WindowResized(Form& form, Size clientSize);
     // The user's regional settings changed.
     void SettingsChanged();
 

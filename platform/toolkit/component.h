@@ -25,6 +25,10 @@ enum class Kind {
     RadioButton,
     Panel,
     SpinButton,
+    ChoiceList,
+    Table,
+    DrawingArea,
+    Box,
     Timer,
     OpenDialog
 };

@@ -87,6 +87,11 @@ void Form::TakePlace(Point where) {
     bounds_.top = where.y;
 }
 
+void Form::TakeClientSize(Size size) {
+    bounds_.width = size.width + frame_.Width();
+    bounds_.height = size.height + frame_.Height();
+}
+
 void Form::FocusFirst() {
     const std::vector<Control*> sequence = TabSequence();
     if (!sequence.empty()) {

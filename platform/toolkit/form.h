@@ -59,6 +59,10 @@ class Form : public Component, public Placement<Form> {
     // Whether the title bar has a close box and a minimise box.
     bool CloseBox = true;
     bool MinimizeBox = false;
+    // A window the user may resize; its controls are then laid out in boxes (see Box).
+    bool Resizable = false;
+    // The encoding of every text of the window and its controls.
+    TextEncoding Texts = TextEncoding::Windows1252;
 
     bool Visible() const { return visible_; }
     // Shows the window and activates it.
@@ -104,6 +108,7 @@ class Form : public Component, public Placement<Form> {
     void TakeFrame(const Frame& frame);
     // The place the window system moved the window to; the host has shown it already.
     void TakePlace(Point where);
+    void TakeClientSize(Size size);
 
     Application& application_;
     std::vector<std::unique_ptr<Component>> components_;

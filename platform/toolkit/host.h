@@ -35,6 +35,8 @@ enum class Aspect {
     Modal,          // a form's modal loop is to end
     Accessibility,  // what a screen reader is told of a control: its name or description
     OwnerWindow,    // the window a form belongs to
+    Content,        // a choice list's items, a table's headings and rows, a drawing
+    Chosen,         // a choice list's chosen item, a table's chosen row
 };
 
 class Host {
@@ -74,6 +76,8 @@ class Host {
     // Shows the dialog; on true its FileName holds the chosen path.
     virtual bool RunOpenDialog(OpenDialog& dialog) = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
+    // The same for a text in UTF-8 (of the program's own windows).
+    virtual void SetClipboardUtf8(const std::string& text) = 0;
     // Shows a control's menu (the window's, for none) with the items, followed by the edit
     // actions when the control is a text field, and answers the item chosen by its index:
     // none when the menu was closed or an edit action was chosen (the host runs those).

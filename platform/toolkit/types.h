@@ -70,6 +70,10 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// How a window's texts are held: the description's windows in Windows-1252, the program's own
+// windows in UTF-8. The hosts convert by it.
+enum class TextEncoding { Windows1252, Utf8 };
+
 enum class MouseButton { Left, Right, Middle };
 
 struct ShiftState {
@@ -91,6 +95,7 @@ inline constexpr int Down = 40;
 inline constexpr int Apps = 93;  // the Menu key
 inline constexpr int F1 = 112;
 inline constexpr int F2 = 113;
+inline constexpr int F3 = 114;
 inline constexpr int F10 = 121;
 }  // namespace keys
 

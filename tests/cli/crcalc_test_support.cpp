@@ -9,7 +9,8 @@
 
 namespace crcalc_test {
 
-Run RunCrcalc(const std::vector<std::string>& arguments, const std::string& dataFolder) {
+Run RunCrcalc(const std::vector<std::string>& arguments, const std::string& dataFolder,
+              const std::string& standardInput) {
     std::vector<const char*> argv = {"crcalc"};
     for (const std::string& argument : arguments) {
         argv.push_back(argument.c_str());
@@ -17,6 +18,8 @@ Run RunCrcalc(const std::vector<std::string>& arguments, const std::string& data
     cli::Surroundings surroundings;
     surroundings.mark = cli::RatioMark::Exclamation;
     surroundings.dataFolder = [dataFolder] { return dataFolder; };
+    std::istringstream in(standardInput);
+    surroundings.standardInput = &in;
     std::ostringstream out, err;
     const int status =
         cli::RunCrcalc(static_cast<int>(argv.size()), argv.data(), surroundings, out, err);

@@ -15,9 +15,10 @@ struct Run {
     std::string out, err;
 };
 
-// Runs crcalc with the arguments (without the program name), marking ratios with "!" and with
-// dataFolder as the default folder of check.
-Run RunCrcalc(const std::vector<std::string>& arguments, const std::string& dataFolder = "");
+// Runs crcalc with the arguments (without the program name), marking ratios with "!", with
+// dataFolder as the default folder of check and standardInput as what "--input -" reads.
+Run RunCrcalc(const std::vector<std::string>& arguments, const std::string& dataFolder = "",
+              const std::string& standardInput = "");
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TemporaryFolder {

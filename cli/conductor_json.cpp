@@ -1,0 +1,122 @@
+#include "cli/conductor_json.h"
+
+#include <nlohmann/json.hpp>
+
+namespace cli {
+namespace {
+
+namespace conductor = core::conductor;
+using Json = nlohmann::ordered_json;
+
+template <typename Value>
+Json OrNull(const std::optional<Value>& value) {
+    return value ? Json(*value) : Json();
+}
+
+template <typename Choice>
+Json Key(Choice choice) {
+    return std::string(conductor::KeyOf(choice));
+}
+
+Json DieJson(const conductor::DieResult& die) {
+    return {
+        {"die", die.die},
+        {"wires_joining", die.wires_joining},
+        {"wires_total", die.wires_total},
+        {"strand_diameter_in_mm", OrNull(die.strand_diameter_in_mm)},
+        {"bore_diameter_mm", die.bore_diameter_mm},
+        {"diameter_reduction_percent", OrNull(die.diameter_reduction_percent)},
+        {"area_in_mm2", die.area_in_mm2},
+        {"bore_area_mm2", die.bore_area_mm2},
+        {"cr", die.cr},
+        {"fill_percent", die.fill_percent},
+        {"pass_elongation_percent", die.pass_elongation_percent},
+        {"area_reduction_percent", die.area_reduction_percent},
+        {"cumulative_elongation_percent", die.cumulative_elongation_percent},
+        {"layer_max_wires", OrNull(die.layer_max_wires)},
+        {"layer_coverage_percent", OrNull(die.layer_coverage_percent)},
+    };
+}
+
+Json SettingsJson(const conductor::Settings& settings) {
+    Json measured;
+    if (settings.measured) {
+        measured = {{"ohm_per_km", settings.measured->ohm_per_km},
+                    {"celsius", settings.measured->celsius}};
+    }
+    return {
+        {"standard", Key(settings.standard)},
+        {"material", Key(settings.material)},
+        {"compaction", Key(settings.compaction)},
+        {"nominal", settings.nominal},
+        {"k", settings.k},
+        {"measured", measured},
+    };
+}
+
+// A count of the table, or null when the table does not hold one or has no such construction.
+Json MinWiresJson(const conductor::WireCountCell& cell) {
+    return cell.state == conductor::WireCountCell::State::Held ? Json(cell.count) : Json();
+}
+
+Json ConductorObject(const std::optional<conductor::ConductorResult>& result) {
+    if (!result) {
+        return Json();
+    }
+    const conductor::ConductorResult& c = *result;
+    return {
+        {"diameter_mm", OrNull(c.diameter_mm)},
+        {"area_mm2", c.area_mm2},
+        {"wires", c.wires},
+        {"construction", c.construction},
+        {"compacted", c.compacted},
+        {"fill_percent", OrNull(c.fill_percent)},
+        {"r20_ohm_per_km", OrNull(c.r20_ohm_per_km)},
+        {"mass_kg_per_km", c.mass_kg_per_km},
+        {"nominal", OrNull(c.nominal)},
+        {"r20_max_ohm_per_km", OrNull(c.r20_max_ohm_per_km)},
+        {"resistance_margin_percent", OrNull(c.resistance_margin_percent)},
+        {"min_wires", MinWiresJson(c.min_wires)},
+        {"area_min_mm2", OrNull(c.area_min_mm2)},
+        {"spare_area_mm2", OrNull(c.spare_area_mm2)},
+        {"spare_mass_kg_per_km", OrNull(c.spare_mass_kg_per_km)},
+        {"r20_measured_ohm_per_km", OrNull(c.r20_measured_ohm_per_km)},
+        {"area_measured_mm2", OrNull(c.area_measured_mm2)},
+        {"elongation_beyond_model_percent", OrNull(c.elongation_beyond_model_percent)},
+    };
+}
+
+Json CheckJson(const conductor::Check& check) {
+    return {
+        {"name", check.name},           {"value", OrNull(check.value)},
+        {"limit", OrNull(check.limit)}, {"margin_percent", OrNull(check.margin_percent)},
+        {"result", Key(check.result)},
+    };
+}
+
+}  // namespace
+
+std::string ConductorJson(const conductor::ChecksResult& result, std::optional<long> row) {
+    Json object = Json::object();
+    if (row) {
+        object["row"] = *row;
+    }
+    object["standard"] = Key(result.settings.standard);
+    object["material"] = Key(result.settings.material);
+    object["dies"] = Json::array();
+    for (const conductor::DieResult& die : result.dies) {
+        object["dies"].push_back(DieJson(die));
+    }
+    object["settings"] = SettingsJson(result.settings);
+    object["conductor"] = ConductorObject(result.conductor);
+    object["checks"] = Json::array();
+    for (const conductor::Check& check : result.checks) {
+        object["checks"].push_back(CheckJson(check));
+    }
+    object["warnings"] = result.warnings;
+    object["verdict"] = Key(result.verdict);
+    const int indent = row ? -1 : 2;
+    return object.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace cli

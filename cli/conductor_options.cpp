@@ -1,0 +1,82 @@
+#include "cli/conductor_options.h"
+
+#include <charconv>
+
+namespace cli {
+namespace {
+
+namespace conductor = core::conductor;
+
+// A whole text that is a decimal number; "nan" and "inf" are numbers that the range checks
+// refuse.
+std::optional<double> NumberOf(std::string_view text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const std::from_chars_result parsed = std::from_chars(text.data(), end, value);
+    if (text.empty() || parsed.ec != std::errc() || parsed.ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+template <typename Choice>
+std::optional<std::string> ApplyChoice(const std::optional<std::string>& text,
+                                       std::string_view option, Choice& choice) {
+    if (!text) {
+        return std::nullopt;
+    }
+    if (const std::optional<Choice> parsed = conductor::ParseChoice<Choice>(*text)) {
+        choice = *parsed;
+        return std::nullopt;
+    }
+    std::string keys;
+    for (const conductor::ChoiceName<Choice>& name : conductor::NamesOf(Choice{})) {
+        keys += (keys.empty() ? "" : ", ") + std::string(name.key);
+    }
+    return std::string(option) + ": \"" + *text + "\" is not one of " + keys;
+}
+
+std::optional<std::string> ApplyMeasured(const std::string& text, conductor::Settings& settings) {
+    const std::size_t at = text.find('@');
+    const std::optional<double> ohms =
+        at == std::string::npos ? std::nullopt : NumberOf(std::string_view(text).substr(0, at));
+    const std::optional<double> celsius =
+        at == std::string::npos ? std::nullopt : NumberOf(std::string_view(text).substr(at + 1));
+    if (!ohms || !celsius) {
+        return "--measured: \"" + text + "\" is not R@T (ohm/km at degrees Celsius, as 0.19@30)";
+    }
+    settings.measured = conductor::MeasuredResistance{*ohms, *celsius};
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ApplyConductorOptions(const ConductorOptionTexts& options,
+                                                 conductor::Settings& settings) {
+    for (const std::optional<std::string>& problem :
+         {ApplyChoice(options.standard, "--standard", settings.standard),
+          ApplyChoice(options.material, "--material", settings.material),
+          ApplyChoice(options.compaction, "--compaction", settings.compaction)}) {
+        if (problem) {
+            return problem;
+        }
+    }
+    if (options.nominal) {
+        settings.nominal = *options.nominal;
+    }
+    if (options.k) {
+        const std::optional<double> k = NumberOf(*options.k);
+        if (!k) {
+            return "--k: \"" + *options.k + "\" is not a number";
+        }
+        settings.k = *k;
+    }
+    if (options.measured) {
+        if (std::optional<std::string> problem = ApplyMeasured(*options.measured, settings)) {
+            return problem;
+        }
+    }
+    return conductor::SettingsError(settings);
+}
+
+}  // namespace cli

@@ -1,0 +1,22 @@
+#pragma once
+// crcalc conductor's settings options, as typed: --standard, --material, --compaction,
+// --nominal, --k and --measured R@T.
+
+#include <optional>
+#include <string>
+
+#include "core/conductor/settings.h"
+
+namespace cli {
+
+struct ConductorOptionTexts {
+    std::optional<std::string> standard, material, compaction, nominal, k, measured;
+};
+
+// Puts each given option over the settings (those of a settings file, or the defaults). A
+// one-line problem when an option is not a value of its kind or the settings that result are
+// out of range (the checks' own message: "k must be from 1.00 to 1.10, not 1.2").
+std::optional<std::string> ApplyConductorOptions(const ConductorOptionTexts& options,
+                                                 core::conductor::Settings& settings);
+
+}  // namespace cli

@@ -1,0 +1,41 @@
+#pragma once
+// What crcalc conductor shows of a check, as tables of texts: the dies, the layers, the finished
+// conductor, the checks, the warnings and the verdict. The text and CSV forms both write them.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/conductor/checks_result.h"
+
+namespace cli {
+
+// The text of a value that does not apply.
+inline constexpr std::string_view kNoValue = "-";
+
+struct ReportTable {
+    std::string title;  // "dies", "layers", ...
+    std::vector<std::string> heading;
+    std::vector<std::vector<std::string>> rows;  // UTF-8, numbers with a point
+    // The columns whose texts stand right-aligned on a terminal.
+    std::vector<bool> numeric;
+};
+
+// The line that says what was checked against: "IEC 60228 class 2, copper, compaction Auto,
+// nominal auto, k 1.02", and the measured resistance when there is one.
+std::string SettingsLine(const core::conductor::Settings& settings);
+
+// The tables of a result that holds a conductor, numbers as the checks window shows them (CR to
+// four decimals, diameters to 0.001 mm); "-" for a value that does not apply, "~" before an
+// approximate one.
+std::vector<ReportTable> ConductorReport(const core::conductor::ChecksResult& result);
+
+// The settings as a table of choices and values, for the CSV form.
+ReportTable SettingsTable(const core::conductor::Settings& settings);
+
+// One row per chain, for many chains at once: the row number, then the finished conductor, the
+// ratio of each die and the verdict; a value that does not apply is an empty cell.
+std::vector<std::string> ConductorRowHeading();
+std::vector<std::string> ConductorRowCells(long row, const core::conductor::ChecksResult& result);
+
+}  // namespace cli

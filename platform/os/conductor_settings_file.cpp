@@ -1,0 +1,52 @@
+#include "platform/os/conductor_settings_file.h"
+
+#include <stdexcept>
+
+#include "platform/os/files.h"
+
+namespace os {
+namespace {
+
+ConductorSettingsReading Damaged(const std::string& settingsPath, const std::string& problem) {
+    return {{},
+            settingsPath + ": the conductor settings are damaged (" + problem +
+                "); the defaults are used"};
+}
+
+}  // namespace
+
+std::string ConductorSettingsPath(const std::string& calculationPath) {
+    return calculationPath + ".conductor";
+}
+
+ConductorSettingsReading ReadConductorSettings(const std::string& settingsPath) {
+    if (!FileExists(settingsPath)) {
+        return {};
+    }
+    std::string bytes;
+    try {
+        ReadInPieces(settingsPath, [&bytes](std::string_view piece) {
+            bytes += piece;
+            return bytes.size() <= kLargestConductorSettingsFile;
+        });
+    } catch (const std::runtime_error&) {
+        return Damaged(settingsPath, "it cannot be read");
+    }
+    if (bytes.size() > kLargestConductorSettingsFile) {
+        return Damaged(
+            settingsPath,
+            "larger than " + std::to_string(kLargestConductorSettingsFile / 1024) + " KiB");
+    }
+    ConductorSettingsParse parse = ParseConductorSettings(bytes);
+    if (!parse.document) {
+        return Damaged(settingsPath, parse.problem);
+    }
+    return {std::move(*parse.document), std::nullopt};
+}
+
+void WriteConductorSettings(const std::string& settingsPath,
+                            const ConductorSettingsDocument& document) {
+    ReplaceWholeFile(settingsPath, ConductorSettingsText(document));
+}
+
+}  // namespace os

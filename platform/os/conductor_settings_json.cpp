@@ -1,0 +1,176 @@
+#include "platform/os/conductor_settings_json.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace os {
+namespace {
+
+namespace conductor = core::conductor;
+using Json = nlohmann::ordered_json;
+
+// What makes a file unusable; caught once, at the top, and turned into the problem text.
+struct Damage : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+const Json* Member(const Json& object, std::string_view key) {
+    const auto found = object.find(key);
+    return found == object.end() || found->is_null() ? nullptr : &*found;
+}
+
+double NumberOf(const Json& value, std::string_view key) {
+    if (!value.is_number()) {
+        throw Damage("\"" + std::string(key) + "\" is not a number");
+    }
+    return value.get<double>();
+}
+
+std::optional<double> OptionalNumber(const Json& object, std::string_view key) {
+    const Json* value = Member(object, key);
+    return value ? std::optional<double>(NumberOf(*value, key)) : std::nullopt;
+}
+
+std::string TextOf(const Json& value, std::string_view key) {
+    if (!value.is_string()) {
+        throw Damage("\"" + std::string(key) + "\" is not a text");
+    }
+    return value.get<std::string>();
+}
+
+template <typename Choice>
+void ReadChoice(const Json& object, std::string_view key, Choice& choice) {
+    if (const Json* value = Member(object, key)) {
+        const std::string text = TextOf(*value, key);
+        const std::optional<Choice> parsed = conductor::ParseChoice<Choice>(text);
+        if (!parsed) {
+            throw Damage("\"" + std::string(key) +
+                         "\" is not a known choice: " + Json(text).dump());
+        }
+        choice = *parsed;
+    }
+}
+
+const Json* ObjectMember(const Json& object, std::string_view key) {
+    const Json* value = Member(object, key);
+    if (value && !value->is_object()) {
+        throw Damage("\"" + std::string(key) + "\" is not an object");
+    }
+    return value;
+}
+
+void ReadFormat(const Json& object) {
+    const Json* format = Member(object, "format");
+    if (!format || !format->is_number_integer() || *format != kConductorSettingsFormat) {
+        throw Damage("not format " + std::to_string(kConductorSettingsFormat));
+    }
+}
+
+bool IsKnownKey(std::string_view key) {
+    for (const std::string_view known : {"format", "standard", "material", "compaction", "nominal",
+                                         "k", "measured", "limits", "description"}) {
+        if (key == known) {
+            return true;
+        }
+    }
+    return false;
+}
+
+ConductorSettingsDocument DocumentOf(const Json& object) {
+    if (!object.is_object()) {
+        throw Damage("not a JSON object");
+    }
+    ReadFormat(object);
+    ConductorSettingsDocument document;
+    conductor::Settings& settings = document.settings;
+    ReadChoice(object, "standard", settings.standard);
+    ReadChoice(object, "material", settings.material);
+    ReadChoice(object, "compaction", settings.compaction);
+    if (const Json* nominal = Member(object, "nominal")) {
+        settings.nominal = TextOf(*nominal, "nominal");
+    }
+    settings.k = OptionalNumber(object, "k").value_or(settings.k);
+    if (const Json* measured = ObjectMember(object, "measured")) {
+        settings.measured = conductor::MeasuredResistance{
+            NumberOf(measured->value("ohm_per_km", Json()), "ohm_per_km"),
+            NumberOf(measured->value("celsius", Json()), "celsius")};
+    }
+    if (const Json* limits = ObjectMember(object, "limits")) {
+        settings.limits = {OptionalNumber(*limits, "fill_min"), OptionalNumber(*limits, "fill_max"),
+                           OptionalNumber(*limits, "diameter_reduction_max_percent")};
+    }
+    if (const Json* description = Member(object, "description")) {
+        settings.description = TextOf(*description, "description");
+    }
+    if (const std::optional<std::string> error = conductor::SettingsError(settings)) {
+        throw Damage(*error);
+    }
+    for (const auto& [key, value] : object.items()) {
+        if (!IsKnownKey(key)) {
+            document.otherKeys.emplace_back(key, value.dump());
+        }
+    }
+    return document;
+}
+
+Json LimitsJson(const conductor::PlantLimits& limits) {
+    Json object = Json::object();
+    const auto put = [&object](const char* key, const std::optional<double>& value) {
+        if (value) {
+            object[key] = *value;
+        }
+    };
+    put("fill_min", limits.fill_min);
+    put("fill_max", limits.fill_max);
+    put("diameter_reduction_max_percent", limits.diameter_reduction_max_percent);
+    return object;
+}
+
+}  // namespace
+
+ConductorSettingsParse ParseConductorSettings(std::string_view bytes) {
+    const Json parsed = Json::parse(bytes, nullptr, false);
+    if (parsed.is_discarded()) {
+        return {std::nullopt, "not JSON"};
+    }
+    try {
+        return {DocumentOf(parsed), {}};
+    } catch (const Damage& damage) {
+        return {std::nullopt, damage.what()};
+    } catch (const nlohmann::json::exception&) {
+        // A number too large for its type, and the like.
+        return {std::nullopt, "a value of the wrong kind"};
+    }
+}
+
+std::string ConductorSettingsText(const ConductorSettingsDocument& document) {
+    const conductor::Settings& settings = document.settings;
+    Json object = {
+        {"format", kConductorSettingsFormat},
+        {"standard", std::string(conductor::KeyOf(settings.standard))},
+        {"material", std::string(conductor::KeyOf(settings.material))},
+        {"compaction", std::string(conductor::KeyOf(settings.compaction))},
+        {"nominal", settings.nominal},
+        {"k", settings.k},
+    };
+    if (settings.measured) {
+        object["measured"] = {{"ohm_per_km", settings.measured->ohm_per_km},
+                              {"celsius", settings.measured->celsius}};
+    }
+    if (Json limits = LimitsJson(settings.limits); !limits.empty()) {
+        object["limits"] = std::move(limits);
+    }
+    if (!settings.description.empty()) {
+        object["description"] = settings.description;
+    }
+    for (const auto& [key, value] : document.otherKeys) {
+        Json kept = Json::parse(value, nullptr, false);
+        if (!object.contains(key) && !kept.is_discarded()) {
+            object[key] = std::move(kept);
+        }
+    }
+    // A description that is not UTF-8 is written with U+FFFD for its bad bytes.
+    return object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace os

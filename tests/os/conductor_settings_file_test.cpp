@@ -1,0 +1,184 @@
+#include "platform/os/conductor_settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/support/test_support.h"
+
+namespace {
+
+namespace conductor = core::conductor;
+using testing_support::TemporaryFolder;
+
+void WriteBytes(const std::string& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST(ConductorSettingsJson, ReadsEveryKey) {
+    const os::ConductorSettingsParse parse = os::ParseConductorSettings(R"({
+        "format": 1, "standard": "astm-b496", "material": "cu-coated",
+        "compaction": "compacted", "nominal": "1/0", "k": 1.03,
+        "measured": {"ohm_per_km": 0.19, "celsius": 30},
+        "limits": {"fill_min": 0.88, "fill_max": 0.96, "diameter_reduction_max_percent": 12},
+        "description": "Ø 13 mm, Ω"})");
+    ASSERT_TRUE(parse.document) << parse.problem;
+    const conductor::Settings& settings = parse.document->settings;
+    EXPECT_EQ(settings.standard, conductor::Standard::AstmB496);
+    EXPECT_EQ(settings.material, conductor::Material::CopperCoated);
+    EXPECT_EQ(settings.compaction, conductor::Compaction::Compacted);
+    EXPECT_EQ(settings.nominal, "1/0");
+    EXPECT_EQ(settings.k, 1.03);
+    ASSERT_TRUE(settings.measured);
+    EXPECT_EQ(settings.measured->ohm_per_km, 0.19);
+    EXPECT_EQ(settings.measured->celsius, 30);
+    EXPECT_EQ(settings.limits.fill_min, 0.88);
+    EXPECT_EQ(settings.limits.fill_max, 0.96);
+    EXPECT_EQ(settings.limits.diameter_reduction_max_percent, 12);
+    EXPECT_EQ(settings.description, "Ø 13 mm, Ω");
+    EXPECT_TRUE(parse.document->otherKeys.empty());
+}
+
+TEST(ConductorSettingsJson, MissingKeysTakeTheDefaults) {
+    const os::ConductorSettingsParse parse = os::ParseConductorSettings(R"({"format": 1})");
+    ASSERT_TRUE(parse.document) << parse.problem;
+    const conductor::Settings defaults;
+    EXPECT_EQ(parse.document->settings.nominal, defaults.nominal);
+    EXPECT_EQ(parse.document->settings.k, defaults.k);
+    EXPECT_FALSE(parse.document->settings.measured);
+}
+
+TEST(ConductorSettingsJson, RefusesWhatItCannotUse) {
+    const struct {
+        const char* bytes;
+        const char* problem;
+    } cases[] = {
+        {"", "not JSON"},
+        {"{\"format\": 1,", "not JSON"},
+        {"[1]", "not a JSON object"},
+        {R"({"standard": "iec60228"})", "not format 1"},
+        {R"({"format": 2})", "not format 1"},
+        {R"({"format": "1"})", "not format 1"},
+        {R"({"format": 1, "standard": "iec"})", "\"standard\" is not a known choice: \"iec\""},
+        {R"({"format": 1, "material": 3})", "\"material\" is not a text"},
+        {R"({"format": 1, "nominal": 95})", "\"nominal\" is not a text"},
+        {R"({"format": 1, "nominal": "97"})",
+         "IEC 60228 class 2 has no size \"97\" for copper; its sizes are 0.5, 0.75, 1, 1.5, 2.5, "
+         "4, 6, 10, 16, 25, 35, 50, 70, 95, 120, 150, 185, 240, 300, 400, 500, 630, 800, 1000 "
+         "(or auto)"},
+        {R"({"format": 1, "k": "1.02"})", "\"k\" is not a number"},
+        {R"({"format": 1, "k": 1.2})", "k must be from 1.00 to 1.10, not 1.2"},
+        {R"({"format": 1, "measured": 0.19})", "\"measured\" is not an object"},
+        {R"({"format": 1, "measured": {"ohm_per_km": 0.19}})", "\"celsius\" is not a number"},
+        {R"({"format": 1, "measured": {"ohm_per_km": 0.19, "celsius": 121}})",
+         "the measuring temperature must be from -40 to 120 °C, not 121"},
+        {R"({"format": 1, "limits": {"fill_min": 1.5}})",
+         "a fill limit must be a share of the bore above 0 and at most 1, not 1.5"},
+        {R"({"format": 1, "description": ["a"]})", "\"description\" is not a text"},
+        {"{\"format\": 1, \"description\": \"\xff\"}", "not JSON"},
+    };
+    for (const auto& test : cases) {
+        const os::ConductorSettingsParse parse = os::ParseConductorSettings(test.bytes);
+        EXPECT_FALSE(parse.document) << test.bytes;
+        EXPECT_EQ(parse.problem, test.problem) << test.bytes;
+    }
+}
+
+TEST(ConductorSettingsJson, WritesWhatItReadsWithTheOtherKeysKept) {
+    const std::string bytes = R"({"window": {"x": 10, "y": [1, 2]}, "format": 1, "k": 1.05,
+        "nominal": "120", "limits": {"fill_max": 0.95}, "note": "kept"})";
+    os::ConductorSettingsParse parse = os::ParseConductorSettings(bytes);
+    ASSERT_TRUE(parse.document) << parse.problem;
+    parse.document->settings.material = conductor::Material::Aluminium;
+    const std::string written = os::ConductorSettingsText(*parse.document);
+    EXPECT_EQ(written, R"({
+  "format": 1,
+  "standard": "iec60228",
+  "material": "al",
+  "compaction": "auto",
+  "nominal": "120",
+  "k": 1.05,
+  "limits": {
+    "fill_max": 0.95
+  },
+  "window": {
+    "x": 10,
+    "y": [
+      1,
+      2
+    ]
+  },
+  "note": "kept"
+}
+)");
+    const os::ConductorSettingsParse again = os::ParseConductorSettings(written);
+    ASSERT_TRUE(again.document) << again.problem;
+    EXPECT_EQ(again.document->settings.material, conductor::Material::Aluminium);
+    EXPECT_EQ(os::ConductorSettingsText(*again.document), written);
+}
+
+TEST(ConductorSettingsFile, LiesBesideTheCalculation) {
+    EXPECT_EQ(os::ConductorSettingsPath("/data/Three.CRC"), "/data/Three.CRC.conductor");
+}
+
+TEST(ConductorSettingsFile, AMissingFileGivesTheDefaultsQuietly) {
+    const TemporaryFolder folder;
+    const os::ConductorSettingsReading reading =
+        os::ReadConductorSettings(folder.Path() + "Three.CRC.conductor");
+    EXPECT_FALSE(reading.warning);
+    EXPECT_EQ(reading.document.settings.nominal, "auto");
+}
+
+TEST(ConductorSettingsFile, ADamagedFileGivesTheDefaultsAndOneWarning) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "Three.CRC.conductor";
+    for (const std::string& bytes :
+         {std::string(R"({"format": 1, "material": "al", "k": 9})"),
+          R"({"format": 1, "material": "al", "pad": ")" +
+              std::string(os::kLargestConductorSettingsFile, 'x') + "\"}"}) {
+        WriteBytes(path, bytes);
+        const os::ConductorSettingsReading reading = os::ReadConductorSettings(path);
+        ASSERT_TRUE(reading.warning);
+        EXPECT_EQ(reading.warning->find('\n'), std::string::npos);
+        EXPECT_EQ(reading.warning->rfind(path + ": the conductor settings are damaged (", 0), 0u)
+            << *reading.warning;
+        EXPECT_EQ(reading.document.settings.material, conductor::Material::Copper);
+    }
+}
+
+TEST(ConductorSettingsFile, AFolderInItsPlaceCountsAsMissing) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "Three.CRC.conductor";
+    std::filesystem::create_directory(path);
+    EXPECT_FALSE(os::ReadConductorSettings(path).warning);
+}
+
+TEST(ConductorSettingsFile, ReadChangeWriteKeepsUnknownKeys) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "Three.CRC.conductor";
+    WriteBytes(path, R"({"format": 1, "future": {"colour": "red"}})");
+    os::ConductorSettingsReading reading = os::ReadConductorSettings(path);
+    ASSERT_FALSE(reading.warning) << *reading.warning;
+    reading.document.settings.k = 1.04;
+    os::WriteConductorSettings(path, reading.document);
+    const std::string written = ReadBytes(path);
+    EXPECT_NE(written.find("\"k\": 1.04"), std::string::npos) << written;
+    EXPECT_NE(written.find("\"future\": {\n    \"colour\": \"red\"\n  }"), std::string::npos)
+        << written;
+    EXPECT_EQ(os::ReadConductorSettings(path).document.settings.k, 1.04);
+}
+
+TEST(ConductorSettingsFile, AWriteThatCannotBeMadeThrows) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "missing folder/Three.CRC.conductor";
+    EXPECT_THROW(os::WriteConductorSettings(path, {}), std::runtime_error);
+}
+
+}  // namespace
