@@ -20,7 +20,9 @@ using Json = nlohmann::ordered_json;
 std::vector<std::string> CsvHeading() {
     std::vector<std::string> heading = {"row"};
     for (int die = 1; die <= core::kDieCount; ++die) {
-        const std::string number = " " + std::to_string(die);
+        // Appended, not "literal" + string, which GCC 12 at -O3 takes for an overlapping copy.
+        std::string number = " ";
+        number += std::to_string(die);
         for (const char* name : {"wire area", "bore area", "CR", "DCR"}) {
             heading.push_back(name + number);
         }

@@ -24,15 +24,17 @@ std::string Number(const std::optional<double>& value, int decimals, bool approx
     if (!value) {
         return std::string(kNoValue);
     }
-    return (approximate ? "~" : "") + FixedText(*value, decimals);
+    // Appended, not "literal" + string, which GCC 12 at -O3 takes for an overlapping copy.
+    std::string text = approximate ? "~" : "";
+    return text += FixedText(*value, decimals);
 }
 
 std::string LayerFit(const conductor::DieResult& die) {
     if (!die.layer_max_wires) {
         return std::string(kNoValue);
     }
-    return (die.strand_approximate ? "~" : "") + std::to_string(die.wires_joining) + "/" +
-           std::to_string(*die.layer_max_wires);
+    std::string text = die.strand_approximate ? "~" : "";
+    return text += std::to_string(die.wires_joining) + "/" + std::to_string(*die.layer_max_wires);
 }
 
 ReportTable DiesTable(const conductor::ChecksResult& result) {

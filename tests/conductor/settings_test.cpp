@@ -71,7 +71,8 @@ TEST(ConductorSettings, RangeChecksNameTheBadValue) {
         {"aluminium below 10 mm²",
          [](Settings& s) {
              s.material = Material::Aluminium;
-             s.nominal = "6";
+             // A string moved in: assigning the literal makes GCC 12 at -O3 warn falsely.
+             s.nominal = std::string("6");
          },
          "IEC 60228 class 2 has no size \"6\" for aluminium; its sizes are 10, 16,"},
         {"an ASTM size under IEC", [](Settings& s) { s.nominal = "1/0"; },
