@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "core/calculation_fields.h"
 #include "core/conductor/conductor_checks.h"
 #include "core/conductor/cross_section.h"
 #include "core/conductor/nominal_size.h"
@@ -25,6 +26,10 @@ using toolkit::ShiftState;
 
 constexpr int kClientWidth = 980;
 constexpr int kClientHeight = 700;
+// The narrowest the window is made to stand beside the calculation window.
+constexpr int kLeastWidth = 640;
+// Room left at the screen's edge, which a window manager may keep for itself.
+constexpr int kScreenMargin = 8;
 constexpr int kCopyKey = 'C';
 
 template <typename Choice>
@@ -124,22 +129,25 @@ void TConductorChecks::CreateControls() {
     MaterialList = choice("MaterialList", ChoiceRow, "Material");
     CompactionLabel = label("CompactionLabel", ChoiceRow, "Compaction");
     CompactionList = choice("CompactionList", ChoiceRow, "Compaction");
-    NominalLabel = label("NominalLabel", ChoiceRow, "Nominal size");
-    NominalList = choice("NominalList", ChoiceRow, "Nominal size");
-    KLabel = label("KLabel", ChoiceRow, "Stranding factor");
-    KEdit = field("KEdit", ChoiceRow, "Stranding factor");
+    // Three short rows of settings, so that the window can be narrowed beside a wide
+    // calculation window.
     ValueRow = box("ValueRow", PageBox, Orientation::Row);
+    NominalLabel = label("NominalLabel", ValueRow, "Nominal size");
+    NominalList = choice("NominalList", ValueRow, "Nominal size");
+    KLabel = label("KLabel", ValueRow, "Stranding factor");
+    KEdit = field("KEdit", ValueRow, "Stranding factor");
     MeasuredLabel = label("MeasuredLabel", ValueRow, "Measured resistance (Ω/km)");
     MeasuredEdit = field("MeasuredEdit", ValueRow, "Measured resistance in ohms per kilometre");
     CelsiusLabel = label("CelsiusLabel", ValueRow, "at (°C)");
     CelsiusEdit = field("CelsiusEdit", ValueRow, "Measuring temperature in degrees Celsius");
-    FillLabel = label("FillLabel", ValueRow, "Fill from (%)");
-    FillMinEdit = field("FillMinEdit", ValueRow, "Least fill of a die in percent");
-    FillToLabel = label("FillToLabel", ValueRow, "to");
-    FillMaxEdit = field("FillMaxEdit", ValueRow, "Largest fill of a die in percent");
-    ReductionLabel = label("ReductionLabel", ValueRow, "Largest diameter reduction per die (%)");
+    LimitRow = box("LimitRow", PageBox, Orientation::Row);
+    FillLabel = label("FillLabel", LimitRow, "Fill from (%)");
+    FillMinEdit = field("FillMinEdit", LimitRow, "Least fill of a die in percent");
+    FillToLabel = label("FillToLabel", LimitRow, "to");
+    FillMaxEdit = field("FillMaxEdit", LimitRow, "Largest fill of a die in percent");
+    ReductionLabel = label("ReductionLabel", LimitRow, "Largest diameter reduction per die (%)");
     ReductionEdit =
-        field("ReductionEdit", ValueRow, "Largest diameter reduction per die in percent");
+        field("ReductionEdit", LimitRow, "Largest diameter reduction per die in percent");
     DescriptionRow = box("DescriptionRow", PageBox, Orientation::Row);
     DescriptionRow->SetPacked(false);
     DescriptionLabel = label("DescriptionLabel", DescriptionRow, "Description");
@@ -159,6 +167,11 @@ void TConductorChecks::CreateControls() {
     VerdictLabel = label("VerdictLabel", CheckColumn, "");
     WarningLabel = label("WarningLabel", CheckColumn, "Warnings");
     WarningGrid = grid("WarningGrid", CheckColumn, "Warnings");
+    // The tables of dies, layers and checks hold a few rows each; the rest of the room goes to
+    // the finished conductor, the warnings and the drawing.
+    for (toolkit::Table* fewRows : {DieGrid, LayerGrid, CheckGrid}) {
+        fewRows->SetShownRows(core::kDieCount);
+    }
     SectionDrawing = Add<toolkit::DrawingArea>("SectionDrawing", ResultRow);
     SectionDrawing->SetAccessibleName("Cross-section at the die chosen in the table of dies");
     StandardList->SetItems(TitlesOf<conductor::Standard>(conductor::kStandardNames));
@@ -199,6 +212,9 @@ void TConductorChecks::PlaceBesideCalculation() {
         SetBounds({right, calculation.Top(), Width(), Height()});
     } else if (bottom + Height() <= screen.height) {
         SetBounds({calculation.Left(), bottom, Width(), Height()});
+    } else if (screen.width - right >= kLeastWidth) {
+        // Narrowed to the room on the right, where its tables scroll, rather than covering.
+        SetBounds({right, calculation.Top(), screen.width - right - kScreenMargin, Height()});
     } else {
         SetBounds({std::max(0, screen.width - Width()), calculation.Top(), Width(), Height()});
     }

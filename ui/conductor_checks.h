@@ -24,7 +24,7 @@ class TConductorChecks : public toolkit::Form {
     TConductorChecks& operator=(const TConductorChecks&) = delete;
 
     // The boxes, from the window's own down.
-    toolkit::Box *PageBox = nullptr, *ChoiceRow = nullptr, *ValueRow = nullptr,
+    toolkit::Box *PageBox = nullptr, *ChoiceRow = nullptr, *ValueRow = nullptr, *LimitRow = nullptr,
                  *DescriptionRow = nullptr, *ResultRow = nullptr, *TableColumn = nullptr,
                  *CheckColumn = nullptr;
     toolkit::Label *StandardLabel = nullptr, *MaterialLabel = nullptr, *CompactionLabel = nullptr,

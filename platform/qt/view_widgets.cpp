@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -40,7 +41,7 @@ class DrawingWidget : public QWidget {
     const toolkit::DrawingArea& area_;
 };
 
-QTableWidget* NewTable(QWidget* parent) {
+QTableWidget* NewTable(const toolkit::Table& model, QWidget* parent) {
     auto* table = new QTableWidget(parent);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -48,7 +49,21 @@ QTableWidget* NewTable(QWidget* parent) {
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    if (model.ShownRows() > 0) {
+        table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
     return table;
+}
+
+// A table of a few rows: its heading, its rows, its frame and room for the scroll bar its
+// columns may need. Measured once the headings are in, which make the heading's height.
+void FitShownRows(const toolkit::Table& model, QTableWidget& widget) {
+    if (const int rows = model.ShownRows(); rows > 0) {
+        widget.setFixedHeight(widget.horizontalHeader()->sizeHint().height() +
+                              rows * widget.verticalHeader()->defaultSectionSize() +
+                              2 * widget.frameWidth() +
+                              widget.horizontalScrollBar()->sizeHint().height());
+    }
 }
 
 QStringList ToQtList(const std::vector<std::string>& texts, toolkit::TextEncoding encoding) {
@@ -76,6 +91,7 @@ void ShowTableContent(const toolkit::Table& table, QTableWidget& widget) {
             widget.setItem(row, column, item);
         }
     }
+    FitShownRows(table, widget);
 }
 
 }  // namespace
@@ -85,7 +101,7 @@ QWidget* NewViewWidget(const toolkit::Control& control, QWidget* parent) {
         case toolkit::Kind::ChoiceList:
             return new QComboBox(parent);
         case toolkit::Kind::Table:
-            return NewTable(parent);
+            return NewTable(static_cast<const toolkit::Table&>(control), parent);
         case toolkit::Kind::DrawingArea:
             return new DrawingWidget(static_cast<const toolkit::DrawingArea&>(control), parent);
         case toolkit::Kind::Box: {
@@ -135,7 +151,10 @@ namespace {
 // Whether a control takes a share of the room its box has left: tables, drawing areas, and
 // boxes that hold one.
 bool Grows(const toolkit::Control& control) {
-    if (control.kind() == toolkit::Kind::Table || control.kind() == toolkit::Kind::DrawingArea) {
+    if (control.kind() == toolkit::Kind::Table) {
+        return static_cast<const toolkit::Table&>(control).ShownRows() == 0;
+    }
+    if (control.kind() == toolkit::Kind::DrawingArea) {
         return true;
     }
     if (control.kind() != toolkit::Kind::Box) {

@@ -58,7 +58,13 @@ class Table : public Control {
     // The headings and rows as tab-separated lines, each ended by a line end.
     std::string TabSeparated() const;
 
+    // A table of a few rows stands as high as that many rows and leaves the rest of its box
+    // to the others; 0, the start, lets it take a share of the room.
+    int ShownRows() const { return shownRows_; }
+    void SetShownRows(int rows) { shownRows_ = rows; }
+
   private:
+    int shownRows_ = 0;
     Row headings_;
     std::vector<Row> rows_;
     int chosenRow_ = -1;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QTableWidget>
 
 #include "tests/qt/desktop_program_fixture.h"
@@ -50,6 +51,10 @@ TEST_F(DesktopChecksTest, F3ShowsTheChecksWithRealWidgetsAndAPaintedCrossSection
     EXPECT_EQ(dies->horizontalHeaderItem(5)->text(), QString::fromUtf8("metal in (mm²)"))
         << "UTF-8 texts reach Qt as written";
     EXPECT_EQ(dies->item(0, 3)->text(), "7.250");
+    // The table of dies holds its five rows and leaves the rest of the height to the tables
+    // of many rows below it.
+    EXPECT_GE(dies->viewport()->height(), 5 * dies->verticalHeader()->defaultSectionSize());
+    EXPECT_LT(dies->height(), 8 * dies->verticalHeader()->defaultSectionSize());
 
     // The user's choice in the real list reaches the model.
     material->setCurrentIndex(2);

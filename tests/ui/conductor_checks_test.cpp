@@ -255,6 +255,12 @@ TEST_P(ConductorChecksPlaceTest, OpensBesideTheCalculationWithoutCoveringIt) {
     if (where == "right") {
         EXPECT_EQ(checks.Left(), calculation.Left() + calculation.Width());
         EXPECT_EQ(checks.Top(), calculation.Top());
+    } else if (where == "narrowed") {
+        EXPECT_EQ(checks.Left(), calculation.Left() + calculation.Width());
+        EXPECT_EQ(checks.Top(), calculation.Top());
+        EXPECT_LE(checks.Left() + checks.Width(), GetParam().screen.width);
+        EXPECT_GE(checks.Left() + checks.Width(), GetParam().screen.width - 8);
+        EXPECT_GE(checks.Width(), 640);
     } else if (where == "below") {
         EXPECT_EQ(checks.Left(), calculation.Left());
         EXPECT_EQ(checks.Top(), calculation.Top() + calculation.Height());
@@ -266,7 +272,8 @@ TEST_P(ConductorChecksPlaceTest, OpensBesideTheCalculationWithoutCoveringIt) {
 INSTANTIATE_TEST_SUITE_P(Screens, ConductorChecksPlaceTest,
                          ::testing::Values(PlaceCase{"Wide", {2600, 1000}, "right"},
                                            PlaceCase{"Tall", {1300, 1600}, "below"},
-                                           PlaceCase{"Small", {1280, 1024}, "edge"}),
+                                           PlaceCase{"Common", {1280, 1024}, "narrowed"},
+                                           PlaceCase{"Small", {1000, 800}, "edge"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Settings kept beside a calculation before the program starts or opens it.
