@@ -1,8 +1,11 @@
 // Compacting Ratio: starts the calculator on the desktop, or hands its file to the copy that
 // runs already, and ends when its main window closes, when the desktop session ends or when
 // a termination signal arrives. It reads one optional calculation file, -h or --help,
-// --version, and -- as the end of the options.
+// --version, and -- as the end of the options; with --sheet it writes a calculation sheet and
+// ends.
 
+#include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -15,11 +18,15 @@
 
 #include "app/desktop_start.h"
 #include "app/display_depth.h"
+#include "app/sheet_command.h"
 #include "app/start_arguments.h"
 #include "app/version.h"
+#include "platform/os/locale_paper.h"
 #include "platform/os/system.h"
 #include "platform/qt/desktop_host.h"
 #include "platform/qt/desktop_running_copy.h"
+#include "platform/qt/offscreen_run.h"
+#include "platform/qt/sheet_pdf.h"
 
 namespace {
 
@@ -27,6 +34,42 @@ namespace {
 std::string CurrentFolder() {
     std::error_code error;
     return std::filesystem::current_path(error).string();
+}
+
+// Today in the local time zone, YYYY-MM-DD.
+std::string Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
+// The sheet is written on Qt's offscreen platform, never by a running copy, and touches
+// nothing but its output.
+int WriteSheet(int argc, char* argv[], const app::SheetOptions& options) {
+    app::SheetTools tools;
+    tools.hash = qt_host::Sha256Text;
+    const std::string creator = std::string("Compacting Ratio ") + app::kProgramVersion;
+    tools.pdf = [&creator](const core::drawing::Drawing& drawing, const std::string& title,
+                           const std::string& date) {
+        return qt_host::DrawingPdf(drawing, {title, creator, date});
+    };
+    tools.localePaper =
+        os::PaperOfLocale() == os::LocalePaper::Letter ? ui::Paper::Letter : ui::Paper::A4;
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
+        tools.sourceDateEpoch = epoch;
+    }
+    tools.today = Today();
+    tools.version = app::kProgramVersion;
+    return qt_host::RunOffscreen(argc, argv, [&] {
+        const app::SheetOutcome outcome = app::WriteSheetFile(options, tools);
+        if (outcome.status != 0) {
+            std::cerr << "compacting-ratio: " << outcome.reason << '\n';
+        }
+        return outcome.status;
+    });
 }
 
 }  // namespace
@@ -38,6 +81,9 @@ int main(int argc, char* argv[]) {
         std::cout << end->output;
         std::cerr << end->errors;
         return end->status;
+    }
+    if (const auto* sheet = std::get_if<app::WriteSheet>(&action)) {
+        return WriteSheet(argc, argv, sheet->options);
     }
     try {
         // The host comes first, so that even a missing home folder can be shown in a box.
