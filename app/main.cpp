@@ -61,6 +61,7 @@ int WriteSheet(int argc, char* argv[], const app::SheetOptions& options) {
     if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
         tools.sourceDateEpoch = epoch;
     }
+    tools.decimalSeparator = os::PosixSystem().DecimalSeparator();
     tools.today = Today();
     tools.version = app::kProgramVersion;
     return qt_host::RunOffscreen(argc, argv, [&] {

@@ -7,6 +7,7 @@
 
 #include "core/calculation_file.h"
 #include "core/conductor/conductor_checks.h"
+#include "core/die_chain.h"
 #include "core/text_encoding.h"
 #include "core/title_rules.h"
 #include "platform/os/conductor_settings_file.h"
@@ -47,6 +48,18 @@ core::ChainInputs InputsOf(const core::FieldTexts& fields) {
         inputs[die] = {fields[names.bore], fields[names.wire], fields[names.count]};
     }
     return inputs;
+}
+
+// The result fields as the window shows them once it has recalculated the file's inputs.
+void Recalculate(core::FieldTexts& fields, char decimalSeparator) {
+    for (const core::FieldOperation& operation :
+         core::CalculateDieChain(InputsOf(fields), core::kPiValue, decimalSeparator)) {
+        if (operation.kind == core::FieldOperation::Kind::SetText) {
+            fields[operation.field] = operation.text;
+        } else if (operation.kind == core::FieldOperation::Kind::Clear) {
+            fields[operation.field].clear();
+        }
+    }
 }
 
 // An option given wins over the detail the settings file keeps.
@@ -125,6 +138,7 @@ SheetOutcome WriteSheetFile(const SheetOptions& options, const SheetTools& tools
     }
 
     input.fields = calculation->fields;
+    Recalculate(input.fields, tools.decimalSeparator);
     input.dieCount = calculation->dieCount;
     input.title = core::TitleFromFileName(os::ShownPath(os::FileNameOf(options.file)));
     input.details = settings.document.sheet;

@@ -19,6 +19,7 @@ struct SheetTools {
                               const std::string& date)>
         pdf;
     ui::Paper localePaper = ui::Paper::A4;
+    char decimalSeparator = '.';  // of the user's regional settings, as the window's results
     std::optional<std::string> sourceDateEpoch;  // the environment's SOURCE_DATE_EPOCH
     std::string today;                           // YYYY-MM-DD
     std::string version;

@@ -19,14 +19,14 @@ using core::drawing::Point;
 // Body text of 2.5 mm is 7.1 pt, the smallest the sheet uses.
 constexpr double kText_mm = 2.5;
 constexpr double kHeading_mm = 3.2;
-constexpr double kRow_mm = 3.1;
-constexpr double kHeadingRow_mm = 4.8;
-constexpr double kSectionGap_mm = 1.8;
+constexpr double kRow_mm = 3.0;
+constexpr double kHeadingRow_mm = 4.4;
+constexpr double kSectionGap_mm = 1.5;
 constexpr double kMargin_mm = 12;
-constexpr double kTitleBlock_mm = 24;
-constexpr double kSignOff_mm = 22;
-constexpr double kCrossSectionRadius_mm = 10;
-constexpr double kCrossSection_mm = 2 * kCrossSectionRadius_mm + 13;
+constexpr double kTitleBlock_mm = 21;
+constexpr double kSignOff_mm = 18;
+constexpr double kCrossSectionRadius_mm = 8;
+constexpr double kCrossSection_mm = 2 * kCrossSectionRadius_mm + 9;
 constexpr Colour kInk{0, 0, 0};
 constexpr Colour kRule{110, 110, 110};
 
@@ -70,9 +70,8 @@ void DrawTitleBlock(Page& page, const SheetInput& input, int sheet, int sheets) 
     const double right = Right(page);
     const double top = kMargin_mm;
     Box(page, left, top, right, top + kTitleBlock_mm);
-    Text(page, left + 2, top + 5.5, "Compacting Ratio " + input.version + " · Calculation sheet",
-         4);
-    Text(page, left + 2, top + 11.5, "Title: " + core::Windows1252ToUtf8(input.title), 3.5);
+    Text(page, left + 2, top + 5, "Compacting Ratio " + input.version + " · Calculation sheet", 4);
+    Text(page, left + 2, top + 10.3, "Title: " + core::Windows1252ToUtf8(input.title), 3.5);
     const double cells = top + kTitleBlock_mm - 9;
     const double width = (right - left) / 4;
     Cell(page, left, left + width, cells, "Calculation no.", input.details.calc_no);
@@ -91,10 +90,10 @@ void DrawSignOff(Page& page, const SheetInput& input) {
     for (int box = 0; box < 3; ++box) {
         const double x = left + box * width;
         Box(page, x, top, x + width, top + kSignOff_mm);
-        Text(page, x + 2, top + 4.5, roles[box], kHeading_mm);
-        Text(page, x + 2, top + 10, "Name: " + names[box]);
-        Text(page, x + 2, top + 15, std::string("Date: ") + (box == 0 ? input.date : ""));
-        Text(page, x + 2, top + 20, "Signature:");
+        Text(page, x + 2, top + 4, roles[box], kHeading_mm);
+        Text(page, x + 2, top + 8.5, "Name: " + names[box]);
+        Text(page, x + 2, top + 12.5, std::string("Date: ") + (box == 0 ? input.date : ""));
+        Text(page, x + 2, top + 16.5, "Signature:");
     }
 }
 
@@ -157,8 +156,9 @@ std::vector<bool> MovedSections(const std::vector<SheetSection>& sections, doubl
     double height = std::accumulate(
         sections.begin(), sections.end(), 0.0,
         [](double sum, const SheetSection& section) { return sum + HeightOf(section); });
-    for (SectionRole role :
-         {SectionRole::Warnings, SectionRole::Equations, SectionRole::References}) {
+    // The drawings leave only when the tables alone do not fit.
+    for (SectionRole role : {SectionRole::Warnings, SectionRole::Equations, SectionRole::References,
+                             SectionRole::CrossSections}) {
         for (std::size_t index = 0; index < sections.size() && height > room; ++index) {
             if (sections[index].role == role) {
                 moved[index] = true;
@@ -181,28 +181,38 @@ double FirstLine() {
 }
 
 // The moved sections on the pages after the first, split between rows where a page is full.
-void FlowOntoLaterPages(std::vector<Page>& pages, const std::vector<SheetSection>& sections,
-                        const std::vector<bool>& moved, PaperSize size) {
+void FlowOntoLaterPages(std::vector<Page>& pages, const SheetInput& input,
+                        const std::vector<SheetSection>& sections, const std::vector<bool>& moved,
+                        PaperSize size) {
     const double bottom = size.height_mm - kMargin_mm;
     double y = bottom;  // a page is started at the first moved section
+    const auto startPage = [&] {
+        pages.push_back(NewPage(size));
+        y = FirstLine();
+    };
     for (std::size_t index = 0; index < sections.size(); ++index) {
+        const SheetSection& section = sections[index];
         if (!moved[index]) {
             continue;
         }
-        const SheetSection& section = sections[index];
-        std::size_t row = 0;
-        do {
+        if (section.role == SectionRole::CrossSections) {
+            if (y + HeightOf(section) > bottom) {
+                startPage();
+            }
+            y += DrawSection(pages.back(), input, section, y);
+            continue;
+        }
+        for (std::size_t row = 0; row < section.rows.size();) {
             const double room = bottom - y - kHeadingRow_mm - kSectionGap_mm;
             const auto fitting = static_cast<std::size_t>(std::max(0.0, room / kRow_mm));
             if (fitting == 0) {
-                pages.push_back(NewPage(size));
-                y = FirstLine();
+                startPage();
                 continue;
             }
             const std::size_t end = std::min(section.rows.size(), row + fitting);
             y += DrawRows(pages.back(), section, row, end, y, row > 0);
             row = end;
-        } while (row < section.rows.size());
+        }
     }
 }
 
@@ -222,7 +232,7 @@ core::drawing::Drawing LayOutCalculationSheet(const SheetInput& input) {
         }
     }
     DrawSignOff(pages.front(), input);
-    FlowOntoLaterPages(pages, sections, moved, size);
+    FlowOntoLaterPages(pages, input, sections, moved, size);
 
     const int sheets = static_cast<int>(pages.size());
     for (int sheet = 0; sheet < sheets; ++sheet) {

@@ -91,19 +91,16 @@ void DrawCrossSection(core::drawing::Page& page, const core::conductor::ChecksRe
     page.circles.push_back(
         Circle{centre, scale * values.bore_diameter_mm / 2, kBoreColour, 0.3, std::nullopt});
 
-    const double below = centre.y + radius_mm + kLabelHeight_mm * 1.4;
-    const double left = centre.x - radius_mm;
-    page.texts.push_back(
-        {{left, below}, "Die " + std::to_string(die), kLabelHeight_mm, kLabelColour});
-    page.texts.push_back({{left, below + kLabelHeight_mm * 1.25},
-                          "bore " + core::conductor::Fixed(values.bore_diameter_mm, 2) + " mm",
-                          kLabelHeight_mm,
-                          kLabelColour});
-    page.texts.push_back(
-        {{left, below + kLabelHeight_mm * 2.5},
-         std::to_string(wires) + " × " + core::conductor::Fixed(wire_diameter, 2) + " mm",
-         kLabelHeight_mm,
-         kLabelColour});
+    // "Die 1  bore 7.25 mm" and "7 × 2.60 mm" under the circle.
+    const double below = centre.y + radius_mm + kLabelHeight_mm * 1.3;
+    const double left = centre.x - radius_mm - 4;
+    const auto label = [&](double x, double y, std::string text) {
+        page.texts.push_back({{x, y}, std::move(text), kLabelHeight_mm, kLabelColour});
+    };
+    label(left, below, "Die " + std::to_string(die));
+    label(left + 9, below, "bore " + core::conductor::Fixed(values.bore_diameter_mm, 2) + " mm");
+    label(left, below + kLabelHeight_mm * 1.2,
+          std::to_string(wires) + " × " + core::conductor::Fixed(wire_diameter, 2) + " mm");
 }
 
 }  // namespace ui

@@ -70,6 +70,9 @@ std::string UnitOfCheck(const std::string& name) {
     if (name == cc::kAstmAreaCheck) {
         return "mm²";
     }
+    if (name == cc::kLayerFitCheck) {
+        return "%";
+    }
     return "";
 }
 
@@ -138,17 +141,17 @@ std::string Limits(const cc::PlantLimits& limits) {
 }
 
 SheetSection Settings(const cc::Settings& settings) {
-    SheetSection section{SectionRole::Kept, "Conductor settings", {0, 40, 96, 136}, 0, {}};
+    SheetSection section{
+        SectionRole::Kept, "Conductor settings", {0, 30, 76, 106, 136, 162}, 0, {}};
     section.rows = {
         {"Standard", std::string(cc::TitleOf(settings.standard)), "Material",
-         std::string(cc::TitleOf(settings.material))},
-        {"Nominal size", settings.nominal, "Compaction",
-         std::string(cc::TitleOf(settings.compaction))},
-        {"Stranding factor k", cc::Shortest(settings.k), "Measured resistance", Measured(settings)},
-        {"Plant limits", Limits(settings.limits), "", ""},
+         std::string(cc::TitleOf(settings.material)), "Nominal size", settings.nominal},
+        {"Stranding factor k", cc::Shortest(settings.k), "Compaction",
+         std::string(cc::TitleOf(settings.compaction)), "", ""},
+        {"Measured", Measured(settings), "Plant limits", Limits(settings.limits), "", ""},
     };
     if (!settings.description.empty()) {
-        section.rows.push_back({"Description", settings.description, "", ""});
+        section.rows.push_back({"Description", settings.description});
     }
     return section;
 }
@@ -212,30 +215,31 @@ SheetSection Layers(const cc::ChecksResult& checks) {
 }
 
 SheetSection Conductor(const cc::ConductorResult& conductor) {
-    SheetSection section{SectionRole::Kept, "Finished conductor", {0, 44, 94, 140}, 0, {}};
+    SheetSection section{SectionRole::Kept, "Finished conductor", {0, 34, 62, 96, 124, 158}, 0, {}};
     const std::string diameter =
         Approximate(conductor.diameter_approximate, Value(conductor.diameter_mm, 3));
     const std::string fill =
         Approximate(conductor.diameter_approximate, Value(conductor.fill_percent, 2));
     section.rows = {
-        {"Diameter mm", diameter, "Area mm²", cc::Fixed(conductor.area_mm2, 3)},
-        {"Wires", std::to_string(conductor.wires), "Construction", conductor.construction},
-        {"Compacted", conductor.compacted ? "yes" : "no", "Fill %", fill},
-        {"R20 Ω/km", Value(conductor.r20_ohm_per_km, 5), "Mass kg/km",
+        {"Diameter mm", diameter, "Area mm²", cc::Fixed(conductor.area_mm2, 3), "Wires",
+         std::to_string(conductor.wires)},
+        {"Construction", conductor.construction, "Compacted", conductor.compacted ? "yes" : "no",
+         "Fill %", fill},
+        {"R20 Ω/km", Value(conductor.r20_ohm_per_km, 5), "R20 max Ω/km",
+         Table(conductor.r20_max_ohm_per_km), "Margin %",
+         Value(conductor.resistance_margin_percent, 2)},
+        {"Nominal size", conductor.nominal_size.value_or("none met"), "Least wires",
+         cc::WireCountText(conductor.min_wires), "Mass kg/km",
          cc::Fixed(conductor.mass_kg_per_km, 1)},
-        {"Nominal size", conductor.nominal_size.value_or("none met"), "R20 max Ω/km",
-         Table(conductor.r20_max_ohm_per_km)},
-        {"Resistance margin %", Value(conductor.resistance_margin_percent, 2), "Least wires",
-         cc::WireCountText(conductor.min_wires)},
         {"A_min mm²", Value(conductor.area_min_mm2, 3), "Spare area mm²",
-         Value(conductor.spare_area_mm2, 3)},
-        {"Spare mass kg/km", Value(conductor.spare_mass_kg_per_km, 1), "", ""},
+         Value(conductor.spare_area_mm2, 3), "Spare mass kg/km",
+         Value(conductor.spare_mass_kg_per_km, 1)},
     };
     if (conductor.r20_measured_ohm_per_km) {
         section.rows.push_back({"Measured R20 Ω/km", Value(conductor.r20_measured_ohm_per_km, 5),
-                                "Measured area mm²", Value(conductor.area_measured_mm2, 3)});
-        section.rows.push_back({"Elongation beyond model %",
-                                Value(conductor.elongation_beyond_model_percent, 2), "", ""});
+                                "Measured area mm²", Value(conductor.area_measured_mm2, 3),
+                                "Beyond model %",
+                                Value(conductor.elongation_beyond_model_percent, 2)});
     }
     return section;
 }
