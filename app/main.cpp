@@ -47,14 +47,19 @@ std::string Today() {
 }
 
 // The sheet is written on Qt's offscreen platform, never by a running copy, and touches
-// nothing but its output.
+// nothing but its output. Qt starts only for the PDF, so a refusal before it says one line.
 int WriteSheet(int argc, char* argv[], const app::SheetOptions& options) {
     app::SheetTools tools;
     tools.hash = qt_host::Sha256Text;
     const std::string creator = std::string("Compacting Ratio ") + app::kProgramVersion;
-    tools.pdf = [&creator](const core::drawing::Drawing& drawing, const std::string& title,
-                           const std::string& date) {
-        return qt_host::DrawingPdf(drawing, {title, creator, date});
+    tools.pdf = [&](const core::drawing::Drawing& drawing, const std::string& title,
+                    const std::string& date) {
+        std::string pdf;
+        qt_host::RunOffscreen(argc, argv, [&] {
+            pdf = qt_host::DrawingPdf(drawing, {title, creator, date});
+            return 0;
+        });
+        return pdf;
     };
     tools.localePaper =
         os::PaperOfLocale() == os::LocalePaper::Letter ? ui::Paper::Letter : ui::Paper::A4;
@@ -64,13 +69,11 @@ int WriteSheet(int argc, char* argv[], const app::SheetOptions& options) {
     tools.decimalSeparator = os::PosixSystem().DecimalSeparator();
     tools.today = Today();
     tools.version = app::kProgramVersion;
-    return qt_host::RunOffscreen(argc, argv, [&] {
-        const app::SheetOutcome outcome = app::WriteSheetFile(options, tools);
-        if (outcome.status != 0) {
-            std::cerr << "compacting-ratio: " << outcome.reason << '\n';
-        }
-        return outcome.status;
-    });
+    const app::SheetOutcome outcome = app::WriteSheetFile(options, tools);
+    if (outcome.status != 0) {
+        std::cerr << "compacting-ratio: " << outcome.reason << '\n';
+    }
+    return outcome.status;
 }
 
 }  // namespace
