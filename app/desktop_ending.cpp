@@ -39,7 +39,8 @@ int RunWithEndings(Program& program, const toolkit::WatchEndingsFunction& watchE
         try {
             if (readiness.Refresh()) {
                 const ui::ProgramValues& values = program.Values();
-                signals.Prepare(values.BaseFolder, ui::GuideBatchFile(values), readiness.Calculation());
+                signals.Prepare(values.BaseFolder, ui::GuideBatchFile(values),
+                                readiness.Calculation());
             }
         } catch (const std::exception&) {
         }

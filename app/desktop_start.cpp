@@ -15,7 +15,7 @@ int RunDesktopProgram(toolkit::Host& host, os::System& system,
                       const std::function<std::string()>& homeFolder,
                       const toolkit::WatchEndingsFunction& watchEndings,
                       const std::optional<std::string>& file,
-                      const toolkit::ClaimRunningCopyFunction& claimRunningCopy) {
+                      const toolkit::ClaimRunningCopyFunction& claimRunningCopy, bool showChecks) {
     std::string dataFolder;
     try {
         dataFolder = DataFolder(homeFolder());
@@ -24,20 +24,24 @@ int RunDesktopProgram(toolkit::Host& host, os::System& system,
         return 1;
     }
     // Claimed before any window exists, so that a second start shows none.
-    const auto runningCopy = claimRunningCopy ? claimRunningCopy(dataFolder, file.value_or(""))
-                                              : std::make_unique<toolkit::RunningCopy>();
+    const auto runningCopy = claimRunningCopy
+                                 ? claimRunningCopy(dataFolder, file.value_or(""), showChecks)
+                                 : std::make_unique<toolkit::RunningCopy>();
     if (!runningCopy) {
         return 0;
     }
     Program program(host, system, dataFolder);
-    return RunAsRunningCopy(program, *runningCopy, file, watchEndings);
+    return RunAsRunningCopy(program, *runningCopy, file, watchEndings, showChecks);
 }
 
 int RunAsRunningCopy(Program& program, toolkit::RunningCopy& runningCopy,
                      const std::optional<std::string>& file,
-                     const toolkit::WatchEndingsFunction& watchEndings) {
+                     const toolkit::WatchEndingsFunction& watchEndings, bool showChecks) {
     ui::OutsideOpenings openings(program.Context());
     openings.AtStartDone = [&program] { ui::AnnounceRecoveries(program.Context()); };
+    if (showChecks) {
+        openings.ShowChecks();
+    }
     if (const std::string& failure = runningCopy.Failure(); !failure.empty()) {
         std::cerr << "compacting-ratio: " << failure << '\n';
         // The message names the socket as on disk; the log holds Windows-1252 texts.
@@ -46,7 +50,9 @@ int RunAsRunningCopy(Program& program, toolkit::RunningCopy& runningCopy,
     if (file) {
         openings.OpenAtStart(*file);
     }
-    runningCopy.OnHandOver = [&openings](const std::string& path) { openings.HandOver(path); };
+    runningCopy.OnHandOver = [&openings](const std::string& path, bool checks) {
+        openings.HandOver(path, checks);
+    };
     const int status = RunWithEndings(program, watchEndings);
     runningCopy.OnHandOver = nullptr;
     return status;

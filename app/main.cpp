@@ -98,12 +98,14 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         os::PosixSystem system;
-        const auto claimRunningCopy = [](const std::string& dataFolder, const std::string& path) {
+        const auto claimRunningCopy = [](const std::string& dataFolder, const std::string& path,
+                                         bool showChecks) {
             return qt_host::ClaimRunningCopy(qt_host::RuntimeFolderOr(dataFolder),
-                                             app::kApplicationId, path);
+                                             app::kApplicationId, path, showChecks);
         };
+        const auto& run = std::get<app::RunCalculator>(action);
         return app::RunDesktopProgram(*host, system, os::HomeFolder, qt_host::WatchEndings,
-                                      std::get<app::RunCalculator>(action).file, claimRunningCopy);
+                                      run.file, claimRunningCopy, run.showChecks);
     } catch (const std::exception& error) {
         std::cerr << "compacting-ratio: " << error.what() << '\n';
         return 1;

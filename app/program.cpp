@@ -26,6 +26,12 @@ Program::Program(toolkit::Host& host, os::System& system, std::string dataFolder
     windows_.BitmapOpenSelectForm =
         (bitmapOpenSelectForm_ = std::make_unique<ui::TBitmapOpenSelectForm>(context_)).get();
     windows_.SaveAsForm = (saveAsForm_ = std::make_unique<ui::TSaveAsForm>(context_)).get();
+    windows_.ConductorChecks = [this]() -> ui::TConductorChecks& {
+        if (!conductorChecks_) {
+            conductorChecks_ = std::make_unique<ui::TConductorChecks>(context_);
+        }
+        return *conductorChecks_;
+    };
 }
 
 void Program::Run() {

@@ -9,6 +9,7 @@
 #include "platform/toolkit/application.h"
 #include "ui/askchanges.h"
 #include "ui/bmopen.h"
+#include "ui/conductor_checks.h"
 #include "ui/cr1.h"
 #include "ui/cr2.h"
 #include "ui/errlog.h"
@@ -42,6 +43,8 @@ class Program {
     ui::TLogForm& LogForm() { return *logForm_; }
     ui::TBitmapOpenSelectForm& BitmapOpenSelectForm() { return *bitmapOpenSelectForm_; }
     ui::TSaveAsForm& SaveAsForm() { return *saveAsForm_; }
+    // The conductor checks window; null until it is first opened.
+    ui::TConductorChecks* ConductorChecks() { return conductorChecks_.get(); }
 
   private:
     os::System& system_;
@@ -58,6 +61,7 @@ class Program {
     std::unique_ptr<ui::TLogForm> logForm_;
     std::unique_ptr<ui::TBitmapOpenSelectForm> bitmapOpenSelectForm_;
     std::unique_ptr<ui::TSaveAsForm> saveAsForm_;
+    std::unique_ptr<ui::TConductorChecks> conductorChecks_;
 };
 
 // The fixed data folder of the user: "Quorvanta" in the home folder, both as named on disk.

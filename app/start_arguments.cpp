@@ -5,13 +5,14 @@ namespace app {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: compacting-ratio [--] [FILE]\n"
+    "Usage: compacting-ratio [--checks] [--] [FILE]\n"
     "       compacting-ratio --sheet FILE -o OUT.pdf [--date YYYY-MM-DD] [--paper a4|letter]\n"
     "                        [--calc-no TEXT] [--revision TEXT] [--prepared NAME] [--checked "
     "NAME]\n"
     "       compacting-ratio -h | --help | --version\n"
     "Starts the compacting ratio calculator and opens the calculation FILE, if given. When the\n"
     "calculator already runs for this user, it comes to the front and opens FILE instead.\n"
+    "--checks shows the conductor checks window too (F3 in the calculator).\n"
     "After --, an argument that begins with - is a FILE too.\n"
     "With --sheet, writes the calculation sheet of FILE as the PDF file OUT.pdf and ends.\n";
 
@@ -38,6 +39,7 @@ StartAction ChooseStartAction(const std::vector<std::string>& arguments,
         return WriteSheet{std::get<SheetOptions>(std::move(sheet))};
     }
     std::optional<std::string> file;
+    bool showChecks = false;
     bool options = true;  // until "--", which ends the options
     for (const std::string& argument : arguments) {
         if (options && argument == "--") {
@@ -50,6 +52,10 @@ StartAction ChooseStartAction(const std::vector<std::string>& arguments,
         if (options && argument == "--version") {
             return EndAtOnce{0, "compacting-ratio " + version + "\n", ""};
         }
+        if (options && argument == "--checks") {
+            showChecks = true;
+            continue;
+        }
         if (argument.empty()) {
             return Refuse("an empty file name");
         }
@@ -61,7 +67,7 @@ StartAction ChooseStartAction(const std::vector<std::string>& arguments,
         }
         file = Absolute(argument, currentFolder);
     }
-    return RunCalculator{std::move(file)};
+    return RunCalculator{std::move(file), showChecks};
 }
 
 }  // namespace app

@@ -13,9 +13,10 @@
 namespace app {
 
 // Run the calculator; file is the calculation file to open after the start, as an absolute
-// path named on disk.
+// path named on disk, and showChecks shows the conductor checks window after the start.
 struct RunCalculator {
     std::optional<std::string> file;
+    bool showChecks = false;
 };
 
 // End at once with the status, after printing the texts on standard output and error.

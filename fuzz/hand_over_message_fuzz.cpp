@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "fuzz/fuzz_support.h"
@@ -41,19 +42,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool fits = input.size() <= os::kLongestHandOver;
     fuzz::Require((state == os::ReadState::Ended) == fits, "a message ends exactly when it fits");
     fuzz::Require((state == os::ReadState::Failed) == !fits, "a longer one fails");
-    const bool named = fits && input.find('\0') == std::string_view::npos;
-    fuzz::Require(os::HandOverPath(input).has_value() == named,
-                  "only a fitting message without a zero byte names a path");
+    std::string_view body = input;
+    if (body.ends_with('\n')) {
+        body.remove_suffix(1);
+    }
+    const bool checks = body.ends_with(os::kShowChecksRequest);
+    if (checks) {
+        body.remove_suffix(os::kShowChecksRequest.size());
+    }
+    const bool named = fits && body.size() <= os::kLongestHandOverPath &&
+                       body.find('\0') == std::string_view::npos;
+    const std::optional<os::HandOverRequest> request = os::ReadHandOver(input);
+    fuzz::Require(request.has_value() == named,
+                  "only a fitting message whose path holds no zero byte is a request");
     if (fits) {
         fuzz::Require(message == input, "the message arrives whole");
     }
     if (named) {
-        const std::string path = *os::HandOverPath(message);
-        const bool lineEnd = message.ends_with('\n');
-        fuzz::Require(path.size() + (lineEnd ? 1 : 0) == message.size(), "one line end goes");
-        fuzz::Require(message.starts_with(path), "the path is the message's start");
-        if (lineEnd) {
-            fuzz::Require(os::HandOverMessage(path) == message, "the path gives the message back");
+        fuzz::Require(request->path == body, "the path is the message's start");
+        fuzz::Require(request->showChecks == checks, "the checks are asked for at the end");
+        if (input.ends_with('\n')) {
+            fuzz::Require(os::HandOverMessage(*request) == input,
+                          "the request gives the message back");
         }
     }
     return 0;

@@ -2,6 +2,8 @@
 
 #include "core/save_if_changed.h"
 #include "core/title_rules.h"
+#include "platform/os/conductor_settings_file.h"
+#include "platform/os/files.h"
 #include "platform/os/system.h"
 #include "ui/askchanges.h"
 #include "ui/cr1.h"
@@ -11,6 +13,14 @@
 namespace ui {
 
 namespace {
+
+// The conductor settings go with the calculation to the file it is saved as.
+void CopyConductorSettings(const std::string& from, const std::string& to) {
+    const std::string settings = os::ConductorSettingsPath(from);
+    if (from != to && os::FileExists(settings)) {
+        os::ReplaceWholeFile(os::ConductorSettingsPath(to), os::ReadWholeFile(settings));
+    }
+}
 
 // The program's windows, files and log as SaveIfChanged reaches them.
 class WindowSaveEnvironment : public core::SaveEnvironment {
@@ -33,8 +43,11 @@ class WindowSaveEnvironment : public core::SaveEnvironment {
     bool AskSaveChanges() override { return context_.windows.AskChangesForm->AskSaveChanges(); }
     bool AskOverwrite() override { return context_.windows.AskChangesForm->AskOverwrite(); }
     void TakeNewTitle() override {
+        const std::string previous = OwnCalculationFile(context_);
         context_.windows.Compact1->SetCaption(context_.values.NewTitle);
         context_.values.OwnFile = written_;
+        // Last, so that a copy that fails leaves the calculation saved under its new name.
+        CopyConductorSettings(previous, written_);
     }
 
   private:

@@ -9,6 +9,7 @@
 #include "ui/bmopen.h"
 #include "ui/calculation_storage.h"
 #include "ui/command_launcher.h"
+#include "ui/conductor_checks.h"
 #include "ui/cr1_layout.h"
 #include "ui/cr2.h"
 #include "ui/errlog.h"
@@ -137,6 +138,9 @@ void TCompact1::FormKeyUp(int& key, ShiftState) {
     }
     if (key == toolkit::keys::F2) {
         OpenUserGuide(context_.values, context_.system);
+    }
+    if (key == toolkit::keys::F3) {
+        ShowConductorChecks(context_);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/layout_rules.h"
 #include "platform/toolkit/layout.h"
 #include "ui/command_launcher.h"
+#include "ui/conductor_checks.h"
 #include "ui/cr1.h"
 
 namespace ui {
@@ -222,6 +223,9 @@ void TAdjForm::FormKeyUp(int& key, ShiftState) {
     }
     if (key == toolkit::keys::F2) {
         OpenUserGuide(context_.values, context_.system);
+    }
+    if (key == toolkit::keys::F3) {
+        ShowConductorChecks(context_);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "ui/conductor_checks.h"
 #include "ui/cr1.h"
 #include "ui/cr2.h"
 
@@ -21,7 +22,11 @@ void OutsideOpenings::OpenAtStart(std::string path) {
     Open({std::move(path), false});
 }
 
-void OutsideOpenings::HandOver(std::string path) {
+void OutsideOpenings::ShowChecks() {
+    Open({{}, false, true});
+}
+
+void OutsideOpenings::HandOver(std::string path, bool showChecks) {
     // Showing a shown window activates it; a window not shown yet keeps to its own time.
     const Windows& windows = context_.windows;
     for (toolkit::Form* window :
@@ -32,6 +37,9 @@ void OutsideOpenings::HandOver(std::string path) {
     }
     if (!path.empty()) {
         Open({std::move(path), true});
+    }
+    if (showChecks) {
+        ShowChecks();
     }
 }
 
@@ -52,6 +60,10 @@ void OutsideOpenings::Open(const Opening& opening) {
     }
     // Each opening is a handler of its own: a file that cannot be read stops only itself.
     context_.application.Dispatch([&] {
+        if (opening.showChecks) {
+            ShowConductorChecks(context_);
+            return;
+        }
         TAdjForm& panel = *context_.windows.AdjForm;
         if (opening.offerToSave) {
             panel.OfferToSaveBeforeOpen();

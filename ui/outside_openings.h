@@ -22,15 +22,20 @@ class OutsideOpenings {
     // The program's argument: opened once the start is done, without the question.
     void OpenAtStart(std::string path);
     // A later start's file (empty: none): the calculation window and the panel come to the
-    // front, then the changed calculation is offered for saving and the file is opened.
-    void HandOver(std::string path);
+    // front, then the changed calculation is offered for saving and the file is opened. With
+    // showChecks the conductor checks window is shown, and comes to the front.
+    void HandOver(std::string path, bool showChecks = false);
+    // Shows the conductor checks window once the start is done.
+    void ShowChecks();
     // Runs once the start is done, before the openings that waited for it.
     std::function<void()> AtStartDone;
 
   private:
+    // A file to open, or (without a path) the conductor checks window to show.
     struct Opening {
         std::string path;
         bool offerToSave;
+        bool showChecks = false;
     };
     // The start is done when the panel says so: an opening before it would be overwritten by
     // the restored calculation and the panel's die count and caption.

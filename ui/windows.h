@@ -2,6 +2,8 @@
 // The program's windows, one instance each, and what every window may reach: the
 // application, the shared values, the other windows and the operating system.
 
+#include <functional>
+
 #include "platform/os/system.h"
 #include "platform/toolkit/application.h"
 #include "ui/program_values.h"
@@ -16,6 +18,7 @@ class TTitleForm;
 class TLogForm;
 class TBitmapOpenSelectForm;
 class TSaveAsForm;
+class TConductorChecks;
 
 // In creation order.
 struct Windows {
@@ -27,6 +30,8 @@ struct Windows {
     TLogForm* LogForm = nullptr;
     TBitmapOpenSelectForm* BitmapOpenSelectForm = nullptr;
     TSaveAsForm* SaveAsForm = nullptr;
+    // The program's own window of the conductor checks, built when it is first asked for.
+    std::function<TConductorChecks&()> ConductorChecks;
 };
 
 struct Context {

@@ -2,18 +2,27 @@
 
 namespace os {
 
-std::string HandOverMessage(const std::string& diskPath) {
-    return diskPath + '\n';
+std::string HandOverMessage(const HandOverRequest& request) {
+    return request.path + std::string(request.showChecks ? kShowChecksRequest : "") + '\n';
 }
 
-std::optional<std::string> HandOverPath(std::string_view message) {
-    if (message.size() > kLongestHandOver || message.find('\0') != std::string_view::npos) {
+std::optional<HandOverRequest> ReadHandOver(std::string_view message) {
+    if (message.size() > kLongestHandOver) {
         return std::nullopt;
     }
     if (message.ends_with('\n')) {
         message.remove_suffix(1);
     }
-    return std::string(message);
+    HandOverRequest request;
+    if (message.ends_with(kShowChecksRequest)) {
+        message.remove_suffix(kShowChecksRequest.size());
+        request.showChecks = true;
+    }
+    if (message.size() > kLongestHandOverPath || message.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    request.path = std::string(message);
+    return request;
 }
 
 }  // namespace os

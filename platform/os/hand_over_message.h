@@ -1,6 +1,8 @@
 #pragma once
 // The message that a later start sends to the running copy: the disk path of its file (empty:
-// none) and a line end, as bytes.
+// none), then, when the start asks for the conductor checks window, a zero byte and "checks",
+// and a line end, as bytes. A copy that knows no such request drops a message with a zero byte,
+// which no path holds, so it never opens a wrong file.
 
 #include <cstddef>
 #include <optional>
@@ -9,14 +11,23 @@
 
 namespace os {
 
-// The longest message the running copy takes: a path as long as the system allows (4,095
-// bytes) and its line end. A longer one is dropped unread.
-inline constexpr std::size_t kLongestHandOver = 4096;
+// The longest path the system allows.
+inline constexpr std::size_t kLongestHandOverPath = 4095;
+inline constexpr std::string_view kShowChecksRequest{"\0checks", 7};
+// The longest message the running copy takes; a longer one is dropped unread.
+inline constexpr std::size_t kLongestHandOver =
+    kLongestHandOverPath + kShowChecksRequest.size() + 1;
 
-std::string HandOverMessage(const std::string& diskPath);
-// The path a whole message names: its one line end taken off (a path may hold line ends
-// inside). None for a message longer than kLongestHandOver, or holding a zero byte, which no
-// path holds.
-std::optional<std::string> HandOverPath(std::string_view message);
+struct HandOverRequest {
+    std::string path;
+    bool showChecks = false;
+    bool operator==(const HandOverRequest&) const = default;
+};
+
+std::string HandOverMessage(const HandOverRequest& request);
+// What a whole message asks for: its one line end taken off (a path may hold line ends
+// inside). None for a path longer than the system allows, or a zero byte that does not begin
+// the request for the checks window at the end.
+std::optional<HandOverRequest> ReadHandOver(std::string_view message);
 
 }  // namespace os

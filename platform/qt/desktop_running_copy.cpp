@@ -17,16 +17,17 @@ namespace {
 // that answers slower than this is taken as gone.
 constexpr int kWaitMilliseconds = 5000;
 
-// True when a copy listens on the socket and took the path, whose bytes go as they are.
-bool HandOver(const std::string& socketPath, const std::string& path) {
-    return os::SendLocal(socketPath, os::HandOverMessage(path), kWaitMilliseconds);
+// True when a copy listens on the socket and took the request, whose path's bytes go as they
+// are.
+bool HandOver(const std::string& socketPath, const os::HandOverRequest& request) {
+    return os::SendLocal(socketPath, os::HandOverMessage(request), kWaitMilliseconds);
 }
 
 }  // namespace
 
 std::unique_ptr<toolkit::RunningCopy> ClaimRunningCopy(const std::string& folder,
                                                        const std::string& name,
-                                                       const std::string& path) {
+                                                       const std::string& path, bool showChecks) {
     const QString socketFolder = QFile::decodeName(folder.c_str());
     QDir().mkpath(socketFolder);
     const QString socketName = QDir(socketFolder).filePath(QFile::decodeName(name.c_str()));
@@ -35,7 +36,7 @@ std::unique_ptr<toolkit::RunningCopy> ClaimRunningCopy(const std::string& folder
     // just made. A lock left by a killed start is stale and taken over.
     QLockFile turn(socketName + ".lock");
     turn.tryLock(kWaitMilliseconds);
-    if (HandOver(socketPath, path)) {
+    if (HandOver(socketPath, {path, showChecks})) {
         return nullptr;
     }
     // Nobody listens: a socket file still there is a killed copy's.

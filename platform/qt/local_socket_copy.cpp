@@ -154,11 +154,11 @@ void LocalSocketCopy::Close(int fd) {
 }
 
 void LocalSocketCopy::Arrived(const std::string& message) {
-    const std::optional<std::string> path = os::HandOverPath(message);
-    if (!path) {
+    std::optional<os::HandOverRequest> request = os::ReadHandOver(message);
+    if (!request) {
         return;
     }
-    arrived_.push_back(*path);
+    arrived_.push_back(std::move(*request));
     BringWindowsToFront();
     DeliverWhenFree();
 }
@@ -175,10 +175,10 @@ void LocalSocketCopy::DeliverWhenFree() {
     retry_.stop();
     delivering_ = true;
     while (!arrived_.empty()) {
-        const std::string path = std::move(arrived_.front());
+        const os::HandOverRequest request = std::move(arrived_.front());
         arrived_.pop_front();
         if (OnHandOver) {
-            OnHandOver(path);
+            OnHandOver(request.path, request.showChecks);
         }
     }
     delivering_ = false;

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "platform/os/hand_over_message.h"
 #include "platform/os/local_socket.h"
 #include "platform/qt/desktop_running_copy.h"
 
@@ -46,7 +47,7 @@ class LocalSocketCopy : public toolkit::RunningCopy {
     std::string socketPath_;
     QSocketNotifier waiting_;
     std::map<int, Connection> connections_;
-    std::deque<std::string> arrived_;
+    std::deque<os::HandOverRequest> arrived_;
     QTimer retry_;
     // Listens again after the listener could not accept.
     QTimer acceptAgain_;

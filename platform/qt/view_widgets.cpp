@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -88,12 +89,9 @@ QWidget* NewViewWidget(const toolkit::Control& control, QWidget* parent) {
         case toolkit::Kind::DrawingArea:
             return new DrawingWidget(static_cast<const toolkit::DrawingArea&>(control), parent);
         case toolkit::Kind::Box: {
+            // Laid out as the box stands when its first control comes (see PlaceInLayout).
             auto* box = new QWidget(parent);
-            const bool row = static_cast<const toolkit::Box&>(control).Direction() ==
-                             toolkit::Box::Orientation::Row;
-            auto* layout =
-                new QBoxLayout(row ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, box);
-            layout->setContentsMargins(row ? 0 : 6, row ? 0 : 6, row ? 0 : 6, row ? 0 : 6);
+            new QBoxLayout(QBoxLayout::TopToBottom, box);
             return box;
         }
         default:
@@ -118,6 +116,9 @@ void ShowViewAspect(const toolkit::Control& control, QWidget& widget, toolkit::A
         const QSignalBlocker blocker(table);
         if (model.ChosenRow() >= 0) {
             table->selectRow(model.ChosenRow());
+        } else {
+            table->clearSelection();
+            table->setCurrentCell(-1, -1);
         }
     } else if (aspect == toolkit::Aspect::Content) {
         widget.update();
@@ -129,6 +130,40 @@ bool InBoxLayout(const toolkit::Control& control) {
            (!control.Parent() && control.kind() == toolkit::Kind::Box);
 }
 
+namespace {
+
+// Whether a control takes a share of the room its box has left: tables, drawing areas, and
+// boxes that hold one.
+bool Grows(const toolkit::Control& control) {
+    if (control.kind() == toolkit::Kind::Table || control.kind() == toolkit::Kind::DrawingArea) {
+        return true;
+    }
+    if (control.kind() != toolkit::Kind::Box) {
+        return false;
+    }
+    for (const auto& component : control.Owner()->Components()) {
+        const auto* child = dynamic_cast<const toolkit::Control*>(component.get());
+        if (child && child->Parent() == &control && Grows(*child)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The box's direction and margins, and for a packed box the room left at its end.
+void ShapeBoxLayout(const toolkit::Box& model, QBoxLayout& layout) {
+    const bool row = model.Direction() == toolkit::Box::Orientation::Row;
+    layout.setDirection(row ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    const int margin = row ? 0 : 6;
+    layout.setContentsMargins(margin, margin, margin, margin);
+    const bool ends = layout.count() > 0 && layout.itemAt(layout.count() - 1)->spacerItem();
+    if (model.Packed() && !ends) {
+        layout.addStretch(1);
+    }
+}
+
+}  // namespace
+
 void PlaceInLayout(const toolkit::Control& control, QWidget& widget, QWidget& parent) {
     if (!InBoxLayout(control)) {
         return;
@@ -139,10 +174,24 @@ void PlaceInLayout(const toolkit::Control& control, QWidget& widget, QWidget& pa
         layout->setContentsMargins(0, 0, 0, 0);
     }
     auto* box = static_cast<QBoxLayout*>(layout);
-    const bool grows = control.kind() == toolkit::Kind::Table ||
-                       control.kind() == toolkit::Kind::DrawingArea ||
-                       control.kind() == toolkit::Kind::Box;
-    box->addWidget(&widget, grows ? 1 : 0);
+    const auto* holder = dynamic_cast<const toolkit::Box*>(control.Parent());
+    if (holder) {
+        ShapeBoxLayout(*holder, *box);
+    }
+    if (auto* label = qobject_cast<QLabel*>(&widget)) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    const int place = holder && holder->Packed() ? box->count() - 1 : box->count();
+    const bool grows = Grows(control);
+    box->insertWidget(place, &widget, grows ? 1 : 0);
+    // A box made before what it holds learns now that it grows, and so do the boxes it is in.
+    for (QWidget* inner = &parent; grows && holder && inner->parentWidget();
+         inner = inner->parentWidget()) {
+        auto* outer = qobject_cast<QBoxLayout*>(inner->parentWidget()->layout());
+        if (!outer || !outer->setStretchFactor(inner, 1)) {
+            break;
+        }
+    }
 }
 
 }  // namespace qt_host

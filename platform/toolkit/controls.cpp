@@ -77,8 +77,12 @@ void Edit::TypeText(const std::string& text) {
     std::string edited = Text();
     edited.replace(selStart_, selLength_, text);
     const int caret = selStart_ + static_cast<int>(text.size());
+    const bool changed = edited != Text();
     SetTextValue(std::move(edited));
     SetSelection(caret, 0);
+    if (changed && OnChange) {
+        OnChange();
+    }
 }
 
 void Edit::TextEditedByUser(std::string text, int selStart, int selLength,
@@ -86,8 +90,12 @@ void Edit::TextEditedByUser(std::string text, int selStart, int selLength,
     if (!AcceptsEdit(foreign)) {
         return;
     }
+    const bool changed = text != Text();
     SetTextValue(std::move(text), std::move(foreign));
     SetSelection(selStart, selLength);
+    if (changed && OnChange) {
+        OnChange();
+    }
 }
 
 void Edit::SelectionMovedByUser(int selStart, int selLength) {

@@ -76,6 +76,8 @@ class Edit : public Control {
     void SelectionMovedByUser(int selStart, int selLength);
 
     std::function<void(int& key, ShiftState)> OnKeyDown;
+    // The user changed the text (typing, pasting, deleting); texts the program sets run none.
+    std::function<void()> OnChange;
 
   protected:
     void AdjustSize() override;

@@ -58,7 +58,7 @@ void Table::SetContent(Row headings, std::vector<Row> rows) {
 }
 
 void Table::SetChosenRow(int row) {
-    row = row < 0 ? Clamped(0, rows_.size()) : Clamped(row, rows_.size());
+    row = row < 0 ? -1 : Clamped(row, rows_.size());
     if (row == chosenRow_) {
         return;
     }

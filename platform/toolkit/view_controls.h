@@ -45,9 +45,11 @@ class Table : public Control {
     using Row = std::vector<std::string>;
     const Row& Headings() const { return headings_; }
     const std::vector<Row>& Rows() const { return rows_; }
-    // Keeps the chosen row where there is still one of that number, else the last one.
+    // Keeps the chosen row where there is still one of that number, else the last one; a
+    // table starts with none chosen.
     void SetContent(Row headings, std::vector<Row> rows);
     int ChosenRow() const { return chosenRow_; }  // -1 for none
+    // A row of the table, or -1 for none.
     void SetChosenRow(int row);
     // The user chose a row: a new choice runs OnSelect.
     void RowChosenByUser(int row);
@@ -76,7 +78,7 @@ class DrawingArea : public Control {
 
 // Holds controls in a row or a column, in creation order; hosts size them to their content,
 // and give the room left to tables, drawing areas and boxes. A box on the window itself fills
-// the window.
+// the window. A packed box leaves the room left empty at its end instead.
 class Box : public Panel {
   public:
     enum class Orientation { Row, Column };
@@ -84,9 +86,12 @@ class Box : public Panel {
     Kind kind() const override { return Kind::Box; }
     Orientation Direction() const { return direction_; }
     void SetDirection(Orientation direction) { direction_ = direction; }
+    bool Packed() const { return packed_; }
+    void SetPacked(bool packed) { packed_ = packed; }
 
   private:
     Orientation direction_ = Orientation::Column;
+    bool packed_ = false;
 };
 
 }  // namespace toolkit

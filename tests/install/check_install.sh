@@ -27,11 +27,18 @@ done < <(cr_installed_files "$id")
 desktop="$prefix/share/applications/$id.desktop"
 report="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate: $report"
 [ -z "$report" ] || fail "desktop-file-validate: $report"
+# A key of the entry's main group, or of the group given second ("Desktop Action checks").
 entry() {
-    sed -n "s/^$1=//p" "$desktop"
+    group="${2:-Desktop Entry}"
+    sed -n "/^\[$group\]/,/^\[/ s/^$1=//p" "$desktop"
 }
 [ "$(entry Icon)" = "$id" ] || fail "the desktop entry's icon is not $id"
 [ -x "$prefix/bin/$(entry Exec | cut -d' ' -f1)" ] || fail "the desktop entry starts no installed program"
+[ "$(entry Actions)" = "checks;" ] || fail "the desktop entry offers no action checks"
+[ "$(entry Name "Desktop Action checks")" = "Conductor checks" ] ||
+    fail "the action checks is not called Conductor checks"
+[ "$(entry Exec "Desktop Action checks")" = "compacting-ratio --checks" ] ||
+    fail "the action checks does not start compacting-ratio --checks"
 
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 report="$(appstreamcli validate --no-net "$metainfo" 2>&1)" || fail "appstreamcli validate: $report"
@@ -79,6 +86,6 @@ changelog="$prefix/share/doc/compacting-ratio/changelog.gz"
 # display.
 [ "$("$prefix/bin/compacting-ratio" --version)" = "compacting-ratio $version" ] ||
     fail "the installed program does not say it is $version"
-[ "$("$prefix/bin/compacting-ratio" -h | head -n 1)" = "Usage: compacting-ratio [--] [FILE]" ] ||
+[ "$("$prefix/bin/compacting-ratio" -h | head -n 1)" = "Usage: compacting-ratio [--checks] [--] [FILE]" ] ||
     fail "the installed program does not explain itself on -h"
 echo "The installed tree is complete and valid."

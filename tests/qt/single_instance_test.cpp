@@ -117,11 +117,26 @@ TEST_P(RunningCopyChannel, ALaterStartHandsItsPathToTheRunningCopy) {
     const auto running = qt_host::ClaimRunningCopy(SocketFolder(runtime), kChannel, "");
     ASSERT_NE(running, nullptr);
     std::vector<std::string> received;
-    running->OnHandOver = [&](const std::string& path) { received.push_back(path); };
+    running->OnHandOver = [&](const std::string& path, bool) { received.push_back(path); };
     EXPECT_EQ(qt_host::ClaimRunningCopy(SocketFolder(runtime), kChannel, GetParam().path), nullptr)
         << "handed over";
     ASSERT_TRUE(RealUser::WaitFor([&] { return !received.empty(); }));
     EXPECT_EQ(received, std::vector<std::string>{GetParam().path});
+}
+
+TEST_F(RunningCopyTest, ALaterStartAsksTheRunningCopyForItsChecksWindow) {
+    const auto running = qt_host::ClaimRunningCopy(SocketFolder(runtime), kChannel, "");
+    ASSERT_NE(running, nullptr);
+    std::vector<std::pair<std::string, bool>> received;
+    running->OnHandOver = [&](const std::string& path, bool checks) {
+        received.emplace_back(path, checks);
+    };
+    EXPECT_EQ(qt_host::ClaimRunningCopy(SocketFolder(runtime), kChannel, "/data/Three.CRC", true),
+              nullptr);
+    EXPECT_EQ(qt_host::ClaimRunningCopy(SocketFolder(runtime), kChannel, "", true), nullptr);
+    ASSERT_TRUE(RealUser::WaitFor([&] { return received.size() == 2; }));
+    EXPECT_EQ(received[0], std::make_pair(std::string("/data/Three.CRC"), true));
+    EXPECT_EQ(received[1], std::make_pair(std::string(), true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RunningCopyChannel,
@@ -141,8 +156,8 @@ TEST_F(RunningCopyTest, AConnectionSendingMoreThanAnyPathIsNoStart) {
     const auto running = qt_host::ClaimRunningCopy(SocketFolder(runtime), kChannel, "");
     ASSERT_NE(running, nullptr);
     std::vector<std::string> received;
-    running->OnHandOver = [&](const std::string& path) { received.push_back(path); };
-    const std::string longest(os::kLongestHandOver - 1, 'x');
+    running->OnHandOver = [&](const std::string& path, bool) { received.push_back(path); };
+    const std::string longest(os::kLongestHandOverPath, 'x');
     const std::string socket = runtime.Path() + kChannel;
     ASSERT_TRUE(os::SendLocal(socket, std::string(os::kLongestHandOver + 1, 'x'), 2000));
     ASSERT_TRUE(os::SendLocal(socket, longest + '\n', 2000));
@@ -161,7 +176,7 @@ TEST_F(RunningCopyTest, IdleConnectionsAreDroppedAndALaterStartStillGetsThrough)
     const auto running = qt_host::ClaimRunningCopy(SocketFolder(runtime), kChannel, "");
     ASSERT_NE(running, nullptr);
     std::vector<std::string> received;
-    running->OnHandOver = [&](const std::string& path) { received.push_back(path); };
+    running->OnHandOver = [&](const std::string& path, bool) { received.push_back(path); };
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::strcpy(address.sun_path, (runtime.Path() + kChannel).c_str());
@@ -197,7 +212,7 @@ TEST_F(RunningCopyTest, ASocketPathOf120CharactersKeepsOneCopy) {
     ASSERT_NE(running, nullptr);
     EXPECT_EQ(running->Failure(), "");
     std::optional<std::string> received;
-    running->OnHandOver = [&](const std::string& path) { received = path; };
+    running->OnHandOver = [&](const std::string& path, bool) { received = path; };
     EXPECT_EQ(qt_host::ClaimRunningCopy(folder, kChannel, "/data/Cable7.CRC"), nullptr);
     ASSERT_TRUE(RealUser::WaitFor([&] { return received.has_value(); }));
     EXPECT_EQ(*received, "/data/Cable7.CRC");
@@ -220,7 +235,7 @@ TEST(RunningCopyModal, AHandOverWaitsUntilTheModalWindowHasClosed) {
     const auto running = qt_host::ClaimRunningCopy(SocketFolder(runtime), kChannel, "");
     ASSERT_NE(running, nullptr);
     std::optional<std::string> received;
-    running->OnHandOver = [&](const std::string& path) { received = path; };
+    running->OnHandOver = [&](const std::string& path, bool) { received = path; };
     QDialog question;
     question.setModal(true);
     question.show();
@@ -265,7 +280,7 @@ TEST(RunningCopyStale, ASocketLeftByAKilledCopyDoesNotStopANewStart) {
     const auto running = qt_host::ClaimRunningCopy(SocketFolder(runtime), kChannel, "");
     ASSERT_NE(running, nullptr) << "the new start runs";
     std::optional<std::string> received;
-    running->OnHandOver = [&](const std::string& path) { received = path; };
+    running->OnHandOver = [&](const std::string& path, bool) { received = path; };
     EXPECT_EQ(qt_host::ClaimRunningCopy(SocketFolder(runtime), kChannel, "/data/Cable7.CRC"),
               nullptr)
         << "and later starts reach it";
@@ -340,7 +355,10 @@ class DesktopRunningCopyTest : public DesktopProgramTest {
                 secondWatched = true;
                 return qt_host::WatchEndings(std::move(handlers));
             },
-            file, [&](const std::string&, const std::string& path) { return Claim(path); });
+            file,
+            [&](const std::string&, const std::string& path, bool showChecks) {
+                return qt_host::ClaimRunningCopy(SocketFolder(runtime), kChannel, path, showChecks);
+            });
     }
     bool Showing(const std::string& caption) {
         return program.Compact1().Caption() == caption && !program.AdjForm().Timer1->Enabled();

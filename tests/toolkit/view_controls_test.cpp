@@ -52,7 +52,7 @@ TEST_F(ViewControlsTest, ATableKeepsItsChosenRowAcrossNewContentAndCopiesAsTabSe
     table->OnSelect = [&] { ++changes; };
     EXPECT_EQ(table->ChosenRow(), -1);
     table->SetContent({"die", "bore"}, {{"1", "7.250"}, {"2", "11.530"}, {"3", "13.000"}});
-    EXPECT_EQ(table->ChosenRow(), 0);
+    EXPECT_EQ(table->ChosenRow(), -1) << "no row is chosen until one is";
     table->RowChosenByUser(2);
     EXPECT_EQ(changes, 1);
     table->RowChosenByUser(2);
@@ -64,6 +64,8 @@ TEST_F(ViewControlsTest, ATableKeepsItsChosenRowAcrossNewContentAndCopiesAsTabSe
     table->SetContent({"die"}, {});
     EXPECT_EQ(table->ChosenRow(), -1);
     EXPECT_EQ(table->TabSeparated(), "die\r\n");
+    table->SetContent({"die"}, {{"1"}});
+    EXPECT_EQ(table->ChosenRow(), -1) << "an emptied table chose none";
 }
 
 TEST_F(ViewControlsTest, ADrawingAreaHoldsItsDrawingAndABoxItsOrientation) {

@@ -41,6 +41,7 @@ struct ArgumentCase {
     std::optional<std::string> file;  // the file to open, when the program runs
     int status;                       // when it ends at once
     std::string output, errorLine;    // the first line on standard error, when there is one
+    bool showChecks = false;          // the conductor checks window too, when it runs
 };
 
 void PrintTo(const ArgumentCase& c, std::ostream* out) {
@@ -59,6 +60,7 @@ TEST_P(StartArguments, DecideWhetherTheCalculatorRunsAndWhatItPrints) {
     if (const auto* run = std::get_if<app::RunCalculator>(&action)) {
         EXPECT_EQ(c.status, -1) << "the calculator runs";
         EXPECT_EQ(run->file, c.file);
+        EXPECT_EQ(run->showChecks, c.showChecks);
         return;
     }
     const auto& end = std::get<app::EndAtOnce>(action);
@@ -138,11 +140,16 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      "compacting-ratio: only one calculation file can be opened"},
         ArgumentCase{
-            "EmptyName", {""}, "/", std::nullopt, 2, "", "compacting-ratio: an empty file name"}),
+            "EmptyName", {""}, "/", std::nullopt, 2, "", "compacting-ratio: an empty file name"},
+        ArgumentCase{"Checks", {"--checks"}, "/", std::nullopt, -1, "", "", true},
+        ArgumentCase{"ChecksAfterAFile", {"a.CRC", "--checks"}, "/", "/a.CRC", -1, "", "", true},
+        ArgumentCase{
+            "ChecksAfterEndOfOptionsIsAFile", {"--", "--checks"}, "/", "/--checks", -1, "", ""}),
     [](const testing::TestParamInfo<ArgumentCase>& info) { return info.param.name; });
 
 TEST(StartArgumentsHelp, NamesTheFileArgumentAndEveryOption) {
-    EXPECT_EQ(kHelp.rfind("Usage: compacting-ratio [--] [FILE]\n", 0), 0u) << kHelp;
+    EXPECT_EQ(kHelp.rfind("Usage: compacting-ratio [--checks] [--] [FILE]\n", 0), 0u) << kHelp;
+    EXPECT_NE(kHelp.find("--checks shows the conductor checks window"), std::string::npos);
     EXPECT_NE(kHelp.find("-h | --help | --version"), std::string::npos) << kHelp;
 }
 
@@ -448,6 +455,26 @@ TEST_F(HandOverTest, WithoutAFileTheCalculationWindowAndThePanelAreActivated) {
     EXPECT_EQ(App().ActiveForm(), &AdjForm()) << "the panel last, above the calculation";
     EXPECT_EQ(Fields(), typed);
     EXPECT_EQ(DieCountShown(), 2);
+}
+
+TEST_F(HandOverTest, ALaterStartAsksForTheChecksWindowBesideTheHandedFile) {
+    StartWith(std::nullopt);
+    host.Advance(kFirstPanelTick);
+    openings->HandOver(file, true);
+    EXPECT_EQ(Compact1().Caption(), "Cable7") << "the file opens first";
+    ASSERT_NE(program->ConductorChecks(), nullptr);
+    EXPECT_TRUE(program->ConductorChecks()->Visible());
+    EXPECT_EQ(App().ActiveForm(), program->ConductorChecks()) << "in front";
+}
+
+TEST_F(HandOverTest, ChecksAskedForAtTheStartShowOnceTheStartIsDone) {
+    StartWith(file);
+    openings->ShowChecks();
+    EXPECT_EQ(program->ConductorChecks(), nullptr) << "not before the start is done";
+    host.Advance(kFirstPanelTick);
+    ASSERT_NE(program->ConductorChecks(), nullptr);
+    EXPECT_TRUE(program->ConductorChecks()->Visible());
+    EXPECT_EQ(Fields(), Numbered("f"));
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+// The conductor checks window on the real Qt host: F3 opens it with real choice lists, tables
+// and a painted cross-section, in a window the user may resize.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QTableWidget>
+
+#include "tests/qt/desktop_program_fixture.h"
+
+namespace qt_host_test {
+namespace {
+
+using DesktopChecksTest = DesktopPanelTest;
+
+// Pixels of the drawing area that are neither white nor grey: the metal and the bore.
+int ColouredPixels(const QImage& image) {
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            coloured += colour.red() != colour.green() || colour.green() != colour.blue();
+        }
+    }
+    return coloured;
+}
+
+TEST_F(DesktopChecksTest, F3ShowsTheChecksWithRealWidgetsAndAPaintedCrossSection) {
+    TypeDie1("7.25", "2.6", "7");
+    user.Key(Qt::Key_F3);
+    ASSERT_TRUE(RealUser::WaitFor(
+        [&] { return program.ConductorChecks() && Showing(host, *program.ConductorChecks()); }));
+    ui::TConductorChecks& checks = *program.ConductorChecks();
+    QWidget* window = host.WindowOf(checks);
+    EXPECT_EQ(window->windowTitle(), "Conductor checks");
+    EXPECT_NE(window->minimumSize(), window->maximumSize()) << "the window can be resized";
+
+    auto* material = qobject_cast<QComboBox*>(host.WidgetOf(*checks.MaterialList));
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->count(), 3);
+    EXPECT_EQ(material->currentText(), "copper");
+    EXPECT_EQ(material->accessibleName(), "Material");
+    auto* nominal = qobject_cast<QComboBox*>(host.WidgetOf(*checks.NominalList));
+    ASSERT_NE(nominal, nullptr);
+    EXPECT_EQ(nominal->itemText(0), "Auto");
+
+    auto* dies = qobject_cast<QTableWidget*>(host.WidgetOf(*checks.DieGrid));
+    ASSERT_NE(dies, nullptr);
+    ASSERT_TRUE(RealUser::WaitFor([&] { return dies->rowCount() == 1; }));
+    EXPECT_EQ(dies->horizontalHeaderItem(5)->text(), QString::fromUtf8("metal in (mm²)"))
+        << "UTF-8 texts reach Qt as written";
+    EXPECT_EQ(dies->item(0, 3)->text(), "7.250");
+
+    // The user's choice in the real list reaches the model.
+    material->setCurrentIndex(2);
+    emit material->activated(2);
+    EXPECT_EQ(checks.MaterialList->ChosenText(), "aluminium");
+
+    QWidget* drawing = host.WidgetOf(*checks.SectionDrawing);
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_TRUE(drawing->isVisible());
+    EXPECT_GT(drawing->width(), 100);
+    EXPECT_GT(ColouredPixels(drawing->grab().toImage()), 500) << "the wires are painted";
+    EXPECT_TRUE(Showing(host, program.Compact1())) << "the calculation window stays";
+}
+
+}  // namespace
+}  // namespace qt_host_test

@@ -1,0 +1,327 @@
+// The conductor checks window on the headless host: opened by F3 beside the calculation, it
+// follows the calculation tick by tick, keeps its settings beside the calculation's file and
+// never changes the calculation.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/ui/program_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace keys = toolkit::keys;
+using testing_support::CalculationFile;
+using testing_support::FileBytes;
+using testing_support::ProgramTest;
+using testing_support::UnstartedProgramTest;
+using testing_support::WriteFileBytes;
+
+// The worked example: a 95 mm² copper conductor of 1+6+12 wires, field by field.
+const std::pair<int, const char*> kConductor95[] = {
+    {core::bd1, "7.25"},  {core::wd1, "2.60"}, {core::n1, "7"},
+    {core::bd2, "11.53"}, {core::wd2, "2.50"}, {core::n2, "12"},
+};
+
+testing_support::FieldTexts Conductor95() {
+    testing_support::FieldTexts fields;
+    for (const auto& [field, text] : kConductor95) {
+        fields[field] = text;
+    }
+    return fields;
+}
+
+class ConductorChecksTest : public ProgramTest {
+  protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        SettleStart();
+        Tick();
+    }
+    ui::TConductorChecks& OpenChecks() {
+        host.PressKey(Compact1(), keys::F3);
+        EXPECT_NE(program->ConductorChecks(), nullptr);
+        return *program->ConductorChecks();
+    }
+    void TypeConductor95() {
+        for (const auto& [field, text] : kConductor95) {
+            TypeInto(Compact1().CalculationFields()[field], text);
+        }
+    }
+    std::string Current() const { return DataFolder() + "Current.DAT"; }
+    std::string CurrentSettings() const { return Current() + ".conductor"; }
+    // The text of the finished conductor's row of that quantity.
+    static std::string Quantity(const ui::TConductorChecks& checks, const std::string& name) {
+        for (const auto& row : checks.ConductorGrid->Rows()) {
+            if (row.at(0) == name) {
+                return row.at(1);
+            }
+        }
+        return "(none)";
+    }
+    static std::vector<std::string> Warnings(const ui::TConductorChecks& checks) {
+        std::vector<std::string> warnings;
+        for (const auto& row : checks.WarningGrid->Rows()) {
+            warnings.push_back(row.at(0));
+        }
+        return warnings;
+    }
+};
+
+TEST_F(ConductorChecksTest, IsBuiltOnlyWhenFirstOpenedAndFollowsTypingWithinTheSameTick) {
+    EXPECT_EQ(program->ConductorChecks(), nullptr) << "the start builds no checks window";
+    ui::TConductorChecks& checks = OpenChecks();
+    EXPECT_TRUE(checks.Visible());
+    EXPECT_EQ(App().ActiveForm(), &checks);
+    EXPECT_TRUE(checks.DieGrid->Rows().empty());
+    EXPECT_EQ(Warnings(checks), std::vector<std::string>{"no valid die"});
+    EXPECT_EQ(checks.VerdictLabel->Caption(), "Verdict: not held (no check can decide)");
+
+    TypeConductor95();
+    EXPECT_TRUE(checks.DieGrid->Rows().empty()) << "the checks wait for the calculation's tick";
+    Tick();
+    ASSERT_EQ(checks.DieGrid->Rows().size(), 2u);
+    EXPECT_EQ(checks.DieGrid->Rows()[0].at(0), "1");
+    EXPECT_EQ(checks.DieGrid->Rows()[1].at(1), "12 / 19");
+    EXPECT_EQ(checks.DieGrid->Rows()[1].at(3), "11.530");
+    EXPECT_EQ(Quantity(checks, "construction"), "1+6+12");
+    EXPECT_EQ(Quantity(checks, "nominal size"), "95");
+    EXPECT_EQ(checks.LayerGrid->Rows().size(), 2u);
+    EXPECT_FALSE(checks.CheckGrid->Rows().empty());
+    EXPECT_EQ(Compact1().cr2->Text().empty(), false) << "the window's own results are there too";
+
+    Compact1().bd1->TextEditedByUser("", 0, 0);
+    Tick();
+    EXPECT_TRUE(checks.DieGrid->Rows().empty()) << "without die 1 no die is valid";
+    EXPECT_EQ(Warnings(checks), std::vector<std::string>{"no valid die"});
+    EXPECT_TRUE(checks.SectionDrawing->Drawing().pages.empty());
+}
+
+TEST_F(ConductorChecksTest, DrawsTheCrossSectionOfTheDieChosenInTheTable) {
+    TypeConductor95();
+    Tick();
+    ui::TConductorChecks& checks = OpenChecks();
+    ASSERT_EQ(checks.SectionDrawing->Drawing().pages.size(), 1u);
+    const core::drawing::Page& first = checks.SectionDrawing->Drawing().pages[0];
+    EXPECT_EQ(first.circles.size(), 7u + 1u) << "die 1: its seven wires and the bore";
+    checks.DieGrid->RowChosenByUser(1);
+    const core::drawing::Page& second = checks.SectionDrawing->Drawing().pages[0];
+    ASSERT_EQ(second.circles.size(), 1u + 12u + 1u) << "die 2: the core, twelve wires, the bore";
+    EXPECT_DOUBLE_EQ(second.circles.back().radius_mm * 2, 11.529999732971191)
+        << "the bore as the calculation stored it";
+    EXPECT_FALSE(second.circles.back().fill) << "the bore is an outline over the wires";
+    ASSERT_FALSE(second.texts.empty());
+    EXPECT_EQ(second.texts[0].text.rfind("die 2", 0), 0u);
+}
+
+TEST_F(ConductorChecksTest, NeverChangesTheCalculationNorMakesItCountAsChanged) {
+    TypeConductor95();
+    Tick();
+    const core::FieldTexts before = Compact1().FieldTexts();
+    const std::string saved = FileBytes(Current());
+    ui::TConductorChecks& checks = OpenChecks();
+    checks.MaterialList->ChosenByUser(2);
+    TypeInto(checks.KEdit, "5");
+    checks.DieGrid->RowChosenByUser(1);
+    Tick();
+    Tick();
+    EXPECT_EQ(Compact1().FieldTexts(), before);
+    EXPECT_EQ(FileBytes(Current()), saved);
+    // Closing saves only what the calculation changed, and asks nothing for the checks.
+    host.PressKey(checks, keys::Escape);
+    EXPECT_FALSE(checks.Visible());
+    EXPECT_TRUE(Compact1().Visible()) << "Esc closes only the checks window";
+    EXPECT_EQ(App().Terminated(), false);
+}
+
+TEST_F(ConductorChecksTest, WritesEachChangedSettingBesideTheWorkingCalculationAtOnce) {
+    ui::TConductorChecks& checks = OpenChecks();
+    EXPECT_FALSE(fs::exists(CurrentSettings())) << "nothing is written before a change";
+    checks.MaterialList->ChosenByUser(2);
+    EXPECT_NE(FileBytes(CurrentSettings()).find("\"material\": \"al\""), std::string::npos)
+        << FileBytes(CurrentSettings());
+    checks.SetActiveControl(checks.KEdit);
+    checks.KEdit->SelectAll();
+    host.Type(App(), "1.05");
+    EXPECT_NE(FileBytes(CurrentSettings()).find("1.05"), std::string::npos);
+    const std::string good = FileBytes(CurrentSettings());
+    checks.KEdit->SelectAll();
+    host.Type(App(), "2");
+    EXPECT_EQ(FileBytes(CurrentSettings()), good) << "a value out of range is not written";
+    const auto warnings = Warnings(checks);
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_EQ(warnings[0].rfind("settings not taken: ", 0), 0u) << warnings[0];
+    checks.KEdit->SelectAll();
+    host.Type(App(), "1.05");
+    TypeInto(checks.DescriptionEdit, "95 mm² Cu, 1+6+12");
+    EXPECT_NE(FileBytes(CurrentSettings()).find("95 mm² Cu"), std::string::npos);
+    EXPECT_EQ(checks.NominalList->Items().at(0), "Auto");
+    EXPECT_EQ(checks.NominalList->Items().at(1), "10") << "aluminium starts at 10 mm²";
+}
+
+TEST_F(ConductorChecksTest, CopiesItsTablesAsTabSeparatedTextOrATextFieldsSelection) {
+    TypeConductor95();
+    Tick();
+    ui::TConductorChecks& checks = OpenChecks();
+    checks.SetActiveControl(checks.StandardList);
+    host.PressKey(checks, 'C', {.ctrl = true});
+    const std::string copied = host.Clipboard();
+    EXPECT_EQ(copied.rfind("Dies\r\ndie\twires joining / in all\t", 0), 0u) << copied;
+    EXPECT_NE(copied.find("\r\n2\t12 / 19\t"), std::string::npos);
+    EXPECT_NE(copied.find("construction\t1+6+12\t"), std::string::npos);
+    EXPECT_NE(copied.find("Checks\r\ncheck\tvalue\tlimit\tunit\tmargin (%)\tresult\r\n"),
+              std::string::npos);
+    EXPECT_NE(copied.find("Verdict: "), std::string::npos);
+    EXPECT_NE(copied.find("Ω/km"), std::string::npos) << "UTF-8, as the window shows it";
+
+    checks.SetActiveControl(checks.KEdit);
+    checks.KEdit->SetSelection(0, 3);
+    host.PressKey(checks, 'C', {.ctrl = true});
+    EXPECT_EQ(host.Clipboard(), "1.0");
+    checks.KEdit->SetSelection(1, 0);
+    host.PressKey(checks, 'C', {.ctrl = true});
+    EXPECT_EQ(host.Clipboard(), copied) << "without a selection the tables again";
+}
+
+TEST_F(ConductorChecksTest, EscClosesItAndF3BringsItBackToTheFront) {
+    ui::TConductorChecks& checks = OpenChecks();
+    host.PressKey(checks, keys::Escape);
+    EXPECT_FALSE(checks.Visible());
+    host.PressKey(AdjForm(), keys::F3);
+    EXPECT_TRUE(checks.Visible()) << "F3 on the panel opens it too";
+    host.PressKey(Compact1(), keys::F2 + 0);  // a key that leaves it open
+    App().Activate(Compact1());
+    host.PressKey(Compact1(), keys::F3);
+    EXPECT_EQ(App().ActiveForm(), &checks);
+    host.RequestClose(checks);
+    EXPECT_FALSE(checks.Visible());
+    EXPECT_TRUE(Compact1().Visible());
+}
+
+TEST_F(ConductorChecksTest, TabReachesEverySettingAndEveryControlHasAName) {
+    ui::TConductorChecks& checks = OpenChecks();
+    const std::vector<toolkit::Control*> sequence = checks.TabSequence();
+    const std::vector<toolkit::Control*> settings = {
+        checks.StandardList, checks.MaterialList,  checks.CompactionList, checks.NominalList,
+        checks.KEdit,        checks.MeasuredEdit,  checks.CelsiusEdit,    checks.FillMinEdit,
+        checks.FillMaxEdit,  checks.ReductionEdit, checks.DescriptionEdit};
+    ASSERT_GE(sequence.size(), settings.size());
+    for (std::size_t index = 0; index < settings.size(); ++index) {
+        EXPECT_EQ(sequence[index], settings[index]) << index;
+    }
+    for (const auto& component : checks.Components()) {
+        const auto* control = dynamic_cast<const toolkit::Control*>(component.get());
+        if (control && control->kind() != toolkit::Kind::Label &&
+            control->kind() != toolkit::Kind::Box) {
+            EXPECT_FALSE(control->AccessibleName().empty()) << control->Name();
+        }
+    }
+}
+
+struct PlaceCase {
+    const char* name;
+    toolkit::Size screen;
+    const char* where;
+};
+
+class ConductorChecksPlaceTest : public ConductorChecksTest,
+                                 public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(ConductorChecksPlaceTest, OpensBesideTheCalculationWithoutCoveringIt) {
+    host.SetScreenSize(GetParam().screen);
+    const ui::TConductorChecks& checks = OpenChecks();
+    const toolkit::Form& calculation = Compact1();
+    const std::string where = GetParam().where;
+    if (where == "right") {
+        EXPECT_EQ(checks.Left(), calculation.Left() + calculation.Width());
+        EXPECT_EQ(checks.Top(), calculation.Top());
+    } else if (where == "below") {
+        EXPECT_EQ(checks.Left(), calculation.Left());
+        EXPECT_EQ(checks.Top(), calculation.Top() + calculation.Height());
+    } else {
+        EXPECT_EQ(checks.Left() + checks.Width(), GetParam().screen.width);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ConductorChecksPlaceTest,
+                         ::testing::Values(PlaceCase{"Wide", {2600, 1000}, "right"},
+                                           PlaceCase{"Tall", {1300, 1600}, "below"},
+                                           PlaceCase{"Small", {1280, 1024}, "edge"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Settings kept beside a calculation before the program starts or opens it.
+class ConductorSettingsFileTest : public UnstartedProgramTest {
+  protected:
+    std::string Named(const std::string& title) const { return DataFolder() + title + ".CRC"; }
+    void StartWith(const std::string& currentSettings) {
+        fs::create_directories(DataFolder());
+        WriteFileBytes(DataFolder() + "Current.DAT", CalculationFile(2, Conductor95()));
+        WriteFileBytes(DataFolder() + "Current.DAT.conductor", currentSettings);
+        Start();
+        SettleStart();
+        Tick();
+        host.PressKey(Compact1(), keys::F3);
+    }
+    ui::TConductorChecks& Checks() { return *program->ConductorChecks(); }
+};
+
+TEST_F(ConductorSettingsFileTest, RestoresTheWorkingCalculationsSettingsAtStart) {
+    StartWith(R"({"format": 1, "material": "al", "k": 1.04, "nominal": "95",)"
+              R"( "limits": {"fill_min": 0.88}, "description": "Ω test"})");
+    EXPECT_EQ(Checks().MaterialList->ChosenText(), "aluminium");
+    EXPECT_EQ(Checks().KEdit->Text(), "1.04");
+    EXPECT_EQ(Checks().NominalList->ChosenText(), "95");
+    EXPECT_EQ(Checks().FillMinEdit->Text(), "88");
+    EXPECT_EQ(Checks().DescriptionEdit->Text(), "Ω test");
+    EXPECT_EQ(Checks().DieGrid->Rows().size(), 2u);
+}
+
+TEST_F(ConductorSettingsFileTest, ADamagedFileGivesTheDefaultsAndOneWarningLine) {
+    StartWith("{\"format\": 1, \"k\": ");
+    EXPECT_EQ(Checks().MaterialList->ChosenText(), "copper");
+    EXPECT_EQ(Checks().KEdit->Text(), "1.02");
+    const auto& rows = Checks().WarningGrid->Rows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_NE(rows[0].at(0).find("Current.DAT.conductor"), std::string::npos) << rows[0].at(0);
+    EXPECT_EQ(rows.size() > 1 ? rows[1].at(0).find("Current.DAT.conductor") : std::string::npos,
+              std::string::npos)
+        << "one line";
+    EXPECT_EQ(FileBytes(DataFolder() + "Current.DAT"), CalculationFile(2, Conductor95()))
+        << "the calculation is not lost";
+    EXPECT_EQ(Checks().DieGrid->Rows().size(), 2u);
+}
+
+TEST_F(ConductorSettingsFileTest, OpeningACalculationTakesItsOwnSettingsAndSaveAsCopiesThem) {
+    StartWith(R"({"format": 1, "material": "cu-coated"})");
+    WriteFileBytes(Named("Three"), CalculationFile(2, Conductor95()));
+    WriteFileBytes(Named("Three") + ".conductor", R"({"format": 1, "standard": "astm-b496"})");
+    host.WhenOpenDialog([&](toolkit::OpenDialog& dialog) {
+        EXPECT_EQ(dialog.Filter, "ZE Vizaredeveza|*.CRC") << "no settings file is offered";
+        return std::optional<std::string>(Named("Three"));
+    });
+    // The results the tick added to the restored fields are a change the Open offers to save.
+    host.WhenModal("AskChangesForm",
+                   [&](toolkit::Form&) { host.Click(*AskChangesForm().DiscardButton); });
+    host.Click(*AdjForm().OpenButton);
+    Tick();
+    EXPECT_EQ(Checks().StandardList->ChosenText(), "ASTM B496");
+    EXPECT_EQ(Checks().MaterialList->ChosenText(), "copper");
+
+    const std::string three = FileBytes(Named("Three") + ".conductor");
+    host.WhenModal("SaveAsForm", [&](toolkit::Form&) {
+        SaveAsForm().TitleEdit->SetText("Four");
+        host.Click(*SaveAsForm().SaveButton);
+    });
+    host.Click(*AdjForm().SaveAsButton);
+    Tick();
+    EXPECT_EQ(FileBytes(Named("Four") + ".conductor"), three);
+    EXPECT_EQ(Checks().StandardList->ChosenText(), "ASTM B496");
+    Checks().CompactionList->ChosenByUser(1);
+    EXPECT_EQ(FileBytes(Named("Three") + ".conductor"), three) << "Four's settings are its own";
+    EXPECT_NE(FileBytes(Named("Four") + ".conductor").find("compacted"), std::string::npos);
+}
+
+}  // namespace

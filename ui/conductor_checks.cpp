@@ -1,0 +1,381 @@
+#include "ui/conductor_checks.h"
+
+#include <algorithm>
+#include <span>
+
+#include "core/conductor/conductor_checks.h"
+#include "core/conductor/cross_section.h"
+#include "core/conductor/nominal_size.h"
+#include "platform/os/conductor_settings_file.h"
+#include "platform/toolkit/application.h"
+#include "ui/calculation_storage.h"
+#include "ui/conductor_checks_tables.h"
+#include "ui/conductor_settings_entry.h"
+#include "ui/cr1.h"
+
+namespace ui {
+
+namespace {
+
+namespace conductor = core::conductor;
+using toolkit::Box;
+using toolkit::ShiftState;
+
+constexpr int kClientWidth = 980;
+constexpr int kClientHeight = 700;
+constexpr int kCopyKey = 'C';
+
+template <typename Choice>
+std::vector<std::string> TitlesOf(std::span<const conductor::ChoiceName<Choice>> names) {
+    std::vector<std::string> titles;
+    for (const auto& name : names) {
+        titles.emplace_back(name.title);
+    }
+    return titles;
+}
+
+template <typename Choice>
+int IndexOf(Choice choice) {
+    const auto names = conductor::NamesOf(choice);
+    return static_cast<int>(
+        std::find_if(names.begin(), names.end(),
+                     [choice](const auto& name) { return name.choice == choice; }) -
+        names.begin());
+}
+
+template <typename Choice>
+Choice ChoiceAt(const toolkit::ChoiceList& list) {
+    return conductor::NamesOf(Choice{})[list.ItemIndex()].choice;
+}
+
+void ShowTable(toolkit::Table& grid, const TextTable& table) {
+    grid.SetContent(table.headings, table.rows);
+}
+
+std::string Titled(const std::string& title, const toolkit::Table& grid) {
+    return title + "\r\n" + grid.TabSeparated() + "\r\n";
+}
+
+}  // namespace
+
+TConductorChecks::TConductorChecks(Context& context)
+    : Form(context.application, "ConductorChecks"), context_(context) {
+    SetCaption("Conductor checks");
+    Texts = toolkit::TextEncoding::Utf8;
+    Resizable = true;
+    KeyPreview = true;
+    MinimizeBox = true;
+    SetClientSize(kClientWidth, kClientHeight);
+    CreateControls();
+    BindHandlers();
+    changeListener_ = context_.windows.Compact1->AddChangeListener([this] { Recheck(); });
+    FollowCalculationFile();
+    Recheck();
+}
+
+TConductorChecks::~TConductorChecks() {
+    context_.windows.Compact1->RemoveChangeListener(changeListener_);
+}
+
+void TConductorChecks::CreateControls() {
+    int order = 0;
+    // Rows of settings hold their controls at their own size, from the left.
+    const auto box = [&](const std::string& name, Box* parent, Box::Orientation direction) {
+        Box* made = Add<Box>(name, parent);
+        made->SetDirection(direction);
+        made->SetPacked(direction == Box::Orientation::Row);
+        made->SetTabOrder(order++);
+        return made;
+    };
+    const auto label = [&](const std::string& name, Box* parent, const std::string& caption) {
+        toolkit::Label* made = Add<toolkit::Label>(name, parent);
+        made->SetCaption(caption);
+        return made;
+    };
+    // Every control that takes the focus is a tab stop, in creation order, named for a screen
+    // reader as its label reads.
+    const auto stop = [&](toolkit::Control* control, const std::string& name) {
+        control->SetTabOrder(order++);
+        control->SetTabStop(true);
+        control->SetAccessibleName(name);
+    };
+    const auto choice = [&](const std::string& name, Box* parent, const std::string& title) {
+        auto* made = Add<toolkit::ChoiceList>(name, parent);
+        stop(made, title);
+        return made;
+    };
+    const auto field = [&](const std::string& name, Box* parent, const std::string& title) {
+        auto* made = Add<toolkit::Edit>(name, parent);
+        stop(made, title);
+        return made;
+    };
+    const auto grid = [&](const std::string& name, Box* parent, const std::string& title) {
+        auto* made = Add<toolkit::Table>(name, parent);
+        stop(made, title);
+        return made;
+    };
+    using Orientation = Box::Orientation;
+    PageBox = box("PageBox", nullptr, Orientation::Column);
+    ChoiceRow = box("ChoiceRow", PageBox, Orientation::Row);
+    StandardLabel = label("StandardLabel", ChoiceRow, "Standard");
+    StandardList = choice("StandardList", ChoiceRow, "Standard");
+    MaterialLabel = label("MaterialLabel", ChoiceRow, "Material");
+    MaterialList = choice("MaterialList", ChoiceRow, "Material");
+    CompactionLabel = label("CompactionLabel", ChoiceRow, "Compaction");
+    CompactionList = choice("CompactionList", ChoiceRow, "Compaction");
+    NominalLabel = label("NominalLabel", ChoiceRow, "Nominal size");
+    NominalList = choice("NominalList", ChoiceRow, "Nominal size");
+    KLabel = label("KLabel", ChoiceRow, "Stranding factor");
+    KEdit = field("KEdit", ChoiceRow, "Stranding factor");
+    ValueRow = box("ValueRow", PageBox, Orientation::Row);
+    MeasuredLabel = label("MeasuredLabel", ValueRow, "Measured resistance (Ω/km)");
+    MeasuredEdit = field("MeasuredEdit", ValueRow, "Measured resistance in ohms per kilometre");
+    CelsiusLabel = label("CelsiusLabel", ValueRow, "at (°C)");
+    CelsiusEdit = field("CelsiusEdit", ValueRow, "Measuring temperature in degrees Celsius");
+    FillLabel = label("FillLabel", ValueRow, "Fill from (%)");
+    FillMinEdit = field("FillMinEdit", ValueRow, "Least fill of a die in percent");
+    FillToLabel = label("FillToLabel", ValueRow, "to");
+    FillMaxEdit = field("FillMaxEdit", ValueRow, "Largest fill of a die in percent");
+    ReductionLabel = label("ReductionLabel", ValueRow, "Largest diameter reduction per die (%)");
+    ReductionEdit =
+        field("ReductionEdit", ValueRow, "Largest diameter reduction per die in percent");
+    DescriptionRow = box("DescriptionRow", PageBox, Orientation::Row);
+    DescriptionRow->SetPacked(false);
+    DescriptionLabel = label("DescriptionLabel", DescriptionRow, "Description");
+    DescriptionEdit = field("DescriptionEdit", DescriptionRow, "Description of the conductor");
+    DieLabel = label("DieLabel", PageBox, "Dies");
+    DieGrid = grid("DieGrid", PageBox, "Dies");
+    ResultRow = box("ResultRow", PageBox, Orientation::Row);
+    ResultRow->SetPacked(false);
+    TableColumn = box("TableColumn", ResultRow, Orientation::Column);
+    LayerLabel = label("LayerLabel", TableColumn, "Layers");
+    LayerGrid = grid("LayerGrid", TableColumn, "Layers");
+    ConductorLabel = label("ConductorLabel", TableColumn, "Finished conductor");
+    ConductorGrid = grid("ConductorGrid", TableColumn, "Finished conductor");
+    CheckColumn = box("CheckColumn", ResultRow, Orientation::Column);
+    CheckLabel = label("CheckLabel", CheckColumn, "Checks");
+    CheckGrid = grid("CheckGrid", CheckColumn, "Checks");
+    VerdictLabel = label("VerdictLabel", CheckColumn, "");
+    WarningLabel = label("WarningLabel", CheckColumn, "Warnings");
+    WarningGrid = grid("WarningGrid", CheckColumn, "Warnings");
+    SectionDrawing = Add<toolkit::DrawingArea>("SectionDrawing", ResultRow);
+    SectionDrawing->SetAccessibleName("Cross-section at the die chosen in the table of dies");
+    StandardList->SetItems(TitlesOf<conductor::Standard>(conductor::kStandardNames));
+    MaterialList->SetItems(TitlesOf<conductor::Material>(conductor::kMaterialNames));
+    CompactionList->SetItems(TitlesOf<conductor::Compaction>(conductor::kCompactionNames));
+}
+
+void TConductorChecks::BindHandlers() {
+    OnKeyDown = [this](int& key, ShiftState shift) { FormKeyDown(key, shift); };
+    OnKeyUp = [this](int& key, ShiftState shift) { FormKeyUp(key, shift); };
+    StandardList->OnChange = [this] { StandardListChange(); };
+    MaterialList->OnChange = [this] { MaterialListChange(); };
+    CompactionList->OnChange = [this] { CompactionListChange(); };
+    NominalList->OnChange = [this] { NominalListChange(); };
+    KEdit->OnChange = [this] { KEditChange(); };
+    MeasuredEdit->OnChange = [this] { MeasuredEditChange(); };
+    CelsiusEdit->OnChange = [this] { CelsiusEditChange(); };
+    FillMinEdit->OnChange = [this] { FillMinEditChange(); };
+    FillMaxEdit->OnChange = [this] { FillMaxEditChange(); };
+    ReductionEdit->OnChange = [this] { ReductionEditChange(); };
+    DescriptionEdit->OnChange = [this] { DescriptionEditChange(); };
+    DieGrid->OnSelect = [this] { DieGridSelect(); };
+}
+
+void TConductorChecks::Open() {
+    if (!Visible()) {
+        PlaceBesideCalculation();
+    }
+    Show();
+}
+
+void TConductorChecks::PlaceBesideCalculation() {
+    const toolkit::Form& calculation = *context_.windows.Compact1;
+    const toolkit::Size screen = context_.application.ScreenSize();
+    const int right = calculation.Left() + calculation.Width();
+    const int bottom = calculation.Top() + calculation.Height();
+    if (right + Width() <= screen.width) {
+        SetBounds({right, calculation.Top(), Width(), Height()});
+    } else if (bottom + Height() <= screen.height) {
+        SetBounds({calculation.Left(), bottom, Width(), Height()});
+    } else {
+        SetBounds({std::max(0, screen.width - Width()), calculation.Top(), Width(), Height()});
+    }
+}
+
+void TConductorChecks::FollowCalculationFile() {
+    const std::string file = OwnCalculationFile(context_);
+    if (calculationFile_ == file) {
+        return;
+    }
+    calculationFile_ = file;
+    os::ConductorSettingsReading reading =
+        os::ReadConductorSettings(os::ConductorSettingsPath(file));
+    document_ = std::move(reading.document);
+    readWarning_ = std::move(reading.warning);
+    entryProblem_.clear();
+    ShowSettings();
+}
+
+void TConductorChecks::ShowSettings() {
+    const conductor::Settings& settings = document_.settings;
+    StandardList->SetItemIndex(IndexOf(settings.standard));
+    MaterialList->SetItemIndex(IndexOf(settings.material));
+    CompactionList->SetItemIndex(IndexOf(settings.compaction));
+    FillNominalList();
+    const SettingsTexts texts = TextsOf(settings);
+    KEdit->SetText(texts.k);
+    MeasuredEdit->SetText(texts.measuredOhmPerKm);
+    CelsiusEdit->SetText(texts.measuredCelsius);
+    FillMinEdit->SetText(texts.fillMinPercent);
+    FillMaxEdit->SetText(texts.fillMaxPercent);
+    ReductionEdit->SetText(texts.reductionMaxPercent);
+    DescriptionEdit->SetText(texts.description);
+}
+
+// "Auto", then the sizes of the table for the chosen standard and material; a size that is
+// no longer among them gives way to Auto.
+void TConductorChecks::FillNominalList() {
+    std::vector<std::string> items{"Auto"};
+    const auto sizes = conductor::NominalSizes(ChoiceAt<conductor::Standard>(*StandardList),
+                                               ChoiceAt<conductor::Material>(*MaterialList));
+    int chosen = 0;
+    for (const conductor::NominalSize& size : sizes) {
+        if (size.name == document_.settings.nominal) {
+            chosen = static_cast<int>(items.size());
+        }
+        items.emplace_back(size.name);
+    }
+    NominalList->SetItems(std::move(items));
+    NominalList->SetItemIndex(chosen);
+}
+
+void TConductorChecks::StandardListChange() {
+    FillNominalList();
+    SettingChanged();
+}
+void TConductorChecks::MaterialListChange() {
+    FillNominalList();
+    SettingChanged();
+}
+void TConductorChecks::CompactionListChange() {
+    SettingChanged();
+}
+void TConductorChecks::NominalListChange() {
+    SettingChanged();
+}
+void TConductorChecks::KEditChange() {
+    SettingChanged();
+}
+void TConductorChecks::MeasuredEditChange() {
+    SettingChanged();
+}
+void TConductorChecks::CelsiusEditChange() {
+    SettingChanged();
+}
+void TConductorChecks::FillMinEditChange() {
+    SettingChanged();
+}
+void TConductorChecks::FillMaxEditChange() {
+    SettingChanged();
+}
+void TConductorChecks::ReductionEditChange() {
+    SettingChanged();
+}
+void TConductorChecks::DescriptionEditChange() {
+    SettingChanged();
+}
+
+void TConductorChecks::SettingChanged() {
+    FollowCalculationFile();
+    conductor::Settings chosen = document_.settings;
+    chosen.standard = ChoiceAt<conductor::Standard>(*StandardList);
+    chosen.material = ChoiceAt<conductor::Material>(*MaterialList);
+    chosen.compaction = ChoiceAt<conductor::Compaction>(*CompactionList);
+    chosen.nominal = NominalList->ItemIndex() <= 0 ? std::string(conductor::kAutoNominal)
+                                                   : NominalList->ChosenText();
+    const SettingsEntry entry = ReadSettingsTexts(
+        chosen, {KEdit->Text(), MeasuredEdit->Text(), CelsiusEdit->Text(), FillMinEdit->Text(),
+                 FillMaxEdit->Text(), ReductionEdit->Text(), DescriptionEdit->Text()});
+    if (!entry.settings) {
+        entryProblem_ = entry.problem;
+        ShowResult();
+        return;
+    }
+    entryProblem_.clear();
+    document_.settings = *entry.settings;
+    readWarning_.reset();
+    os::WriteConductorSettings(os::ConductorSettingsPath(*calculationFile_), document_);
+    Recheck();
+}
+
+void TConductorChecks::Recheck() {
+    FollowCalculationFile();
+    dies_ = context_.windows.Compact1->ValidDies();
+    result_ = conductor::CheckConductor(dies_, document_.settings);
+    ShowResult();
+}
+
+void TConductorChecks::ShowResult() {
+    ShowTable(*DieGrid, DieTable(result_));
+    ShowTable(*LayerGrid, LayerTable(result_));
+    ShowTable(*ConductorGrid, ConductorTable(result_));
+    ShowTable(*CheckGrid, CheckTable(result_));
+    VerdictLabel->SetCaption(VerdictText(result_));
+    std::vector<std::vector<std::string>> warnings;
+    if (readWarning_) {
+        warnings.push_back({*readWarning_});
+    }
+    if (!entryProblem_.empty()) {
+        warnings.push_back({"settings not taken: " + entryProblem_});
+    }
+    for (const std::string& warning : result_.warnings) {
+        warnings.push_back({warning});
+    }
+    WarningGrid->SetContent({"warning"}, std::move(warnings));
+    ShowCrossSection();
+}
+
+void TConductorChecks::ShowCrossSection() {
+    SectionDrawing->SetDrawing(conductor::CrossSection(
+        dies_, result_, static_cast<std::size_t>(std::max(0, DieGrid->ChosenRow()))));
+}
+
+void TConductorChecks::DieGridSelect() {
+    ShowCrossSection();
+}
+
+std::string TConductorChecks::TablesText() const {
+    return Titled("Dies", *DieGrid) + Titled("Layers", *LayerGrid) +
+           Titled("Finished conductor", *ConductorGrid) + Titled("Checks", *CheckGrid) +
+           VerdictLabel->Caption() + "\r\n\r\n" + Titled("Warnings", *WarningGrid);
+}
+
+// Ctrl+C copies the selection of a text field that holds one, else every table.
+void TConductorChecks::FormKeyDown(int& key, ShiftState shift) {
+    if (key == toolkit::keys::Escape) {
+        key = 0;
+        Close();
+    } else if (key == kCopyKey && shift.ctrl && !shift.alt && !shift.shift) {
+        key = 0;
+        const auto* field = dynamic_cast<const toolkit::Edit*>(ActiveControl());
+        toolkit::Host& host = context_.application.host();
+        if (field && field->SelLength() > 0) {
+            host.SetClipboardUtf8(field->Text().substr(field->SelStart(), field->SelLength()));
+        } else {
+            host.SetClipboardUtf8(TablesText());
+        }
+    }
+}
+
+void TConductorChecks::FormKeyUp(int& key, ShiftState) {
+    if (key == toolkit::keys::F3) {
+        Show();
+    }
+}
+
+void ShowConductorChecks(Context& context) {
+    context.windows.ConductorChecks().Open();
+}
+
+}  // namespace ui

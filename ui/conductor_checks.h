@@ -1,0 +1,97 @@
+#pragma once
+// The conductor checks window: the die chain of the calculation window checked against a
+// standard, live beside it. Its settings belong to the calculation and are kept beside its
+// file; it only reads the calculation.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/conductor/chain_dies.h"
+#include "core/conductor/checks_result.h"
+#include "platform/os/conductor_settings_json.h"
+#include "platform/toolkit/form.h"
+#include "platform/toolkit/view_controls.h"
+#include "ui/windows.h"
+
+namespace ui {
+
+class TConductorChecks : public toolkit::Form {
+  public:
+    explicit TConductorChecks(Context& context);
+    ~TConductorChecks() override;
+    TConductorChecks(const TConductorChecks&) = delete;
+    TConductorChecks& operator=(const TConductorChecks&) = delete;
+
+    // The boxes, from the window's own down.
+    toolkit::Box *PageBox = nullptr, *ChoiceRow = nullptr, *ValueRow = nullptr,
+                 *DescriptionRow = nullptr, *ResultRow = nullptr, *TableColumn = nullptr,
+                 *CheckColumn = nullptr;
+    toolkit::Label *StandardLabel = nullptr, *MaterialLabel = nullptr, *CompactionLabel = nullptr,
+                   *NominalLabel = nullptr, *KLabel = nullptr;
+    toolkit::ChoiceList *StandardList = nullptr, *MaterialList = nullptr, *CompactionList = nullptr,
+                        *NominalList = nullptr;
+    toolkit::Edit* KEdit = nullptr;
+    toolkit::Label *MeasuredLabel = nullptr, *CelsiusLabel = nullptr, *FillLabel = nullptr,
+                   *FillToLabel = nullptr, *ReductionLabel = nullptr;
+    toolkit::Edit *MeasuredEdit = nullptr, *CelsiusEdit = nullptr, *FillMinEdit = nullptr,
+                  *FillMaxEdit = nullptr, *ReductionEdit = nullptr;
+    toolkit::Label* DescriptionLabel = nullptr;
+    toolkit::Edit* DescriptionEdit = nullptr;
+    toolkit::Label *DieLabel = nullptr, *LayerLabel = nullptr, *ConductorLabel = nullptr,
+                   *CheckLabel = nullptr, *VerdictLabel = nullptr, *WarningLabel = nullptr;
+    toolkit::Table *DieGrid = nullptr, *LayerGrid = nullptr, *ConductorGrid = nullptr,
+                   *CheckGrid = nullptr, *WarningGrid = nullptr;
+    toolkit::DrawingArea* SectionDrawing = nullptr;
+
+    // Shows the window beside the calculation window (to its right where the screen has room,
+    // else below it, else at the screen's right edge), or brings it to the front when shown.
+    void Open();
+
+    void StandardListChange();
+    void MaterialListChange();
+    void CompactionListChange();
+    void NominalListChange();
+    void KEditChange();
+    void MeasuredEditChange();
+    void CelsiusEditChange();
+    void FillMinEditChange();
+    void FillMaxEditChange();
+    void ReductionEditChange();
+    void DescriptionEditChange();
+    void DieGridSelect();
+    void FormKeyDown(int& key, toolkit::ShiftState shift);
+    void FormKeyUp(int& key, toolkit::ShiftState shift);
+
+    // The tables, verdict and warnings as tab-separated text, as Ctrl+C copies them.
+    std::string TablesText() const;
+
+  private:
+    void CreateControls();
+    void BindHandlers();
+    void PlaceBesideCalculation();
+    // The settings of the calculation's own file, when it is not the one they were read for.
+    void FollowCalculationFile();
+    void ShowSettings();
+    void FillNominalList();
+    // Takes the settings from the controls; valid ones are written at once and checked.
+    void SettingChanged();
+    void Recheck();
+    void ShowResult();
+    void ShowCrossSection();
+
+    Context& context_;
+    int changeListener_ = 0;
+    // The calculation file the settings belong to, and what was read from beside it.
+    std::optional<std::string> calculationFile_;
+    os::ConductorSettingsDocument document_;
+    std::optional<std::string> readWarning_;
+    std::string entryProblem_;
+    std::vector<core::conductor::Die> dies_;
+    core::conductor::ChecksResult result_;
+};
+
+// Builds the window when it is first asked for, and opens it.
+void ShowConductorChecks(Context& context);
+
+}  // namespace ui

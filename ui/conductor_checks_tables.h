@@ -1,0 +1,25 @@
+#pragma once
+// The tables of the conductor checks window, as texts from the checks' result: numbers with a
+// point, "–" where a value does not apply, "≈" before an approximate one. UTF-8.
+
+#include <string>
+#include <vector>
+
+#include "core/conductor/checks_result.h"
+
+namespace ui {
+
+struct TextTable {
+    std::vector<std::string> headings;
+    std::vector<std::vector<std::string>> rows;
+};
+
+TextTable DieTable(const core::conductor::ChecksResult& result);
+TextTable LayerTable(const core::conductor::ChecksResult& result);
+// The finished conductor as quantity, value and unit; no rows without a conductor.
+TextTable ConductorTable(const core::conductor::ChecksResult& result);
+TextTable CheckTable(const core::conductor::ChecksResult& result);
+// "Verdict: PASS", "Verdict: FAIL" or "Verdict: not held (no check can decide)".
+std::string VerdictText(const core::conductor::ChecksResult& result);
+
+}  // namespace ui
