@@ -137,6 +137,7 @@ SheetOutcome WriteSheetFile(const SheetOptions& options, const SheetTools& tools
         return Refuse(settingsPath + ": " + error.what());
     }
 
+    input.dies = dies;
     input.fields = calculation->fields;
     Recalculate(input.fields, tools.decimalSeparator);
     input.dieCount = calculation->dieCount;

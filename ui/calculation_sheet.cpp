@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "core/text_encoding.h"
-#include "ui/cross_section.h"
+#include "ui/sheet_cross_sections.h"
 #include "ui/sheet_sections.h"
 
 namespace ui {
@@ -25,8 +25,7 @@ constexpr double kSectionGap_mm = 1.5;
 constexpr double kMargin_mm = 12;
 constexpr double kTitleBlock_mm = 21;
 constexpr double kSignOff_mm = 18;
-constexpr double kCrossSectionRadius_mm = 8;
-constexpr double kCrossSection_mm = 2 * kCrossSectionRadius_mm + 9;
+constexpr double kCrossSection_mm = 25;  // the drawings and their labels
 constexpr Colour kInk{0, 0, 0};
 constexpr Colour kRule{110, 110, 110};
 
@@ -131,20 +130,16 @@ double DrawRows(Page& page, const SheetSection& section, std::size_t first, std:
     return y - top + kSectionGap_mm;
 }
 
-void DrawCrossSections(Page& page, const SheetInput& input, const SheetSection& section,
-                       double top) {
+void DrawCrossSectionSection(Page& page, const SheetInput& input, const SheetSection& section,
+                             double top) {
     DrawHeading(page, top, section.heading);
-    const double width = (Right(page) - kMargin_mm) / core::kDieCount;
-    const double centre_y = top + kHeadingRow_mm + 1 + kCrossSectionRadius_mm;
-    for (const core::conductor::DieResult& die : input.checks.dies) {
-        const double centre_x = kMargin_mm + width * (die.die - 0.5);
-        DrawCrossSection(page, input.checks, die.die, {centre_x, centre_y}, kCrossSectionRadius_mm);
-    }
+    DrawCrossSections(page, input.dies, input.checks, {kMargin_mm, top + kHeadingRow_mm + 0.5},
+                      Right(page) - kMargin_mm, kCrossSection_mm - 0.5);
 }
 
 double DrawSection(Page& page, const SheetInput& input, const SheetSection& section, double top) {
     if (section.role == SectionRole::CrossSections) {
-        DrawCrossSections(page, input, section, top);
+        DrawCrossSectionSection(page, input, section, top);
         return HeightOf(section);
     }
     return DrawRows(page, section, 0, section.rows.size(), top, false);

@@ -3,8 +3,10 @@
 // out as the pages of a drawing that a PDF writer or a printer paints.
 
 #include <string>
+#include <vector>
 
 #include "core/calculation_file.h"
+#include "core/conductor/chain_dies.h"
 #include "core/conductor/checks_result.h"
 #include "core/drawing.h"
 #include "core/sheet_details.h"
@@ -16,7 +18,8 @@ enum class Paper { A4, Letter };
 struct SheetInput {
     core::FieldTexts fields{};  // the calculation window's texts, Windows-1252
     int dieCount = 1;
-    std::string title;  // Windows-1252, as the window's caption holds it
+    std::string title;                       // Windows-1252, as the window's caption holds it
+    std::vector<core::conductor::Die> dies;  // the valid dies, as the checks took them
     core::conductor::ChecksResult checks;
     core::SheetDetails details;
     std::string date;  // YYYY-MM-DD

@@ -39,7 +39,8 @@ ui::SheetInput SheetOf(const std::vector<core::DieInputTexts>& dies,
     }
     input.dieCount = static_cast<int>(dies.size());
     input.title = "Cable 95";
-    input.checks = core::conductor::CheckConductor(core::conductor::ValidDies(inputs), settings);
+    input.dies = core::conductor::ValidDies(inputs);
+    input.checks = core::conductor::CheckConductor(input.dies, settings);
     input.date = "2026-12-24";
     input.calculationHash = std::string(64, 'a');
     input.version = "2.0.0";
