@@ -5,7 +5,6 @@
 // ends.
 
 #include <cstdlib>
-#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -21,6 +20,7 @@
 #include "app/sheet_command.h"
 #include "app/start_arguments.h"
 #include "app/version.h"
+#include "platform/os/local_date.h"
 #include "platform/os/locale_paper.h"
 #include "platform/os/system.h"
 #include "platform/qt/desktop_host.h"
@@ -34,16 +34,6 @@ namespace {
 std::string CurrentFolder() {
     std::error_code error;
     return std::filesystem::current_path(error).string();
-}
-
-// Today in the local time zone, YYYY-MM-DD.
-std::string Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return text;
 }
 
 // The sheet is written on Qt's offscreen platform, never by a running copy, and touches
@@ -67,7 +57,7 @@ int WriteSheet(int argc, char* argv[], const app::SheetOptions& options) {
         tools.sourceDateEpoch = epoch;
     }
     tools.decimalSeparator = os::PosixSystem().DecimalSeparator();
-    tools.today = Today();
+    tools.today = os::LocalDateToday();
     tools.version = app::kProgramVersion;
     const app::SheetOutcome outcome = app::WriteSheetFile(options, tools);
     if (outcome.status != 0) {

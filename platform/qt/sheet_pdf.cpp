@@ -81,7 +81,7 @@ void StampWithDate(std::string& pdf, const std::string& date) {
 
 }  // namespace
 
-std::string DrawingPdf(const core::drawing::Drawing& drawing, const PdfDetails& details) {
+std::string DrawingPdf(const core::drawing::Drawing& drawing, const toolkit::PdfDetails& details) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -7,18 +7,13 @@
 #include <string_view>
 
 #include "core/drawing.h"
+#include "platform/toolkit/host.h"
 
 namespace qt_host {
 
-struct PdfDetails {
-    std::string title;    // UTF-8
-    std::string creator;  // UTF-8
-    std::string date;     // YYYY-MM-DD: the document's creation date, at 00:00 UTC
-};
-
 // The bytes of the PDF file: every font embedded, text as text. The same drawing and details
 // give the same bytes.
-std::string DrawingPdf(const core::drawing::Drawing& drawing, const PdfDetails& details);
+std::string DrawingPdf(const core::drawing::Drawing& drawing, const toolkit::PdfDetails& details);
 
 // Prints every page, each filling the paper.
 void PrintDrawing(QPrinter& printer, const core::drawing::Drawing& drawing);
