@@ -69,6 +69,28 @@ TEST_F(SheetWindowTest, SaveSheetProposesTheTitleInTheDataFolderAndWritesTheShee
     EXPECT_NE(sheet.find("Calculation SHA-256\n"), std::string::npos);
 }
 
+TEST_F(SheetWindowTest, TheHashIsOfTheBytesTheWindowWouldSaveMarkedWhenTheFileDiffers) {
+    const std::string windowBytes = testing_support::CalculationFile(1, Compact1().FieldTexts());
+    const std::string hash = host.Sha256Text(windowBytes);
+    const struct {
+        std::string file;
+        std::string shown;
+    } cases[] = {
+        {testing_support::CalculationFile(1, {}), hash + " (not saved)"},
+        {windowBytes, hash},
+    };
+    for (const auto& test : cases) {
+        testing_support::WriteFileBytes(DataFolder() + "Current.DAT", test.file);
+        const std::string path = DataFolder() + "sheet.pdf";
+        host.WhenSaveDialog(
+            [&](const toolkit::SaveRequest&) { return std::optional<std::string>(path); });
+        host.PressKey(*checks, 'S', {.ctrl = true});
+        EXPECT_NE(FileBytes(path).find("\nCalculation SHA-256\n" + test.shown + "\n"),
+                  std::string::npos)
+            << test.shown;
+    }
+}
+
 TEST_F(SheetWindowTest, CtrlSWithACancelledDialogWritesNothing) {
     host.WhenSaveDialog([](const toolkit::SaveRequest&) { return std::nullopt; });
     host.PressKey(*checks, 'S', {.ctrl = true});
