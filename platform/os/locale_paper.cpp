@@ -4,7 +4,7 @@
 #include <locale.h>
 
 #include <clocale>
-#include <cstdint>
+#include <cstring>
 
 namespace os {
 
@@ -15,9 +15,16 @@ LocalePaper PaperOfLocale() {
     if (paper == static_cast<locale_t>(nullptr)) {
         return LocalePaper::A4;
     }
-    // glibc hands these two numbers (millimetres) as the value of the pointer.
-    const auto height = reinterpret_cast<std::intptr_t>(nl_langinfo_l(_NL_PAPER_HEIGHT, paper));
-    const auto width = reinterpret_cast<std::intptr_t>(nl_langinfo_l(_NL_PAPER_WIDTH, paper));
+    // glibc hands each number (millimetres) in the place of the text, as the word of a union
+    // of an unsigned int and a char pointer.
+    const auto millimetres = [paper](nl_item item) {
+        const char* place = nl_langinfo_l(item, paper);
+        unsigned int word = 0;
+        std::memcpy(&word, &place, sizeof word);
+        return word;
+    };
+    const unsigned int height = millimetres(_NL_PAPER_HEIGHT);
+    const unsigned int width = millimetres(_NL_PAPER_WIDTH);
     freelocale(paper);
     return height == 279 && width == 216 ? LocalePaper::Letter : LocalePaper::A4;
 #else

@@ -206,6 +206,35 @@ TEST_F(SheetProgram, TwoRunsGiveTheSameBytesTextAndPageImages) {
     EXPECT_NE(Tool("pdftotext", "a.pdf").find("2026-12-24"), std::string::npos);
 }
 
+TEST_F(SheetProgram, ThePaperIsTheLocalesUnlessTheOptionSaysOtherwise) {
+    if (!std::filesystem::exists("/usr/share/i18n/locales/en_US")) {
+        GTEST_SKIP() << "no locale sources (package locales) to make en_US from";
+    }
+    // A locale of Letter paper made for the test, so that none need be installed.
+    const std::string locales = Path("locales");
+    std::filesystem::create_directory(locales);
+    ASSERT_EQ(
+        Shell("localedef -i en_US -f UTF-8 " + Quoted(locales + "/en_US.UTF-8") + " 2>&1").status,
+        0);
+    WriteFileBytes(Path("Two.CRC"), Calculation(kTwoDies));
+    // glibc keeps the list it makes of LOCPATH to the end, which the leak checker reports.
+    const std::string letter =
+        "LOCPATH=" + Quoted(locales) + " LC_ALL= LC_PAPER=en_US.UTF-8 ASAN_OPTIONS=detect_leaks=0";
+    const struct {
+        std::string environment, options, size;
+    } cases[] = {
+        {letter, "", "612 x 792 pts (letter)"},
+        {letter, "--paper a4", "595 x 842 pts (A4)"},
+        {"LC_ALL= LC_PAPER=C", "", "595 x 842 pts (A4)"},
+        {"LC_ALL= LC_PAPER=C", "--paper letter", "612 x 792 pts (letter)"},
+    };
+    for (const auto& test : cases) {
+        ASSERT_EQ(Run("--sheet Two.CRC -o sheet.pdf " + test.options, test.environment).status, 0);
+        EXPECT_NE(Info().find(test.size), std::string::npos)
+            << test.environment << " " << test.options;
+    }
+}
+
 TEST_F(SheetProgram, TouchesNeitherTheDataFolderNorARunningCopy) {
     WriteFileBytes(Path("Two.CRC"), Calculation(kTwoDies));
     ASSERT_EQ(Run("--sheet Two.CRC -o two.pdf").status, 0);
