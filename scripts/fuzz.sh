@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the core library with clang in build/fuzz and fuzzes each.
+# Builds the libFuzzer targets of the core library and the operating system layer's readers with
+# clang in build/fuzz and fuzzes each.
 #   scripts/fuzz.sh [SECONDS]     each target for SECONDS (default 60), seeded from its corpus
 #                                 folder fuzz/corpus/<target>, which keeps every new input found,
 #                                 a crashing one included: the regression replays it from then on

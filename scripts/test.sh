@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks the formatting, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
 # and warnings as errors, and runs every test headless (the desktop tests use Qt's offscreen
-# platform), every benchmark once and the fuzz targets. The fuzz targets run first, so the
-# output ends with CTest's summary.
+# platform), every benchmark once and the fuzz targets. Everything, tests included, is also
+# built optimised with warnings as errors, since the optimiser finds warnings of its own; the
+# core tests run there too, and the package tests pack that build. The fuzz targets run first,
+# so the output ends with CTest's summary.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/packages.sh"
@@ -18,8 +20,16 @@ echo "Checking the formatting ..."
 
 echo "Building the tests in build/test (sanitizers on, warnings as errors) ..."
 cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCR_SANITIZE=ON \
-    -DCR_WERROR=ON -DCR_TESTS=ON -DCR_BENCHMARKS=ON >/dev/null
+    -DCR_WERROR=ON -DCR_TESTS=ON -DCR_BENCHMARKS=ON \
+    -DCR_PACKAGE_BUILD="$root/build/release-check" >/dev/null
 cmake --build "$root/build/test"
+
+echo "Building everything optimised in build/release-check (warnings as errors) ..."
+cmake -S "$root" -B "$root/build/release-check" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCR_WERROR=ON -DCR_TESTS=ON -DCR_BENCHMARKS=ON >/dev/null
+cmake --build "$root/build/release-check"
+echo "Running the core tests of the optimised build ..."
+"$root/build/release-check/tests/core/core_tests" --gtest_brief=1
 
 echo "Running the tests ..."
 export QT_QPA_PLATFORM=offscreen

@@ -6,6 +6,8 @@
 #include "core/conductor/conductor_checks.h"
 #include "core/conductor/cross_section.h"
 #include "core/conductor/nominal_size.h"
+#include "core/text_encoding.h"
+#include "core/title_rules.h"
 #include "platform/os/conductor_settings_file.h"
 #include "platform/os/files.h"
 #include "platform/toolkit/application.h"
@@ -65,7 +67,6 @@ std::string Titled(const std::string& title, const toolkit::Table& grid) {
 
 TConductorChecks::TConductorChecks(Context& context)
     : Form(context.application, "ConductorChecks"), context_(context) {
-    SetCaption("Conductor checks");
     Texts = toolkit::TextEncoding::Utf8;
     Resizable = true;
     KeyPreview = true;
@@ -236,8 +237,10 @@ void TConductorChecks::FollowCalculationFile() {
         return;
     }
     calculationFile_ = file;
+    // A calculation without a file of its own yet has no settings file either.
     os::ConductorSettingsReading reading =
-        os::ReadConductorSettings(os::ConductorSettingsPath(file));
+        file.empty() ? os::ConductorSettingsReading{}
+                     : os::ReadConductorSettings(os::ConductorSettingsPath(file));
     document_ = std::move(reading.document);
     readWarning_ = std::move(reading.warning);
     entryProblem_.clear();
@@ -326,7 +329,14 @@ void TConductorChecks::SheetEditChange() {
         return;
     }
     document_.sheet = details;
-    os::WriteConductorSettings(os::ConductorSettingsPath(*calculationFile_), document_);
+    WriteSettings();
+}
+
+// A calculation without a file of its own keeps its settings unwritten.
+void TConductorChecks::WriteSettings() const {
+    if (!calculationFile_->empty()) {
+        os::WriteConductorSettings(os::ConductorSettingsPath(*calculationFile_), document_);
+    }
 }
 
 core::drawing::Drawing TConductorChecks::SheetDrawing() const {
@@ -372,12 +382,22 @@ void TConductorChecks::SettingChanged() {
     entryProblem_.clear();
     document_.settings = *entry.settings;
     readWarning_.reset();
-    os::WriteConductorSettings(os::ConductorSettingsPath(*calculationFile_), document_);
+    WriteSettings();
     Recheck();
+}
+
+// The caption names the calculation checked, its title converted from the calculation
+// window's Windows-1252.
+void TConductorChecks::ShowCalculationTitle() {
+    const std::string& title = context_.windows.Compact1->Caption();
+    SetCaption(core::IsUnnamedCalculation(title)
+                   ? std::string("Conductor checks – working calculation")
+                   : "Conductor checks – " + core::Windows1252ToUtf8(title));
 }
 
 void TConductorChecks::Recheck() {
     FollowCalculationFile();
+    ShowCalculationTitle();
     dies_ = context_.windows.Compact1->ValidDies();
     result_ = conductor::CheckConductor(dies_, document_.settings);
     ShowResult();

@@ -88,10 +88,12 @@ class TConductorChecks : public toolkit::Form {
     void FillNominalList();
     // Takes the settings from the controls; valid ones are written at once and checked.
     void SettingChanged();
+    void ShowCalculationTitle();
     void Recheck();
     void ShowResult();
     void ShowCrossSection();
     core::drawing::Drawing SheetDrawing() const;
+    void WriteSettings() const;
 
     Context& context_;
     int changeListener_ = 0;

@@ -47,13 +47,17 @@ std::string Construction(std::span<const Die> dies) {
     for (std::size_t index = 0; index < dies.size(); ++index) {
         const std::optional<int> rings = index == 0 ? HexagonalRings(dies[0].wires) : std::nullopt;
         if (rings) {
-            text = "1";
+            text += '1';  // the first die: text is empty still
             for (int ring = 1; ring <= *rings; ++ring) {
-                text += "+" + std::to_string(kMaxRingWires * ring);
+                text += '+';
+                text += std::to_string(kMaxRingWires * ring);
             }
             continue;
         }
-        text += (index == 0 ? "" : "+") + std::to_string(dies[index].wires);
+        if (index > 0) {
+            text += '+';
+        }
+        text += std::to_string(dies[index].wires);
     }
     return text;
 }

@@ -61,6 +61,10 @@ void HeadlessHost::KeyUp(toolkit::Form& form, int key, toolkit::ShiftState shift
     form.App().KeyUp(form, key, shift);
 }
 
+void HeadlessHost::RepeatKey(toolkit::Form& form, int key, toolkit::ShiftState shift) {
+    form.App().KeyDown(form, key, shift, true);
+}
+
 void HeadlessHost::PressKey(toolkit::Form& form, int key, toolkit::ShiftState shift) {
     KeyDown(form, key, shift);
     KeyUp(form, key, shift);

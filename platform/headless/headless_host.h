@@ -41,6 +41,8 @@ class HeadlessHost : public toolkit::Host {
     // --- input, as a user would give it
     void KeyDown(toolkit::Form& form, int key, toolkit::ShiftState shift = {});
     void KeyUp(toolkit::Form& form, int key, toolkit::ShiftState shift = {});
+    // A repeat of the press of a key held down, as the window system marks it.
+    void RepeatKey(toolkit::Form& form, int key, toolkit::ShiftState shift = {});
     void PressKey(toolkit::Form& form, int key, toolkit::ShiftState shift = {});
     // Types into the focused field of the active window.
     void Type(toolkit::Application& application, const std::string& text);

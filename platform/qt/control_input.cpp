@@ -36,9 +36,11 @@ bool KeyInput::Feed(toolkit::Form& form, const QKeyEvent& event) {
     if (key == 0 || (!press && event.isAutoRepeat())) {
         return false;
     }
+    bool repeat = press && event.isAutoRepeat();
     if (press && held_ && held_->key == key) {
         held_.reset();  // the release held was a repeat's
         timer_.stop();
+        repeat = true;
     } else {
         DeliverHeld();  // keys reach the model in the order they came
     }
@@ -48,7 +50,7 @@ bool KeyInput::Feed(toolkit::Form& form, const QKeyEvent& event) {
         timer_.start();
         return false;
     }
-    return form.App().KeyDown(form, key, shift);
+    return form.App().KeyDown(form, key, shift, repeat);
 }
 
 void KeyInput::Forget(const toolkit::Form& form) {

@@ -99,6 +99,7 @@ void ShowText(const toolkit::Control& control, QWidget& widget) {
     } else if (auto* label = qobject_cast<QLabel*>(&widget)) {
         label->setText(ShownText(control));
     } else if (auto* wrapped = dynamic_cast<WrappedText*>(&widget)) {
+        wrapped->BreakLinesAt(static_cast<const toolkit::WrappingLabel&>(control).WrapWidth());
         wrapped->setPlainText(ShownText(control));
     } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
         // "&" underlines the access key, and Qt makes it the button's shortcut, which a screen
@@ -156,6 +157,11 @@ void ShowControlAspect(const toolkit::Control& control, QWidget& widget, Aspect 
         case Aspect::Bounds:
             if (InBoxLayout(control)) {
                 break;
+            }
+            // A new wrap width comes with the bounds it gives.
+            if (auto* wrapped = dynamic_cast<WrappedText*>(&widget)) {
+                wrapped->BreakLinesAt(
+                    static_cast<const toolkit::WrappingLabel&>(control).WrapWidth());
             }
             widget.setGeometry(control.Left(), control.Top(), std::max(0, control.Width()),
                                std::max(0, control.Height()));

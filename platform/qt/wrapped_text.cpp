@@ -49,6 +49,15 @@ void WrappedText::ShowText(const QString& text, int widthLimit) {
     setFixedSize(WrappedTextSize(font(), text, widthLimit));
 }
 
+void WrappedText::BreakLinesAt(int width) {
+    if (width > 0) {
+        setLineWrapMode(QTextEdit::FixedPixelWidth);
+        setLineWrapColumnOrWidth(width);
+    } else {
+        setLineWrapMode(QTextEdit::NoWrap);
+    }
+}
+
 QSize WrappedTextSize(const QFont& font, const QString& text, int widthLimit) {
     QTextDocument document;
     LayOut(document, font);

@@ -16,6 +16,9 @@ class WrappedText : public QTextEdit {
     // The text in a width of at most widthLimit pixels, its lines wrapped as needed; the
     // widget takes the size the text needs.
     void ShowText(const QString& text, int widthLimit);
+    // Breaks lines where a text measured in width breaks them (0: never), so that a line
+    // measured as fitting its widget does not wrap on a pixel of rounding.
+    void BreakLinesAt(int width);
 };
 
 // The size of the text in the font as WrappedText lays it out in at most widthLimit pixels.

@@ -81,8 +81,12 @@ void Application::Activate(Form& form) {
     }
 }
 
-bool Application::KeyDown(Form& form, int key, ShiftState shift) {
+bool Application::KeyDown(Form& form, int key, ShiftState shift, bool repeat) {
     if (!AcceptsInput(form)) {
+        return true;
+    }
+    if (const auto press = keyPresses_.find(key);
+        repeat && (press == keyPresses_.end() || press->second != &form)) {
         return true;
     }
     keyPresses_[key] = &form;

@@ -43,7 +43,9 @@ class Application {
     // one behind a modal one is ignored. The key functions answer whether the key was used.
     // A key's release reaches a window only when its press went to that window: the release
     // of a key pressed in a menu, a dialog of the host or another window is not the window's.
-    bool KeyDown(Form& form, int key, ShiftState shift);
+    // Nor is a repeat of a held key whose press went elsewhere: a key held down as a dialog
+    // opens does not act in the dialog.
+    bool KeyDown(Form& form, int key, ShiftState shift, bool repeat = false);
     bool KeyUp(Form& form, int key, ShiftState shift);
     void MouseDown(Control& control, MouseButton button, ShiftState shift, int x, int y);
     // A release over a control, at a point of the control; or over the window's own surface

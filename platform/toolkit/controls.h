@@ -31,6 +31,7 @@ class WrappingLabel : public Label {
   public:
     using Label::Label;
     void SetWrapWidth(int width);
+    int WrapWidth() const { return wrapWidth_; }
 
   protected:
     void AdjustSize() override;

@@ -202,7 +202,8 @@ TEST(CrcalcCsv, QuotesCellsWithSeparatorsQuotesAndLineBreaks) {
     const core::ChainInputs inputs = {{{"10", "2,5", "1\"2"}}};
     const std::string path =
         folder.Write("A;B \"q\".CRC", crcalc_test::CalculationFileBytes(1, inputs));
-    const std::string quotedPath = "\"" + folder.Folder() + "/A;B \"\"q\"\".CRC\"";
+    // A char first: "\"" + a string makes GCC 12 at -O3 warn falsely of an overlapping copy.
+    const std::string quotedPath = '"' + folder.Folder() + "/A;B \"\"q\"\".CRC\"";
     const std::vector<CsvCase> cases = {
         {"comma", {}, quotedPath + ",\"A;B \"\"q\"\"\",1,1,10,\"2,5\",\"1\"\"2\",,,,\r\n"},
         {"semicolon",

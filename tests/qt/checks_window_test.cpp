@@ -32,7 +32,7 @@ TEST_F(DesktopChecksTest, F3ShowsTheChecksWithRealWidgetsAndAPaintedCrossSection
         [&] { return program.ConductorChecks() && Showing(host, *program.ConductorChecks()); }));
     ui::TConductorChecks& checks = *program.ConductorChecks();
     QWidget* window = host.WindowOf(checks);
-    EXPECT_EQ(window->windowTitle(), "Conductor checks");
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Conductor checks – working calculation"));
     EXPECT_NE(window->minimumSize(), window->maximumSize()) << "the window can be resized";
 
     auto* material = qobject_cast<QComboBox*>(host.WidgetOf(*checks.MaterialList));

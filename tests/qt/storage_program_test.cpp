@@ -441,8 +441,11 @@ TEST_F(DesktopOpenDialogTest, AChosenFileIsSavedBackIntoItselfWhateverItsName) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         const std::string other = FileBytes(folder.Path() + c.other);
-        // Qt's test keys are ASCII only: the name is put into the dialog's field whole.
+        // Qt's test keys are ASCII only: the name is put into the dialog's field whole, once
+        // the dialog has listed the folder, whose late listing could otherwise change the field.
         OpenTyped("", [&](QFileDialog& dialog) {
+            EXPECT_TRUE(RealUser::WaitFor(
+                [&] { return ListedNames(dialog).contains(QString::fromUtf8(c.name)); }));
             dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromUtf8(c.name));
         });
         EXPECT_TRUE(accepted);

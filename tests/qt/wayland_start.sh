@@ -63,19 +63,25 @@ display=":$(cat "$runtime/display")"
 
 failures=0
 # Runs the probe in the environment given and compares the platform it started on, and the
-# QT_QPA_PLATFORM of the program it started ("unset" for none).
+# QT_QPA_PLATFORM of the program it started ("unset" for none); a probe that fails (a
+# sanitizer's finding among others) fails the case.
 expect_platform() {
     local expected="$1" passed="$2" case="$3"
     shift 3
-    local started seen=""
+    local started status seen=""
     rm -f "$runtime/started"
     started="$(env "$@" "$probe" "$runtime/started" 2>"$runtime/probe.log")"
+    status=$?
     if grep -q 'Could not find the Qt platform plugin "wayland"' "$runtime/probe.log"; then
         echo "SKIPPED: Qt's wayland platform is not installed (Debian package qt6-wayland)"
         exit "$skipped"
     fi
     wait_until test -s "$runtime/started" && seen="$(cat "$runtime/started")"
-    if [ "$started" = "$expected" ] && [ "$seen" = "$passed" ]; then
+    if [ "$status" -ne 0 ]; then
+        echo "FAILED: $case: the probe ended with status $status, started on '${started}':"
+        cat "$runtime/probe.log"
+        failures=$((failures + 1))
+    elif [ "$started" = "$expected" ] && [ "$seen" = "$passed" ]; then
         echo "ok: $case: $started, started programs get $seen"
     else
         echo "FAILED: $case: expected $expected and $passed, got '${started}' and '${seen}':"

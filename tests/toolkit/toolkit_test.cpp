@@ -145,6 +145,34 @@ TEST_F(ToolkitTest, AKeyReleaseReachesOnlyTheWindowItsPressWentTo) {
     EXPECT_EQ(events, (std::vector<std::string>{"Main up 27", "Main up 32", "click"}));
 }
 
+// A key held down as a dialog opens goes on repeating there: those repeats were pressed in
+// another window, a menu or a dialog of the host, and must not click the dialog's button.
+TEST_F(ToolkitTest, AHeldKeysRepeatsReachOnlyTheWindowItsPressWentTo) {
+    Form main(app, "Main");
+    Form dialog(app, "Dialog");
+    for (Form* form : {&main, &dialog}) {
+        Button* button = form->Add<Button>(form->Name() + "Button");
+        button->OnClick = [&, form] { events.push_back(form->Name() + " click"); };
+        form->Show();
+        form->SetActiveControl(button);
+    }
+    main.Show();
+    host.KeyDown(main, keys::Enter);
+    dialog.Show();
+    host.RepeatKey(dialog, keys::Enter);
+    host.KeyUp(dialog, keys::Enter);
+    host.RepeatKey(dialog, keys::Space);  // pressed in a dialog of the host
+    host.KeyUp(dialog, keys::Space);
+    EXPECT_EQ(events, (std::vector<std::string>{"Main click"}));
+
+    events.clear();
+    host.KeyDown(dialog, keys::Enter);
+    host.RepeatKey(dialog, keys::Enter);
+    host.KeyUp(dialog, keys::Enter);
+    EXPECT_EQ(events, (std::vector<std::string>{"Dialog click", "Dialog click"}))
+        << "a key pressed in the dialog repeats there";
+}
+
 // What a screen reader presses acts as a click does, and only where a click could.
 TEST_F(ToolkitTest, APressByAnAssistiveTechnologyActsAsAClick) {
     Form form(app, "Form");

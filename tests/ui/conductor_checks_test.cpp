@@ -76,6 +76,11 @@ TEST_F(ConductorChecksTest, IsBuiltOnlyWhenFirstOpenedAndFollowsTypingWithinTheS
     ui::TConductorChecks& checks = OpenChecks();
     EXPECT_TRUE(checks.Visible());
     EXPECT_EQ(App().ActiveForm(), &checks);
+    EXPECT_EQ(checks.Caption(), "Conductor checks – working calculation");
+    Compact1().SetCaption("Kabel \xE9");
+    Tick();
+    EXPECT_EQ(checks.Caption(), "Conductor checks – Kabel é")
+        << "the calculation's Windows-1252 title in the window's UTF-8";
     EXPECT_TRUE(checks.DieGrid->Rows().empty());
     EXPECT_EQ(Warnings(checks), std::vector<std::string>{"no valid die"});
     EXPECT_EQ(checks.VerdictLabel->Caption(), "Verdict: not held (no check can decide)");
@@ -199,6 +204,18 @@ TEST_F(ConductorChecksTest, EscClosesItAndF3BringsItBackToTheFront) {
     host.RequestClose(checks);
     EXPECT_FALSE(checks.Visible());
     EXPECT_TRUE(Compact1().Visible());
+}
+
+TEST_F(ConductorChecksTest, KeepsItsOwnSizeWhenTheSizeArrowsScaleTheProgram) {
+    ui::TConductorChecks& checks = OpenChecks();
+    const toolkit::Rect before = checks.Bounds();
+    const toolkit::Font font = checks.KEdit->GetFont();
+    const int panelWidth = AdjForm().Width();
+    AdjForm().SizeSpin->OnUpClick();
+    ASSERT_NE(AdjForm().Width(), panelWidth) << "the program's own windows grew";
+    EXPECT_EQ(checks.Width(), before.width);
+    EXPECT_EQ(checks.Height(), before.height);
+    EXPECT_EQ(checks.KEdit->GetFont(), font);
 }
 
 TEST_F(ConductorChecksTest, TabReachesEverySettingAndEveryControlHasAName) {

@@ -747,7 +747,9 @@ TEST_F(StorageOpenTest, TenLinesAreEnoughAndTheFieldsBeyondKeepTheirText) {
     Open(Named("Short"));
     Texts expected = OneDie();
     for (int i = 0; i < 9; ++i) {
-        expected[i] = "u" + std::to_string(i + 1);
+        // A char before the number: "u" + a string makes GCC 12 at -O3 warn falsely of an
+        // overlapping copy.
+        expected[i] = 'u' + std::to_string(i + 1);
     }
     EXPECT_EQ(Fields(), expected);
     EXPECT_EQ(Compact1().Caption(), "Short");
