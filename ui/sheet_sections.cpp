@@ -265,10 +265,11 @@ SheetSection Equations(const cc::ChecksResult& checks) {
     const std::optional<double> rho = cc::Resistivity20(settings.material, RowUsed(checks));
     const std::string rhoText = rho ? cc::Shortest(*rho) : kNothing;
     if (conductor.r20_ohm_per_km) {
-        section.rows.push_back({"R20 = ρ20 · k / A = " + rhoText + " Ω·mm²/km × " + k + " / " +
-                                    area + " mm² = " + cc::Fixed(*conductor.r20_ohm_per_km, 5) +
-                                    " Ω/km",
-                                std::string(kAnnexB) + "; ρ20 IEC 60028"});
+        section.rows.push_back(
+            {"R20 = ρ20 · k / A = " + rhoText + " Ω·mm²/km × " + k + " / " + area +
+                 " mm² = " + cc::Fixed(*conductor.r20_ohm_per_km, 5) + " Ω/km",
+             // IEC 60028 is the standard of copper's resistivity.
+             settings.material == cc::Material::Aluminium ? "" : "ρ20 IEC 60028"});
     }
     section.rows.push_back({"m = A · δ · k = " + area + " mm² × " +
                                 cc::Shortest(cc::Density(settings.material)) + " g/cm³ × " + k +

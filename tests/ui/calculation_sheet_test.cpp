@@ -295,3 +295,49 @@ TEST(CalculationSheet, ALongWarningIsWrappedAtBlanks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The clause beside an equation that begins with the text given; "(no equation)" without one.
+std::string ClauseOf(const Drawing& drawing, const std::string& start) {
+    for (const Page& page : drawing.pages) {
+        for (const TextRun& run : page.texts) {
+            if (run.text.rfind(start, 0) == 0) {
+                for (const TextRun& other : page.texts) {
+                    if (other.at.y == run.at.y && other.at.x > run.at.x) {
+                        return other.text;
+                    }
+                }
+                return "";
+            }
+        }
+    }
+    return "(no equation)";
+}
+
+TEST(CalculationSheet, EquationsCarryTheirValuesAndClauses) {
+    core::conductor::Settings copper;
+    copper.measured = core::conductor::MeasuredResistance{0.19, 30};
+    core::conductor::Settings aluminium = copper;
+    aluminium.material = core::conductor::Material::Aluminium;
+    const struct {
+        core::conductor::Settings settings;
+        const char* resistance;
+        const char* resistivityClause;
+        const char* correction;
+    } cases[] = {
+        {copper, "R20 = ρ20 · k / A = 17.241 Ω·mm²/km × 1.02 / 96.070 mm² = 0.18305 Ω/km",
+         "ρ20 IEC 60028", "R20 = R_t · 254.5 / (234.5 + t) = 0.19 × 0.96219 = 0.18282 Ω/km"},
+        {aluminium, "R20 = ρ20 · k / A = 28.264 Ω·mm²/km × 1.02 / 96.070 mm² = 0.30009 Ω/km", "",
+         "R20 = R_t · 248 / (228 + t) = 0.19 × 0.96124 = 0.18264 Ω/km"},
+    };
+    for (const auto& test : cases) {
+        const Drawing drawing = ui::LayOutCalculationSheet(SheetOf(kTwoDies, test.settings));
+        EXPECT_EQ(ClauseOf(drawing, test.resistance), test.resistivityClause);
+        EXPECT_EQ(ClauseOf(drawing, test.correction), "IEC 60228 Annex B");
+        EXPECT_EQ(ClauseOf(drawing, "Margin = (R20,max − R20) / R20,max × 100"),
+                  "IEC 60228 Table 2");
+    }
+}
+
+}  // namespace
