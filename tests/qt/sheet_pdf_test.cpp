@@ -271,6 +271,11 @@ TEST_F(SheetProgram, EachBadInputEndsWithItsStatusAndOneLine) {
         }
         EXPECT_FALSE(std::filesystem::exists(Path("out.pdf"))) << test.arguments;
     }
+    // Without a runtime folder Qt's note about it is left out: the reason stays one line.
+    const Ran unwritable = Run("--sheet Two.CRC -o nowhere/out.pdf", "XDG_RUNTIME_DIR=");
+    EXPECT_EQ(unwritable.out,
+              "compacting-ratio: Cannot create file nowhere/out.pdf: the output is not "
+              "writable\n");
     // Nothing half-written is left beside the calculations.
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
