@@ -1,8 +1,10 @@
 // Compacting Ratio: starts the calculator on the desktop, or hands its file to the copy that
 // runs already, and ends when its main window closes, when the desktop session ends or when
 // a termination signal arrives. It reads one optional calculation file, -h or --help,
-// --version, and -- as the end of the options.
+// --version, and -- as the end of the options; with --sheet it writes a calculation sheet and
+// ends.
 
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -15,11 +17,16 @@
 
 #include "app/desktop_start.h"
 #include "app/display_depth.h"
+#include "app/sheet_command.h"
 #include "app/start_arguments.h"
 #include "app/version.h"
+#include "platform/os/local_date.h"
+#include "platform/os/locale_paper.h"
 #include "platform/os/system.h"
 #include "platform/qt/desktop_host.h"
 #include "platform/qt/desktop_running_copy.h"
+#include "platform/qt/offscreen_run.h"
+#include "platform/qt/sheet_pdf.h"
 
 namespace {
 
@@ -27,6 +34,36 @@ namespace {
 std::string CurrentFolder() {
     std::error_code error;
     return std::filesystem::current_path(error).string();
+}
+
+// The sheet is written on Qt's offscreen platform, never by a running copy, and touches
+// nothing but its output. Qt starts only for the PDF, so a refusal before it says one line.
+int WriteSheet(int argc, char* argv[], const app::SheetOptions& options) {
+    app::SheetTools tools;
+    tools.hash = qt_host::Sha256Text;
+    const std::string creator = std::string("Compacting Ratio ") + app::kProgramVersion;
+    tools.pdf = [&](const core::drawing::Drawing& drawing, const std::string& title,
+                    const std::string& date) {
+        std::string pdf;
+        qt_host::RunOffscreen(argc, argv, [&] {
+            pdf = qt_host::DrawingPdf(drawing, {title, creator, date});
+            return 0;
+        });
+        return pdf;
+    };
+    tools.localePaper =
+        os::PaperOfLocale() == os::LocalePaper::Letter ? ui::Paper::Letter : ui::Paper::A4;
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
+        tools.sourceDateEpoch = epoch;
+    }
+    tools.decimalSeparator = os::PosixSystem().DecimalSeparator();
+    tools.today = os::LocalDateToday();
+    tools.version = app::kProgramVersion;
+    const app::SheetOutcome outcome = app::WriteSheetFile(options, tools);
+    if (outcome.status != 0) {
+        std::cerr << "compacting-ratio: " << outcome.reason << '\n';
+    }
+    return outcome.status;
 }
 
 }  // namespace
@@ -38,6 +75,9 @@ int main(int argc, char* argv[]) {
         std::cout << end->output;
         std::cerr << end->errors;
         return end->status;
+    }
+    if (const auto* sheet = std::get_if<app::WriteSheet>(&action)) {
+        return WriteSheet(argc, argv, sheet->options);
     }
     try {
         // The host comes first, so that even a missing home folder can be shown in a box.

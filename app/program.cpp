@@ -11,6 +11,7 @@ Program::Program(toolkit::Host& host, os::System& system, std::string dataFolder
                                     system.DecimalSeparator())),
       application_(host),
       context_{application_, values_, windows_, system} {
+    values_.ProgramVersion = kProgramVersion;
     application_.SetTitle(kProgramTitle);
     application_.SetApplicationId(kApplicationId);
     application_.OnSettingsChange = [this] {

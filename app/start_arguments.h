@@ -1,11 +1,14 @@
 #pragma once
 // What a start of the desktop program does with its arguments, decided without a host: run
-// (opening a calculation file when one is named), or print a text and end.
+// (opening a calculation file when one is named), write a calculation sheet, or print a text
+// and end.
 
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "app/sheet_arguments.h"
 
 namespace app {
 
@@ -23,7 +26,12 @@ struct EndAtOnce {
     std::string errors;
 };
 
-using StartAction = std::variant<RunCalculator, EndAtOnce>;
+// Write the calculation sheet of a file and end, without a window.
+struct WriteSheet {
+    SheetOptions options;
+};
+
+using StartAction = std::variant<RunCalculator, EndAtOnce, WriteSheet>;
 
 // The action for the arguments after the program's name. A file name relative to the current
 // folder (as named on disk, like the arguments) is made absolute in it.

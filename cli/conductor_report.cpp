@@ -81,18 +81,6 @@ ReportTable LayersTable(const conductor::ChecksResult& result) {
     return table;
 }
 
-std::string LeastWires(const conductor::WireCountCell& cell) {
-    switch (cell.state) {
-        case conductor::WireCountCell::State::Held:
-            return std::to_string(cell.count);
-        case conductor::WireCountCell::State::NoSuchConstruction:
-            return "no such construction";
-        case conductor::WireCountCell::State::NotHeld:
-            break;
-    }
-    return "not held";
-}
-
 ReportTable ConductorTable(const conductor::ConductorResult& c) {
     const bool approximate = c.diameter_approximate;
     ReportTable table{"conductor", {"quantity", "value", "unit"}, {}, {false, true, false}};
@@ -109,7 +97,7 @@ ReportTable ConductorTable(const conductor::ConductorResult& c) {
         {"nominal area", Number(c.nominal, kAreaDecimals), "mm²"},
         {"R20 max", Number(c.r20_max_ohm_per_km, kResistanceDecimals), "Ω/km"},
         {"resistance margin", Number(c.resistance_margin_percent, kPercentDecimals), "%"},
-        {"least wires", LeastWires(c.min_wires), ""},
+        {"least wires", conductor::WireCountText(c.min_wires), ""},
         {"least metal", Number(c.area_min_mm2, kAreaDecimals), "mm²"},
         {"metal to spare", Number(c.spare_area_mm2, kAreaDecimals), "mm²"},
         {"its mass", Number(c.spare_mass_kg_per_km, kMassDecimals), "kg/km"},

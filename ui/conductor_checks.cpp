@@ -10,11 +10,14 @@
 #include "core/text_encoding.h"
 #include "core/title_rules.h"
 #include "platform/os/conductor_settings_file.h"
+#include "platform/os/files.h"
 #include "platform/toolkit/application.h"
+#include "ui/calculation_sheet.h"
 #include "ui/calculation_storage.h"
 #include "ui/conductor_checks_tables.h"
 #include "ui/conductor_settings_entry.h"
 #include "ui/cr1.h"
+#include "ui/window_sheet.h"
 
 namespace ui {
 
@@ -31,6 +34,8 @@ constexpr int kLeastWidth = 640;
 // Room left at the screen's edge, which a window manager may keep for itself.
 constexpr int kScreenMargin = 8;
 constexpr int kCopyKey = 'C';
+constexpr int kSaveKey = 'S';
+constexpr int kPrintKey = 'P';
 
 template <typename Choice>
 std::vector<std::string> TitlesOf(std::span<const conductor::ChoiceName<Choice>> names) {
@@ -115,6 +120,12 @@ void TConductorChecks::CreateControls() {
         stop(made, title);
         return made;
     };
+    const auto button = [&](const std::string& name, Box* parent, const std::string& caption) {
+        auto* made = Add<toolkit::Button>(name, parent);
+        made->SetCaption(caption);
+        stop(made, caption);
+        return made;
+    };
     const auto grid = [&](const std::string& name, Box* parent, const std::string& title) {
         auto* made = Add<toolkit::Table>(name, parent);
         stop(made, title);
@@ -152,6 +163,17 @@ void TConductorChecks::CreateControls() {
     DescriptionRow->SetPacked(false);
     DescriptionLabel = label("DescriptionLabel", DescriptionRow, "Description");
     DescriptionEdit = field("DescriptionEdit", DescriptionRow, "Description of the conductor");
+    SheetRow = box("SheetRow", PageBox, Orientation::Row);
+    CalcNoLabel = label("CalcNoLabel", SheetRow, "Sheet: calculation no.");
+    CalcNoEdit = field("CalcNoEdit", SheetRow, "Calculation number of the sheet");
+    RevisionLabel = label("RevisionLabel", SheetRow, "Revision");
+    RevisionEdit = field("RevisionEdit", SheetRow, "Revision of the sheet");
+    PreparedLabel = label("PreparedLabel", SheetRow, "Prepared by");
+    PreparedEdit = field("PreparedEdit", SheetRow, "Prepared by");
+    CheckedLabel = label("CheckedLabel", SheetRow, "Checked by");
+    CheckedEdit = field("CheckedEdit", SheetRow, "Checked by");
+    SaveSheetButton = button("SaveSheetButton", SheetRow, "Save Sheet…");
+    PrintButton = button("PrintButton", SheetRow, "Print…");
     DieLabel = label("DieLabel", PageBox, "Dies");
     DieGrid = grid("DieGrid", PageBox, "Dies");
     ResultRow = box("ResultRow", PageBox, Orientation::Row);
@@ -193,6 +215,11 @@ void TConductorChecks::BindHandlers() {
     FillMaxEdit->OnChange = [this] { FillMaxEditChange(); };
     ReductionEdit->OnChange = [this] { ReductionEditChange(); };
     DescriptionEdit->OnChange = [this] { DescriptionEditChange(); };
+    for (toolkit::Edit* edit : {CalcNoEdit, RevisionEdit, PreparedEdit, CheckedEdit}) {
+        edit->OnChange = [this] { SheetEditChange(); };
+    }
+    SaveSheetButton->OnClick = [this] { SaveSheetButtonClick(); };
+    PrintButton->OnClick = [this] { PrintButtonClick(); };
     DieGrid->OnSelect = [this] { DieGridSelect(); };
 }
 
@@ -250,6 +277,10 @@ void TConductorChecks::ShowSettings() {
     FillMaxEdit->SetText(texts.fillMaxPercent);
     ReductionEdit->SetText(texts.reductionMaxPercent);
     DescriptionEdit->SetText(texts.description);
+    CalcNoEdit->SetText(document_.sheet.calc_no);
+    RevisionEdit->SetText(document_.sheet.revision);
+    PreparedEdit->SetText(document_.sheet.prepared);
+    CheckedEdit->SetText(document_.sheet.checked);
 }
 
 // "Auto", then the sizes of the table for the chosen standard and material; a size that is
@@ -305,6 +336,49 @@ void TConductorChecks::DescriptionEditChange() {
     SettingChanged();
 }
 
+// The sheet's details are texts of any kind: each change is kept at once.
+void TConductorChecks::SheetEditChange() {
+    FollowCalculationFile();
+    const core::SheetDetails details{CalcNoEdit->Text(), RevisionEdit->Text(), PreparedEdit->Text(),
+                                     CheckedEdit->Text()};
+    if (details == document_.sheet) {
+        return;
+    }
+    document_.sheet = details;
+    WriteSettings();
+}
+
+// A calculation without a file of its own keeps its settings unwritten.
+void TConductorChecks::WriteSettings() const {
+    if (!calculationFile_->empty()) {
+        os::WriteConductorSettings(os::ConductorSettingsPath(*calculationFile_), document_);
+    }
+}
+
+core::drawing::Drawing TConductorChecks::SheetDrawing() const {
+    return LayOutCalculationSheet(WindowSheet(context_, dies_, result_, document_.sheet));
+}
+
+void TConductorChecks::SaveSheetButtonClick() {
+    Recheck();
+    toolkit::Host& host = context_.application.host();
+    const std::string title = SheetTitle(context_);
+    const std::optional<std::string> path = host.RunSaveDialog(
+        {"Save Sheet", context_.values.BaseFolder, title + ".pdf", "PDF document", "*.pdf"});
+    if (!path) {
+        return;
+    }
+    const SheetInput sheet = WindowSheet(context_, dies_, result_, document_.sheet);
+    os::ReplaceWholeFile(*path,
+                         host.DrawingPdf(LayOutCalculationSheet(sheet),
+                                         {title, "Compacting Ratio " + sheet.version, sheet.date}));
+}
+
+void TConductorChecks::PrintButtonClick() {
+    Recheck();
+    context_.application.host().PrintDrawing(SheetDrawing(), SheetTitle(context_));
+}
+
 void TConductorChecks::SettingChanged() {
     FollowCalculationFile();
     conductor::Settings chosen = document_.settings;
@@ -324,9 +398,7 @@ void TConductorChecks::SettingChanged() {
     entryProblem_.clear();
     document_.settings = *entry.settings;
     readWarning_.reset();
-    if (!calculationFile_->empty()) {
-        os::WriteConductorSettings(os::ConductorSettingsPath(*calculationFile_), document_);
-    }
+    WriteSettings();
     Recheck();
 }
 
@@ -382,11 +454,18 @@ std::string TConductorChecks::TablesText() const {
            VerdictLabel->Caption() + "\r\n\r\n" + Titled("Warnings", *WarningGrid);
 }
 
-// Ctrl+C copies the selection of a text field that holds one, else every table.
+// Ctrl+C copies the selection of a text field that holds one, else every table; Ctrl+S and
+// Ctrl+P save and print the sheet.
 void TConductorChecks::FormKeyDown(int& key, ShiftState shift) {
     if (key == toolkit::keys::Escape) {
         key = 0;
         Close();
+    } else if (key == kSaveKey && shift.ctrl && !shift.alt && !shift.shift) {
+        key = 0;
+        SaveSheetButtonClick();
+    } else if (key == kPrintKey && shift.ctrl && !shift.alt && !shift.shift) {
+        key = 0;
+        PrintButtonClick();
     } else if (key == kCopyKey && shift.ctrl && !shift.alt && !shift.shift) {
         key = 0;
         const auto* field = dynamic_cast<const toolkit::Edit*>(ActiveControl());

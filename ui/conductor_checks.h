@@ -38,6 +38,13 @@ class TConductorChecks : public toolkit::Form {
                   *FillMaxEdit = nullptr, *ReductionEdit = nullptr;
     toolkit::Label* DescriptionLabel = nullptr;
     toolkit::Edit* DescriptionEdit = nullptr;
+    // The calculation sheet: its details, kept with the settings, and its two commands.
+    toolkit::Box* SheetRow = nullptr;
+    toolkit::Label *CalcNoLabel = nullptr, *RevisionLabel = nullptr, *PreparedLabel = nullptr,
+                   *CheckedLabel = nullptr;
+    toolkit::Edit *CalcNoEdit = nullptr, *RevisionEdit = nullptr, *PreparedEdit = nullptr,
+                  *CheckedEdit = nullptr;
+    toolkit::Button *SaveSheetButton = nullptr, *PrintButton = nullptr;
     toolkit::Label *DieLabel = nullptr, *LayerLabel = nullptr, *ConductorLabel = nullptr,
                    *CheckLabel = nullptr, *VerdictLabel = nullptr, *WarningLabel = nullptr;
     toolkit::Table *DieGrid = nullptr, *LayerGrid = nullptr, *ConductorGrid = nullptr,
@@ -59,6 +66,11 @@ class TConductorChecks : public toolkit::Form {
     void FillMaxEditChange();
     void ReductionEditChange();
     void DescriptionEditChange();
+    void SheetEditChange();
+    // Save Sheet… (Ctrl+S): the desktop's save dialog, then the sheet as a PDF file.
+    void SaveSheetButtonClick();
+    // Print… (Ctrl+P): the desktop's print dialog, then the sheet's pages.
+    void PrintButtonClick();
     void DieGridSelect();
     void FormKeyDown(int& key, toolkit::ShiftState shift);
     void FormKeyUp(int& key, toolkit::ShiftState shift);
@@ -80,6 +92,8 @@ class TConductorChecks : public toolkit::Form {
     void Recheck();
     void ShowResult();
     void ShowCrossSection();
+    core::drawing::Drawing SheetDrawing() const;
+    void WriteSettings() const;
 
     Context& context_;
     int changeListener_ = 0;

@@ -21,6 +21,8 @@ struct ProgramValues {
     // 3.14159 as a 32-bit float: every area uses it.
     float PiValue = 0;
     std::string OsVersion;
+    // This program's version, which its calculation sheets name.
+    std::string ProgramVersion;
     // The regional decimal separator of results; read at start and when the settings change.
     char DecimalSeparator = '.';
 

@@ -23,4 +23,16 @@ std::string Fixed(double value, int decimals) {
     return buffer.data();
 }
 
+std::string WireCountText(const WireCountCell& cell) {
+    switch (cell.state) {
+        case WireCountCell::State::Held:
+            return std::to_string(cell.count);
+        case WireCountCell::State::NoSuchConstruction:
+            return "no such construction";
+        case WireCountCell::State::NotHeld:
+            break;
+    }
+    return "not held";
+}
+
 }  // namespace core::conductor

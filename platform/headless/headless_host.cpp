@@ -1,6 +1,7 @@
 #include "platform/headless/headless_host.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace headless {
 
@@ -126,6 +127,14 @@ std::vector<std::string> HeadlessHost::Failures() const {
         failures.push_back(std::to_string(menuResponders_.size()) +
                            " answer(s) for a menu never used");
     }
+    if (!saveResponders_.empty()) {
+        failures.push_back(std::to_string(saveResponders_.size()) +
+                           " answer(s) for the save dialog never used");
+    }
+    if (!printResponders_.empty()) {
+        failures.push_back(std::to_string(printResponders_.size()) +
+                           " answer(s) for the print dialog never used");
+    }
     return failures;
 }
 
@@ -143,6 +152,14 @@ void HeadlessHost::WhenModal(const std::string& formName, ModalResponder respond
 
 void HeadlessHost::WhenOpenDialog(OpenResponder responder) {
     openResponders_.push_back(std::move(responder));
+}
+
+void HeadlessHost::WhenSaveDialog(SaveResponder responder) {
+    saveResponders_.push_back(std::move(responder));
+}
+
+void HeadlessHost::WhenPrintDialog(PrintResponder responder) {
+    printResponders_.push_back(std::move(responder));
 }
 
 void HeadlessHost::WhenContextMenu(MenuResponder responder) {
@@ -192,6 +209,46 @@ bool HeadlessHost::RunOpenDialog(toolkit::OpenDialog& dialog) {
         dialog.FileName = *chosen;
     }
     return chosen.has_value();
+}
+
+std::optional<std::string> HeadlessHost::RunSaveDialog(const toolkit::SaveRequest& request) {
+    if (saveResponders_.empty()) {
+        failures_.push_back("save dialog shown without a responder");
+        return std::nullopt;
+    }
+    SaveResponder responder = std::move(saveResponders_.front());
+    saveResponders_.pop_front();
+    return responder(request);
+}
+
+bool HeadlessHost::PrintDrawing(const core::drawing::Drawing& drawing, const std::string& title) {
+    if (printResponders_.empty()) {
+        failures_.push_back("print dialog shown without a responder");
+        return false;
+    }
+    PrintResponder responder = std::move(printResponders_.front());
+    printResponders_.pop_front();
+    return responder(drawing, title);
+}
+
+std::string HeadlessHost::DrawingPdf(const core::drawing::Drawing& drawing,
+                                     const toolkit::PdfDetails& details) {
+    std::string text = details.title + "\n" + details.creator + "\n" + details.date + "\n";
+    for (const core::drawing::Page& page : drawing.pages) {
+        for (const core::drawing::TextRun& run : page.texts) {
+            text += run.text + "\n";
+        }
+    }
+    return text;
+}
+
+std::string HeadlessHost::Sha256Text(std::string_view bytes) {
+    // FNV-1a: enough for a test to tell different bytes apart.
+    std::uint64_t sum = 14695981039346656037ull;
+    for (const char c : bytes) {
+        sum = (sum ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    return std::to_string(bytes.size()) + " bytes, sum " + std::to_string(sum);
 }
 
 toolkit::Image HeadlessHost::RenderClientArea(const toolkit::Form& form) {

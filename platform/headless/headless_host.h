@@ -19,6 +19,10 @@ class HeadlessHost : public toolkit::Host {
   public:
     using ModalResponder = std::function<void(toolkit::Form&)>;
     using OpenResponder = std::function<std::optional<std::string>(toolkit::OpenDialog&)>;
+    using SaveResponder = std::function<std::optional<std::string>(const toolkit::SaveRequest&)>;
+    // Sees the drawing to print and its title; true prints it.
+    using PrintResponder =
+        std::function<bool(const core::drawing::Drawing&, const std::string& title)>;
     // A menu as it was shown: its window, its control ("" for the window's own), its items
     // and whether the control's edit actions followed them.
     struct ShownMenu {
@@ -60,6 +64,8 @@ class HeadlessHost : public toolkit::Host {
     // --- scripted answers, used in the order given; one never used is a failure
     void WhenModal(const std::string& formName, ModalResponder responder);
     void WhenOpenDialog(OpenResponder responder);
+    void WhenSaveDialog(SaveResponder responder);
+    void WhenPrintDialog(PrintResponder responder);
     void WhenContextMenu(MenuResponder responder);
 
     // What a rendering of a client area drew: its size, and the visible controls with their
@@ -109,6 +115,13 @@ class HeadlessHost : public toolkit::Host {
     void Quit() override {}
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     bool RunOpenDialog(toolkit::OpenDialog& dialog) override;
+    std::optional<std::string> RunSaveDialog(const toolkit::SaveRequest& request) override;
+    bool PrintDrawing(const core::drawing::Drawing& drawing, const std::string& title) override;
+    // Stand-ins without a PDF writer or a hash library: the details and the drawing's texts,
+    // one a line, and the bytes' length with a check sum of them.
+    std::string DrawingPdf(const core::drawing::Drawing& drawing,
+                           const toolkit::PdfDetails& details) override;
+    std::string Sha256Text(std::string_view bytes) override;
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
     void SetClipboardUtf8(const std::string& text) override { clipboard_ = text; }
     std::optional<int> ShowContextMenu(toolkit::Form& form, toolkit::Control* control,
@@ -127,6 +140,8 @@ class HeadlessHost : public toolkit::Host {
     std::map<toolkit::Timer*, Schedule> timers_;
     std::map<std::string, std::deque<ModalResponder>> modalResponders_;
     std::deque<OpenResponder> openResponders_;
+    std::deque<SaveResponder> saveResponders_;
+    std::deque<PrintResponder> printResponders_;
     std::deque<MenuResponder> menuResponders_;
     std::vector<std::string> errorBoxes_;
     std::vector<std::string> failures_;

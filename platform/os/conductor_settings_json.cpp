@@ -68,12 +68,41 @@ void ReadFormat(const Json& object) {
 
 bool IsKnownKey(std::string_view key) {
     for (const std::string_view known : {"format", "standard", "material", "compaction", "nominal",
-                                         "k", "measured", "limits", "description"}) {
+                                         "k", "measured", "limits", "description", "sheet"}) {
         if (key == known) {
             return true;
         }
     }
     return false;
+}
+
+// The sheet's details are texts; one that is missing stays empty.
+core::SheetDetails SheetDetailsOf(const Json& sheet) {
+    core::SheetDetails details;
+    const auto read = [&sheet](std::string_view key, std::string& text) {
+        if (const Json* value = Member(sheet, key)) {
+            text = TextOf(*value, key);
+        }
+    };
+    read("calc_no", details.calc_no);
+    read("revision", details.revision);
+    read("prepared", details.prepared);
+    read("checked", details.checked);
+    return details;
+}
+
+Json SheetJson(const core::SheetDetails& details) {
+    Json object = Json::object();
+    const auto put = [&object](const char* key, const std::string& text) {
+        if (!text.empty()) {
+            object[key] = text;
+        }
+    };
+    put("calc_no", details.calc_no);
+    put("revision", details.revision);
+    put("prepared", details.prepared);
+    put("checked", details.checked);
+    return object;
 }
 
 ConductorSettingsDocument DocumentOf(const Json& object) {
@@ -101,6 +130,9 @@ ConductorSettingsDocument DocumentOf(const Json& object) {
     }
     if (const Json* description = Member(object, "description")) {
         settings.description = TextOf(*description, "description");
+    }
+    if (const Json* sheet = ObjectMember(object, "sheet")) {
+        document.sheet = SheetDetailsOf(*sheet);
     }
     if (const std::optional<std::string> error = conductor::SettingsError(settings)) {
         throw Damage(*error);
@@ -162,6 +194,9 @@ std::string ConductorSettingsText(const ConductorSettingsDocument& document) {
     }
     if (!settings.description.empty()) {
         object["description"] = settings.description;
+    }
+    if (Json sheet = SheetJson(document.sheet); !sheet.empty()) {
+        object["sheet"] = std::move(sheet);
     }
     for (const auto& [key, value] : document.otherKeys) {
         Json kept = Json::parse(value, nullptr, false);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/conductor/settings.h"
+#include "core/sheet_details.h"
 
 namespace os {
 
@@ -17,6 +18,7 @@ inline constexpr int kConductorSettingsFormat = 1;
 
 struct ConductorSettingsDocument {
     core::conductor::Settings settings;
+    core::SheetDetails sheet;  // the calculation sheet's number, revision and names
     // Top-level keys this program does not know, each with its value as JSON text, in the
     // order of the file; written back after the known keys.
     std::vector<std::pair<std::string, std::string>> otherKeys;
@@ -31,8 +33,8 @@ struct ConductorSettingsParse {
 // a format other than 1, or text that is not one JSON object makes the whole file unusable.
 ConductorSettingsParse ParseConductorSettings(std::string_view bytes);
 
-// The document as the file holds it: the known keys in a fixed order ("measured", "limits" and
-// "description" only when set), then the other keys, ended by a line end.
+// The document as the file holds it: the known keys in a fixed order ("measured", "limits",
+// "description" and "sheet" only when set), then the other keys, ended by a line end.
 std::string ConductorSettingsText(const ConductorSettingsDocument& document);
 
 }  // namespace os

@@ -45,3 +45,20 @@ bool RunOpenFileDialog(toolkit::OpenDialog& dialog, QWidget* parent) {
 }
 
 }  // namespace qt_host
+
+namespace qt_host {
+
+std::optional<std::string> RunSaveFileDialog(const toolkit::SaveRequest& request, QWidget* parent) {
+    QFileDialog fileDialog(parent, QString::fromStdString(request.title),
+                           QFile::decodeName(request.folder.c_str()));
+    fileDialog.setAcceptMode(QFileDialog::AcceptSave);
+    fileDialog.setNameFilter(QString::fromStdString(request.kind + " (" + request.pattern + ")"));
+    fileDialog.setDefaultSuffix(QString::fromStdString(request.pattern).section('.', -1));
+    fileDialog.selectFile(QFile::decodeName(request.name.c_str()));
+    if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return QFile::encodeName(fileDialog.selectedFiles().front()).toStdString();
+}
+
+}  // namespace qt_host

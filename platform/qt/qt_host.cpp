@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <algorithm>
 #include <utility>
@@ -18,6 +20,7 @@
 #include "platform/qt/open_file_dialog.h"
 #include "platform/qt/program_icon.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/sheet_pdf.h"
 #include "platform/qt/view_widgets.h"
 #include "platform/qt/wrapped_text.h"
 
@@ -369,6 +372,30 @@ void QtHost::ShowErrorBox(const std::string& caption, const std::string& text) {
 
 bool QtHost::RunOpenDialog(toolkit::OpenDialog& dialog) {
     return RunOpenFileDialog(dialog, QApplication::activeWindow());
+}
+
+std::optional<std::string> QtHost::RunSaveDialog(const toolkit::SaveRequest& request) {
+    return RunSaveFileDialog(request, QApplication::activeWindow());
+}
+
+bool QtHost::PrintDrawing(const core::drawing::Drawing& drawing, const std::string& title) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(title));
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    qt_host::PrintDrawing(printer, drawing);
+    return true;
+}
+
+std::string QtHost::DrawingPdf(const core::drawing::Drawing& drawing,
+                               const toolkit::PdfDetails& details) {
+    return qt_host::DrawingPdf(drawing, details);
+}
+
+std::string QtHost::Sha256Text(std::string_view bytes) {
+    return qt_host::Sha256Text(bytes);
 }
 
 void QtHost::SetClipboardText(const std::string& text) {

@@ -63,6 +63,11 @@ class QtHost : public toolkit::Host {
     void Quit() override;
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     bool RunOpenDialog(toolkit::OpenDialog& dialog) override;
+    std::optional<std::string> RunSaveDialog(const toolkit::SaveRequest& request) override;
+    bool PrintDrawing(const core::drawing::Drawing& drawing, const std::string& title) override;
+    std::string DrawingPdf(const core::drawing::Drawing& drawing,
+                           const toolkit::PdfDetails& details) override;
+    std::string Sha256Text(std::string_view bytes) override;
     void SetClipboardText(const std::string& text) override;
     void SetClipboardUtf8(const std::string& text) override;
     std::optional<int> ShowContextMenu(toolkit::Form& form, toolkit::Control* control,

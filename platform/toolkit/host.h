@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/drawing.h"
 #include "platform/toolkit/context_menu.h"
 #include "platform/toolkit/types.h"
 
@@ -17,6 +18,23 @@ class Component;
 class Control;
 class Form;
 class OpenDialog;
+
+// A file that the desktop's save dialog proposes: in the folder, the name (paths as named on
+// disk), and the one kind of file it offers ("PDF document", "*.pdf").
+struct SaveRequest {
+    std::string title;  // UTF-8
+    std::string folder;
+    std::string name;
+    std::string kind;
+    std::string pattern;
+};
+
+// What a PDF file of a drawing says about itself (UTF-8); its date is YYYY-MM-DD.
+struct PdfDetails {
+    std::string title;
+    std::string creator;
+    std::string date;
+};
 
 // Which part of a component's state has changed.
 enum class Aspect {
@@ -75,6 +93,16 @@ class Host {
     virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
     // Shows the dialog; on true its FileName holds the chosen path.
     virtual bool RunOpenDialog(OpenDialog& dialog) = 0;
+    // The desktop's save dialog; the path chosen, nothing when cancelled.
+    virtual std::optional<std::string> RunSaveDialog(const SaveRequest& request) = 0;
+    // The desktop's print dialog, then the drawing's pages on the printer chosen; false when
+    // cancelled.
+    virtual bool PrintDrawing(const core::drawing::Drawing& drawing, const std::string& title) = 0;
+    // The bytes of a PDF file of the drawing's pages, the same for the same drawing.
+    virtual std::string DrawingPdf(const core::drawing::Drawing& drawing,
+                                   const PdfDetails& details) = 0;
+    // The SHA-256 of the bytes in lowercase hex.
+    virtual std::string Sha256Text(std::string_view bytes) = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
     // The same for a text in UTF-8 (of the program's own windows).
     virtual void SetClipboardUtf8(const std::string& text) = 0;

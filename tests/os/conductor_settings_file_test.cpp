@@ -83,6 +83,8 @@ TEST(ConductorSettingsJson, RefusesWhatItCannotUse) {
          "a fill limit must be a share of the bore above 0 and at most 1, not 1.5"},
         {R"({"format": 1, "description": ["a"]})", "\"description\" is not a text"},
         {"{\"format\": 1, \"description\": \"\xff\"}", "not JSON"},
+        {R"({"format": 1, "sheet": "C-17"})", "\"sheet\" is not an object"},
+        {R"({"format": 1, "sheet": {"revision": 2}})", "\"revision\" is not a text"},
     };
     for (const auto& test : cases) {
         const os::ConductorSettingsParse parse = os::ParseConductorSettings(test.bytes);
@@ -122,6 +124,25 @@ TEST(ConductorSettingsJson, WritesWhatItReadsWithTheOtherKeysKept) {
     ASSERT_TRUE(again.document) << again.problem;
     EXPECT_EQ(again.document->settings.material, conductor::Material::Aluminium);
     EXPECT_EQ(os::ConductorSettingsText(*again.document), written);
+}
+
+TEST(ConductorSettingsJson, KeepsTheSheetDetailsAndWritesOnlyThoseGiven) {
+    const std::string bytes = R"({"format": 1, "note": "kept",
+        "sheet": {"calc_no": "C-17", "revision": "B", "prepared": "Å. Ørsted", "checked": ""}})";
+    os::ConductorSettingsParse parse = os::ParseConductorSettings(bytes);
+    ASSERT_TRUE(parse.document) << parse.problem;
+    EXPECT_EQ(parse.document->sheet, (core::SheetDetails{"C-17", "B", "Å. Ørsted", ""}));
+    EXPECT_EQ(parse.document->otherKeys.size(), 1u);
+    parse.document->sheet.checked = "J. Smith";
+    const std::string written = os::ConductorSettingsText(*parse.document);
+    const os::ConductorSettingsParse again = os::ParseConductorSettings(written);
+    ASSERT_TRUE(again.document) << again.problem;
+    EXPECT_EQ(again.document->sheet, (core::SheetDetails{"C-17", "B", "Å. Ørsted", "J. Smith"}));
+    EXPECT_NE(written.find("\"note\": \"kept\""), std::string::npos);
+
+    // Without details there is no "sheet" key at all.
+    parse.document->sheet = {};
+    EXPECT_EQ(os::ConductorSettingsText(*parse.document).find("sheet"), std::string::npos);
 }
 
 TEST(ConductorSettingsFile, LiesBesideTheCalculation) {

@@ -1,0 +1,343 @@
+// The calculation sheet's layout, read as a drawing without a display.
+
+#include "ui/calculation_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/conductor/conductor_checks.h"
+#include "core/die_chain.h"
+
+namespace {
+
+using core::drawing::Drawing;
+using core::drawing::Page;
+using core::drawing::TextRun;
+
+constexpr double kSevenPoints_mm = 7 * 25.4 / 72;
+
+// The window's texts for the dies, with its results, and the checks of the same dies.
+ui::SheetInput SheetOf(const std::vector<core::DieInputTexts>& dies,
+                       core::conductor::Settings settings = {}) {
+    ui::SheetInput input;
+    core::ChainInputs inputs{};
+    for (std::size_t die = 0; die < dies.size(); ++die) {
+        inputs[die] = dies[die];
+        const core::DieFields& fields = core::kDieFields[die];
+        input.fields[fields.bore] = dies[die].bore;
+        input.fields[fields.wire] = dies[die].wire;
+        input.fields[fields.count] = dies[die].count;
+    }
+    for (const core::FieldOperation& operation :
+         core::CalculateDieChain(inputs, core::kPiValue, '.')) {
+        if (operation.kind == core::FieldOperation::Kind::SetText) {
+            input.fields[operation.field] = operation.text;
+        }
+    }
+    input.dieCount = static_cast<int>(dies.size());
+    input.title = "Cable 95";
+    input.dies = core::conductor::ValidDies(inputs);
+    input.checks = core::conductor::CheckConductor(input.dies, settings);
+    input.date = "2026-12-24";
+    input.calculationHash = std::string(64, 'a');
+    input.version = "2.0.0";
+    return input;
+}
+
+const std::vector<core::DieInputTexts> kTwoDies = {{"7.25", "2.60", "7"}, {"11.53", "2.50", "12"}};
+const std::vector<core::DieInputTexts> kFiveDies = {{"4.62", "1.70", "7"},
+                                                    {"7.50", "1.70", "12"},
+                                                    {"10.30", "1.70", "18"},
+                                                    {"13.10", "1.70", "24"},
+                                                    {"15.90", "1.70", "30"}};
+
+const TextRun* FindText(const Page& page, const std::string& text) {
+    const auto found = std::find_if(page.texts.begin(), page.texts.end(),
+                                    [&](const TextRun& run) { return run.text == text; });
+    return found == page.texts.end() ? nullptr : &*found;
+}
+
+bool HasText(const Drawing& drawing, const std::string& text) {
+    return std::any_of(drawing.pages.begin(), drawing.pages.end(),
+                       [&](const Page& page) { return FindText(page, text) != nullptr; });
+}
+
+// The page that holds the text, counted from 1; 0 when none does.
+int PageOf(const Drawing& drawing, const std::string& text) {
+    for (std::size_t page = 0; page < drawing.pages.size(); ++page) {
+        if (FindText(drawing.pages[page], text) != nullptr) {
+            return static_cast<int>(page) + 1;
+        }
+    }
+    return 0;
+}
+
+TEST(CalculationSheet, EveryPageIsNumberedAndNoTextIsBelowSevenPoints) {
+    for (const auto& dies : {kTwoDies, kFiveDies}) {
+        const Drawing drawing = ui::LayOutCalculationSheet(SheetOf(dies));
+        const int sheets = static_cast<int>(drawing.pages.size());
+        ASSERT_GE(sheets, 1);
+        EXPECT_LE(sheets, 2) << dies.size() << " dies";
+        for (int sheet = 1; sheet <= sheets; ++sheet) {
+            const Page& page = drawing.pages[sheet - 1];
+            EXPECT_NE(
+                FindText(page, "Sheet " + std::to_string(sheet) + " of " + std::to_string(sheets)),
+                nullptr);
+            for (const TextRun& run : page.texts) {
+                EXPECT_GE(run.height_mm, kSevenPoints_mm) << run.text;
+                EXPECT_GE(run.at.x, 0) << run.text;
+                EXPECT_LT(run.at.y, page.height_mm) << run.text;
+            }
+        }
+    }
+}
+
+// Nothing of the sections runs into the sign-off boxes, which hold four lines each.
+void ExpectSignOffClear(const Page& page) {
+    const TextRun* prepared = FindText(page, "Prepared");
+    ASSERT_NE(prepared, nullptr);
+    const double boxTop = prepared->at.y - kSevenPoints_mm * 2;
+    const auto inBoxes = std::count_if(page.texts.begin(), page.texts.end(),
+                                       [&](const TextRun& run) { return run.at.y > boxTop; });
+    EXPECT_EQ(inBoxes, 12);
+}
+
+TEST(CalculationSheet, PaperSizes) {
+    const struct {
+        ui::Paper paper;
+        double width, height;
+    } cases[] = {{ui::Paper::A4, 210, 297}, {ui::Paper::Letter, 215.9, 279.4}};
+    for (const auto& test : cases) {
+        ui::SheetInput input = SheetOf(kFiveDies);
+        input.paper = test.paper;
+        const Drawing drawing = ui::LayOutCalculationSheet(input);
+        for (const Page& page : drawing.pages) {
+            EXPECT_EQ(page.width_mm, test.width);
+            EXPECT_EQ(page.height_mm, test.height);
+            for (const TextRun& run : page.texts) {
+                EXPECT_LT(run.at.y, test.height - 10) << run.text;
+            }
+        }
+        ExpectSignOffClear(drawing.pages.front());
+        // Five dies keep their drawings on the first page.
+        EXPECT_EQ(PageOf(drawing, "Die 5"), 1);
+    }
+}
+
+TEST(CalculationSheet, ALongDescriptionMovesTheDrawingsLastOfAll) {
+    ui::SheetInput input = SheetOf(kFiveDies);
+    input.paper = ui::Paper::Letter;
+    for (int line = 0; line < 14; ++line) {
+        input.checks.settings.description += "a note on the conductor that goes on ";
+    }
+    input.checks.settings.description += "and on";
+    const Drawing drawing = ui::LayOutCalculationSheet(input);
+    ExpectSignOffClear(drawing.pages.front());
+    EXPECT_EQ(PageOf(drawing, "Warnings"), 2);
+    EXPECT_EQ(PageOf(drawing, "Equations"), 2);
+    EXPECT_EQ(PageOf(drawing, "References"), 2);
+}
+
+TEST(CalculationSheet, SectionsComeInTheirOrderWithTheSummaryFirst) {
+    const Drawing drawing = ui::LayOutCalculationSheet(SheetOf(kTwoDies));
+    const std::vector<std::string> headings = {
+        "Summary of the checks",
+        "Inputs and the calculation window's results",
+        "Conductor settings",
+        "Per die: strand and bore",
+        "Per die: areas and elongation",
+        "Per layer, after the last die",
+        "Finished conductor",
+        "Cross-section of the entry strand and the bore, per die",
+        "Traceability",
+        "Prepared"};
+    double previous = 0;
+    for (const std::string& heading : headings) {
+        const TextRun* run = FindText(drawing.pages.front(), heading);
+        ASSERT_NE(run, nullptr) << heading;
+        EXPECT_GT(run->at.y, previous) << heading;
+        previous = run->at.y;
+    }
+    // The verdict is the first row of the summary.
+    const TextRun* verdict = FindText(drawing.pages.front(), "Verdict");
+    ASSERT_NE(verdict, nullptr);
+    EXPECT_LT(verdict->at.y, FindText(drawing.pages.front(), "resistance")->at.y);
+}
+
+TEST(CalculationSheet, ShowsTheWindowsTextsAndTheChecksNumbers) {
+    ui::SheetInput input = SheetOf(kTwoDies);
+    input.title =
+        "\xD8"
+        "95\xB2";  // Ø95² in Windows-1252
+    input.details = {"C-17", "B", "A. Maker", "J. Smith"};
+    const Drawing drawing = ui::LayOutCalculationSheet(input);
+    // The checks' numbers of the worked 95 mm² example.
+    const std::vector<std::string> texts = {
+        "Title: Ø95²",    "C-17",           "B",
+        "Name: A. Maker", "Name: J. Smith", "Date: 2026-12-24",
+        "96.070",         "0.18305",        "0.193",
+        "91.118",         "4.952",          "5.15",
+        "1+6+12",         "PASS",           "Compacting Ratio 2.0.0"};
+    for (const std::string& text : texts) {
+        EXPECT_TRUE(HasText(drawing, text)) << text;
+    }
+}
+
+TEST(CalculationSheet, ShowsTheWindowsResultTextsAsTheWindowHoldsThem) {
+    const ui::SheetInput input = SheetOf(kTwoDies);
+    const Drawing drawing = ui::LayOutCalculationSheet(input);
+    const struct {
+        core::CalculationField field;
+        const char* shown;
+    } cases[] = {{core::wa1, "37.165"},  {core::ba1, "41.282"},  {core::cr1, "0.900"},
+                 {core::wa2, "96.070"},  {core::ba2, "104.411"}, {core::cr2, "0.920"},
+                 {core::DCR1_2, "0.933"}};
+    for (const auto& test : cases) {
+        const std::string& text = input.fields[test.field];
+        EXPECT_NE(text.find(test.shown), std::string::npos) << text;
+        EXPECT_TRUE(HasText(drawing, text)) << text;
+    }
+}
+
+// The text in the same row as the label, to its right.
+std::string CellRightOf(const Page& page, const std::string& label) {
+    const TextRun* run = FindText(page, label);
+    if (run == nullptr) {
+        return "(no " + label + ")";
+    }
+    for (const TextRun& other : page.texts) {
+        if (other.at.y == run->at.y && other.at.x > run->at.x) {
+            return other.text;
+        }
+    }
+    return "";
+}
+
+TEST(CalculationSheet, MarksAnUnsavedCalculationAndNamesTheSettingsFile) {
+    ui::SheetInput input = SheetOf(kTwoDies);
+    input.calculationSaved = false;
+    input.settingsHash = std::string(64, 'b');
+    const Drawing drawing = ui::LayOutCalculationSheet(input);
+    const Page& page = drawing.pages.front();
+    EXPECT_EQ(CellRightOf(page, "Calculation SHA-256"), std::string(64, 'a') + " (not saved)");
+    EXPECT_EQ(CellRightOf(page, "Settings file SHA-256"), std::string(64, 'b'));
+
+    const Drawing saved = ui::LayOutCalculationSheet(SheetOf(kTwoDies));
+    EXPECT_EQ(CellRightOf(saved.pages.front(), "Calculation SHA-256"), std::string(64, 'a'));
+    EXPECT_EQ(CellRightOf(saved.pages.front(), "Settings file SHA-256"), "none");
+}
+
+TEST(CalculationSheet, AFailingDesignSaysFailInTheVerdict) {
+    // Seven wires of 2.60 mm are 37 mm², far from the 50 mm² asked for.
+    core::conductor::Settings settings;
+    settings.nominal = "50";
+    const Drawing drawing = ui::LayOutCalculationSheet(SheetOf({kTwoDies.front()}, settings));
+    const Page& page = drawing.pages.front();
+    const TextRun* verdict = FindText(page, "Verdict");
+    ASSERT_NE(verdict, nullptr);
+    const auto fail = std::find_if(page.texts.begin(), page.texts.end(), [&](const TextRun& run) {
+        return run.at.y == verdict->at.y && run.text == "FAIL";
+    });
+    EXPECT_NE(fail, page.texts.end());
+}
+
+TEST(CalculationSheet, DrawsOneLabelledCrossSectionPerDie) {
+    const Drawing drawing = ui::LayOutCalculationSheet(SheetOf(kFiveDies));
+    const Page& page = drawing.pages.front();
+    std::size_t wires = 0;
+    for (std::size_t die = 1; die <= kFiveDies.size(); ++die) {
+        EXPECT_NE(FindText(page, "Die " + std::to_string(die)), nullptr);
+        EXPECT_NE(FindText(page, "bore " + kFiveDies[die - 1].bore + " mm"), nullptr);
+        wires += std::stoul(kFiveDies[die - 1].count);
+    }
+    // Every wire, a bore per die and the core of each die after the first.
+    EXPECT_EQ(page.circles.size(), wires + kFiveDies.size() + kFiveDies.size() - 1);
+}
+
+TEST(CalculationSheet, WarningsLeaveTheFirstPageFirstAndFlowOntoMorePages) {
+    ui::SheetInput input = SheetOf(kFiveDies);
+    for (int warning = 1; warning <= 120; ++warning) {
+        input.checks.warnings.push_back("warning number " + std::to_string(warning));
+    }
+    const Drawing drawing = ui::LayOutCalculationSheet(input);
+    ASSERT_EQ(drawing.pages.size(), 3u);
+    EXPECT_EQ(PageOf(drawing, "Warnings"), 2);
+    EXPECT_EQ(PageOf(drawing, "Warnings (continued)"), 3);
+    EXPECT_EQ(PageOf(drawing, "• warning number 1"), 2);
+    EXPECT_EQ(PageOf(drawing, "• warning number 120"), 3);
+    EXPECT_EQ(PageOf(drawing, "Sheet 3 of 3"), 3);
+    // The sign-off boxes stay on the first page.
+    EXPECT_EQ(PageOf(drawing, "Prepared"), 1);
+}
+
+TEST(CalculationSheet, ALongWarningIsWrappedAtBlanks) {
+    ui::SheetInput input = SheetOf(kTwoDies);
+    std::string warning;
+    for (int word = 0; word < 40; ++word) {
+        warning += "word" + std::to_string(word) + " ";
+    }
+    input.checks.warnings = {warning + "end"};
+    const Drawing drawing = ui::LayOutCalculationSheet(input);
+    std::string joined;
+    for (const Page& page : drawing.pages) {
+        for (const TextRun& run : page.texts) {
+            if (run.text.find("word") != std::string::npos) {
+                EXPECT_LE(run.text.size(), 125u);
+                joined += run.text + " ";
+            }
+        }
+    }
+    EXPECT_NE(joined.find("word0"), std::string::npos);
+    EXPECT_NE(joined.find("end"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The clause beside an equation that begins with the text given; "(no equation)" without one.
+std::string ClauseOf(const Drawing& drawing, const std::string& start) {
+    for (const Page& page : drawing.pages) {
+        for (const TextRun& run : page.texts) {
+            if (run.text.rfind(start, 0) == 0) {
+                for (const TextRun& other : page.texts) {
+                    if (other.at.y == run.at.y && other.at.x > run.at.x) {
+                        return other.text;
+                    }
+                }
+                return "";
+            }
+        }
+    }
+    return "(no equation)";
+}
+
+TEST(CalculationSheet, EquationsCarryTheirValuesAndClauses) {
+    core::conductor::Settings copper;
+    copper.measured = core::conductor::MeasuredResistance{0.19, 30};
+    core::conductor::Settings aluminium = copper;
+    aluminium.material = core::conductor::Material::Aluminium;
+    const struct {
+        core::conductor::Settings settings;
+        const char* resistance;
+        const char* resistivityClause;
+        const char* correction;
+    } cases[] = {
+        {copper, "R20 = ρ20 · k / A = 17.241 Ω·mm²/km × 1.02 / 96.070 mm² = 0.18305 Ω/km",
+         "ρ20 IEC 60028", "R20 = R_t · 254.5 / (234.5 + t) = 0.19 × 0.96219 = 0.18282 Ω/km"},
+        {aluminium, "R20 = ρ20 · k / A = 28.264 Ω·mm²/km × 1.02 / 96.070 mm² = 0.30009 Ω/km", "",
+         "R20 = R_t · 248 / (228 + t) = 0.19 × 0.96124 = 0.18264 Ω/km"},
+    };
+    for (const auto& test : cases) {
+        const Drawing drawing = ui::LayOutCalculationSheet(SheetOf(kTwoDies, test.settings));
+        EXPECT_EQ(ClauseOf(drawing, test.resistance), test.resistivityClause);
+        EXPECT_EQ(ClauseOf(drawing, test.correction), "IEC 60228 Annex B");
+        EXPECT_EQ(ClauseOf(drawing, "Margin = (R20,max − R20) / R20,max × 100"),
+                  "IEC 60228 Table 2");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+// compacting-ratio --sheet: its command line, and the sheet it writes from a calculation file,
+// with the desktop's hash and PDF writer stood in for.
+
+#include "app/sheet_command.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/start_arguments.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using testing_support::FileBytes;
+using testing_support::TemporaryFolder;
+using testing_support::WriteFileBytes;
+
+TEST(SheetArguments, ReadEveryOption) {
+    const app::StartAction action = app::ChooseStartAction(
+        {"--sheet", "a.CRC", "-o", "a.pdf", "--date", "2024-02-29", "--paper", "letter",
+         "--calc-no", "C-17", "--revision", "B", "--prepared", "A. Maker", "--checked", "J. Smith"},
+        "/home/u", "1.2.3");
+    const auto* sheet = std::get_if<app::WriteSheet>(&action);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->options.file, "a.CRC");
+    EXPECT_EQ(sheet->options.output, "a.pdf");
+    EXPECT_EQ(sheet->options.date, "2024-02-29");
+    EXPECT_EQ(sheet->options.paper, ui::Paper::Letter);
+    EXPECT_EQ(sheet->options.calcNo, "C-17");
+    EXPECT_EQ(sheet->options.revision, "B");
+    EXPECT_EQ(sheet->options.prepared, "A. Maker");
+    EXPECT_EQ(sheet->options.checked, "J. Smith");
+
+    const app::StartAction plain =
+        app::ChooseStartAction({"-o", "b.pdf", "--sheet", "b.CRC"}, "/", "1.2.3");
+    ASSERT_TRUE(std::holds_alternative<app::WriteSheet>(plain));
+    const app::SheetOptions& options = std::get<app::WriteSheet>(plain).options;
+    EXPECT_EQ(options.file, "b.CRC");
+    EXPECT_FALSE(options.date);
+    EXPECT_FALSE(options.paper);
+    EXPECT_FALSE(options.prepared);
+
+    // After --, "--sheet" is the name of a calculation file.
+    EXPECT_TRUE(std::holds_alternative<app::RunCalculator>(
+        app::ChooseStartAction({"--", "--sheet"}, "/", "1.2.3")));
+}
+
+TEST(SheetArguments, AWrongCommandLineEndsWithStatusTwoAndTheReason) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* reason;
+    } cases[] = {
+        {{"--sheet", "a.CRC"}, "--sheet needs -o OUT.pdf"},
+        {{"--sheet", "a.CRC", "-o"}, "-o needs a value"},
+        {{"--sheet", "", "-o", "a.pdf"}, "--sheet needs a calculation file"},
+        {{"--sheet", "a.CRC", "-o", "a.pdf", "--paper", "A5"},
+         "--paper takes a4 or letter, not A5"},
+        {{"--sheet", "a.CRC", "-o", "a.pdf", "--date", "2023-02-29"},
+         "--date takes a date YYYY-MM-DD, not 2023-02-29"},
+        {{"--sheet", "a.CRC", "-o", "a.pdf", "--date", "24-12-2026"},
+         "--date takes a date YYYY-MM-DD, not 24-12-2026"},
+        {{"--sheet", "a.CRC", "-o", "a.pdf", "--date", "2026-1-245"},
+         "--date takes a date YYYY-MM-DD, not 2026-1-245"},
+        {{"--sheet", "a.CRC", "-o", "a.pdf", "--colour", "red"}, "unknown option --colour"},
+        {{"--sheet", "a.CRC", "-o", "a.pdf", "b.CRC"}, "unknown option b.CRC"},
+        {{"--sheet", "a.CRC", "-o", "a.pdf", "-o", "b.pdf"}, "-o is given twice"},
+    };
+    for (const auto& test : cases) {
+        const app::StartAction action = app::ChooseStartAction(test.arguments, "/", "1.2.3");
+        const auto* end = std::get_if<app::EndAtOnce>(&action);
+        ASSERT_NE(end, nullptr) << test.reason;
+        EXPECT_EQ(end->status, 2);
+        EXPECT_EQ(end->output, "");
+        EXPECT_EQ(end->errors.substr(0, end->errors.find('\n')),
+                  std::string("compacting-ratio: ") + test.reason);
+        EXPECT_NE(end->errors.find("--sheet FILE -o OUT.pdf"), std::string::npos);
+    }
+}
+
+TEST(SheetDate, TheEpochGivesItsUtcDay) {
+    EXPECT_EQ(app::DateOfEpoch("0"), "1970-01-01");
+    EXPECT_EQ(app::DateOfEpoch("1798156799"), "2026-12-24");
+    EXPECT_EQ(app::DateOfEpoch("1798156800"), "2026-12-25");
+    EXPECT_EQ(app::DateOfEpoch("-1"), "1969-12-31");
+    EXPECT_FALSE(app::DateOfEpoch(""));
+    EXPECT_FALSE(app::DateOfEpoch("12x"));
+    EXPECT_FALSE(app::DateOfEpoch("1e9"));
+}
+
+// The sheet's texts, one a line, as the stand-in PDF writer hands them on as the file.
+std::string TextsOf(const core::drawing::Drawing& drawing) {
+    std::string texts;
+    for (const core::drawing::Page& page : drawing.pages) {
+        for (const core::drawing::TextRun& run : page.texts) {
+            texts += run.text + "\n";
+        }
+    }
+    return texts;
+}
+
+class SheetCommand : public testing::Test {
+  protected:
+    SheetCommand() {
+        tools_.hash = [](std::string_view bytes) {
+            return "hash of " + std::to_string(bytes.size()) + " bytes";
+        };
+        tools_.pdf = [](const core::drawing::Drawing& drawing, const std::string& title,
+                        const std::string& date) {
+            return "title " + title + " date " + date + "\n" + TextsOf(drawing);
+        };
+        tools_.today = "2026-12-25";
+        tools_.version = "1.2.3";
+        options_.file = folder_.Path() + "Ø95².CRC";
+        options_.output = folder_.Path() + "sheet.pdf";
+    }
+
+    // The 95 mm² copper conductor of two dies, its result fields empty as crcalc tests make it.
+    void WriteCalculation() {
+        testing_support::FieldTexts fields{};
+        fields[core::bd1] = "7.25";
+        fields[core::wd1] = "2.60";
+        fields[core::n1] = "7";
+        fields[core::bd2] = "11.53";
+        fields[core::wd2] = "2.50";
+        fields[core::n2] = "12";
+        WriteFileBytes(options_.file, testing_support::CalculationFile(2, fields));
+    }
+
+    app::SheetOutcome Write() { return app::WriteSheetFile(options_, tools_); }
+    std::string Output() const { return FileBytes(options_.output); }
+
+    TemporaryFolder folder_;
+    app::SheetTools tools_;
+    app::SheetOptions options_;
+};
+
+TEST_F(SheetCommand, WritesTheSheetWithTheWindowsResultsAndTheHashes) {
+    WriteCalculation();
+    const app::SheetOutcome outcome = Write();
+    EXPECT_EQ(outcome.status, 0) << outcome.reason;
+    const std::string sheet = Output();
+    EXPECT_EQ(sheet.substr(0, sheet.find('\n')), "title Ø95² date 2026-12-25");
+    for (const char* text : {"Title: Ø95²", "Sheet 1 of 1", " 37.165", " 104.411", " 0.933",
+                             "0.18305", "none", "Compacting Ratio 1.2.3"}) {
+        EXPECT_NE(sheet.find(std::string("\n") + text + "\n"), std::string::npos) << text;
+    }
+    EXPECT_NE(
+        sheet.find("\nhash of " + std::to_string(FileBytes(options_.file).size()) + " bytes\n"),
+        std::string::npos);
+}
+
+TEST_F(SheetCommand, TheDateComesFromTheOptionThenTheEpochThenToday) {
+    WriteCalculation();
+    const struct {
+        std::optional<std::string> option, epoch;
+        const char* date;
+    } cases[] = {
+        {std::nullopt, std::nullopt, "2026-12-25"},
+        {std::nullopt, "1798156799", "2026-12-24"},
+        {"2020-01-31", "1798156799", "2020-01-31"},
+    };
+    for (const auto& test : cases) {
+        options_.date = test.option;
+        tools_.sourceDateEpoch = test.epoch;
+        ASSERT_EQ(Write().status, 0);
+        EXPECT_NE(Output().find(std::string("date ") + test.date + "\n"), std::string::npos)
+            << test.date;
+    }
+    options_.date.reset();
+    tools_.sourceDateEpoch = "yesterday";
+    EXPECT_EQ(Write().reason, "SOURCE_DATE_EPOCH is not a number of seconds: yesterday");
+}
+
+TEST_F(SheetCommand, OptionsWinOverTheDetailsOfTheSettingsFile) {
+    WriteCalculation();
+    WriteFileBytes(options_.file + ".conductor",
+                   R"({"format": 1, "sheet": {"calc_no": "C-1", "revision": "A",
+                       "prepared": "From File", "checked": "Also From File"}})");
+    options_.revision = "B";
+    options_.checked = "J. Smith";
+    options_.paper = ui::Paper::Letter;
+    ASSERT_EQ(Write().status, 0);
+    const std::string sheet = Output();
+    for (const char* text : {"\nC-1\n", "\nB\n", "\nName: From File\n", "\nName: J. Smith\n"}) {
+        EXPECT_NE(sheet.find(text), std::string::npos) << text;
+    }
+    EXPECT_EQ(sheet.find("Also From File"), std::string::npos);
+    EXPECT_EQ(sheet.find("\nA\n"), std::string::npos);
+    // The settings file is named by its hash.
+    const std::string settingsHash =
+        "hash of " + std::to_string(FileBytes(options_.file + ".conductor").size()) + " bytes";
+    EXPECT_NE(sheet.find("\nSettings file SHA-256\n" + settingsHash + "\n"), std::string::npos);
+}
+
+TEST_F(SheetCommand, RefusesWithOneLineAndLeavesNoOutput) {
+    const std::string file = options_.file;
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        std::string reason;
+    } cases[] = {
+        {"missing", [] {}, file + ": no such calculation file"},
+        {"not a calculation", [&] { WriteFileBytes(file, "hello\r\n"); },
+         file + ": not a calculation file"},
+        {"no valid die", [&] { WriteFileBytes(file, testing_support::CalculationFile(1, {})); },
+         file + ": no valid die"},
+        {"damaged settings",
+         [&] {
+             WriteCalculation();
+             WriteFileBytes(file + ".conductor", "{");
+         },
+         ""},
+    };
+    for (const auto& test : cases) {
+        std::filesystem::remove(file);
+        std::filesystem::remove(file + ".conductor");
+        test.arrange();
+        const app::SheetOutcome outcome = Write();
+        EXPECT_EQ(outcome.status, 1) << test.name;
+        if (!test.reason.empty()) {
+            EXPECT_EQ(outcome.reason, test.reason) << test.name;
+        }
+        EXPECT_EQ(outcome.reason.find('\n'), std::string::npos) << test.name;
+        EXPECT_FALSE(outcome.reason.empty()) << test.name;
+        EXPECT_FALSE(std::filesystem::exists(options_.output)) << test.name;
+    }
+}
+
+TEST_F(SheetCommand, AnOutputThatCannotBeWrittenLeavesNothingBehind) {
+    WriteCalculation();
+    options_.output = folder_.Path() + "missing folder/sheet.pdf";
+    const app::SheetOutcome outcome = Write();
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.reason,
+              "Cannot create file " + options_.output + ": the output is not writable");
+
+    // A folder in the output's place is kept as it was.
+    options_.output = folder_.Path() + "a folder";
+    std::filesystem::create_directory(options_.output);
+    EXPECT_EQ(Write().status, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(options_.output));
+    const auto entries = std::distance(std::filesystem::directory_iterator(folder_.Path()),
+                                       std::filesystem::directory_iterator());
+    EXPECT_EQ(entries, 2);  // the calculation and the folder
+}
+
+}  // namespace
