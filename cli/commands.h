@@ -10,6 +10,7 @@
 #include "cli/chain_source.h"
 #include "cli/conductor_options.h"
 #include "cli/result_table.h"
+#include "core/conductor/planner.h"
 #include "core/die_chain.h"
 
 namespace cli {
@@ -68,5 +69,16 @@ struct ConductorRequest {
 int RunConductor(const ConductorRequest& request,
                  const std::function<int(const std::string&)>& usageError, std::ostream& out,
                  std::ostream& err);
+
+struct PlanCommand {
+    core::conductor::PlanRequest request;  // a valid one
+    bool json = false;
+    std::optional<std::string> save;  // the calculation file to write the best plan to
+    char decimalSeparator = '.';      // of the results in that file
+};
+// The plans of the request, best first, as text or JSON, and the best one saved when asked.
+// Answers kExitOk with a plan, kExitFailed with the reason on err when none meets the request
+// or the file cannot be written.
+int RunPlan(const PlanCommand& command, std::ostream& out, std::ostream& err);
 
 }  // namespace cli
