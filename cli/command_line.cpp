@@ -216,8 +216,8 @@ int RunCrcalc(int argc, const char* const argv[], const Surroundings& surroundin
 
     CLI::App* design = program.add_subcommand(
         "design",
-        "the bore diameter (to 0.001) of each die given as ?/WIRE/COUNT that gives "
-        "its wanted compacting ratio");
+        "the bore diameter (to 0.001) of each die given as ?/WIRE/COUNT, or the wire diameter "
+        "of each given as BORE/?/COUNT, that gives its wanted compacting ratio");
     design
         ->add_option("--cr", choices.wantedRatios,
                      "the wanted compacting ratio, one per asked-for die in order (R,R,...) or "
@@ -226,7 +226,9 @@ int RunCrcalc(int argc, const char* const argv[], const Surroundings& surroundin
         ->allow_extra_args(false)
         ->delimiter(',');
     AddDiesOption(*design, choices);
-    design->footer("Example:\n  crcalc design --cr 0.92 10/2.5/12 ?/2.5/6\n");
+    design->footer(
+        "Examples:\n  crcalc design --cr 0.92 10/2.5/12 ?/2.5/6\n"
+        "  crcalc design --cr 0.92 7.25/2.6/7 11.53/?/12\n");
 
     AddConductorCommand(program, choices.conductor);
     AddPlanCommand(program, choices.plan);
