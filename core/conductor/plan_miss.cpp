@@ -31,8 +31,9 @@ std::string ReasonText(const PlanMiss& miss, double margin_percent) {
                    " mm², is short of the " + Fixed(miss.value_b, 2) + " mm² that a margin of " +
                    Shortest(margin_percent) + " % needs";
         case PlanMiss::Kind::NoStockBore:
-            return die + "needs a bore of at least " + Fixed(miss.value_a, 3) +
-                   " mm; the largest in stock is " + Fixed(miss.value_b, 3) + " mm";
+            return "die " + std::to_string(miss.die) + " needs a bore of at least " +
+                   Fixed(miss.value_a, 3) + " mm; the largest in stock is " +
+                   Fixed(miss.value_b, 3) + " mm";
         case PlanMiss::Kind::LowFill:
             return die + "the bore of " + Fixed(miss.value_a, 3) + " mm gives a fill of " +
                    Fixed(miss.value_b, 3) + ", below 0.80";

@@ -64,8 +64,9 @@ std::optional<std::string> WiresProblem(const PlanRequest& request, std::size_t 
             return ListProblem("the wire list", request.wire_list_mm);
         case WireChoice::PerDie:
             if (request.wire_list_mm.size() != dies) {
-                return std::to_string(request.wire_list_mm.size()) + " wire diameters for " +
-                       std::to_string(dies) + " dies";
+                const std::size_t given = request.wire_list_mm.size();
+                return std::to_string(given) + " wire diameter" + (given == 1 ? "" : "s") +
+                       " for " + std::to_string(dies) + " dies";
             }
             return ListProblem("the wire list", request.wire_list_mm);
     }

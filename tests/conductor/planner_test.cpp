@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {2.6, 2.5},
                    "1+6+12",
                    {5, 6, 7},
-                   "die 1: needs a bore of at least 7.251 mm; the largest in stock is 7.000 mm"},
+                   "die 1 needs a bore of at least 7.251 mm; the largest in stock is 7.000 mm"},
         NoPlanCase{"low_fill",
                    {2.6, 2.5},
                    "1+6+12",
@@ -263,7 +263,7 @@ TEST(Planner, RefusesRequestsOutOfRange) {
              r.wires = WireChoice::PerDie;
              r.wire_list_mm = {2.6};
          },
-         "1 wire diameters for 2 dies"},
+         "1 wire diameter for 2 dies"},
         {"decimals", [](PlanRequest& r) { r.wire_step_mm = 0.0005; },
          "a wire diameter or its step must be from 0.001 mm to 1000 mm with at most three "
          "decimals, not 0.0005"},
