@@ -29,6 +29,12 @@ std::string Optional(const std::optional<double>& value, int decimals) {
     return value ? FixedText(*value, decimals) : std::string(kNoValue);
 }
 
+// The margin a plan had to meet: of the resistance, or under ASTM B496 of the area.
+std::optional<double> MarginOf(const conductor::ChecksResult& checks) {
+    const conductor::Check* check = conductor::MarginCheck(checks);
+    return check ? check->margin_percent : std::nullopt;
+}
+
 // One row per plan, best first: what sets the plans apart.
 ReportTable RankingTable(const std::vector<conductor::Plan>& plans) {
     ReportTable table{"plans",
@@ -39,11 +45,11 @@ ReportTable RankingTable(const std::vector<conductor::Plan>& plans) {
     for (std::size_t index = 0; index < plans.size(); ++index) {
         const conductor::ChecksResult& checks = plans[index].checks;
         const conductor::ConductorResult& made = *checks.conductor;
-        table.rows.push_back(
-            {std::to_string(index + 1), ChainText(plans[index]), FixedText(made.mass_kg_per_km, 1),
-             FixedText(made.area_mm2, 3), Optional(made.r20_ohm_per_km, 5),
-             Optional(made.resistance_margin_percent, 2), Optional(made.diameter_mm, 3),
-             std::to_string(checks.warnings.size())});
+        table.rows.push_back({std::to_string(index + 1), ChainText(plans[index]),
+                              FixedText(made.mass_kg_per_km, 1), FixedText(made.area_mm2, 3),
+                              Optional(made.r20_ohm_per_km, 5), Optional(MarginOf(checks), 2),
+                              Optional(made.diameter_mm, 3),
+                              std::to_string(checks.warnings.size())});
     }
     return table;
 }

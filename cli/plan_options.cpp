@@ -10,7 +10,7 @@ namespace conductor = core::conductor;
 constexpr const char* kPlanFooter = R"(Examples:
   crcalc plan --material cu --nominal 95
   crcalc plan --material al --nominal 240 --layers 1+6+12+18+24 --wires 2.40,2.45,2.52,2.60
-  crcalc plan --nominal 95 --layer-wires 2.60,2.50 --bores 7.25,11.53 --save Plan.CRC
+  crcalc plan --nominal 95 --layer-wires 2.60,2.50 --bores 7.30,7.50,11.60,11.80 --save Plan.CRC
 Each plan offered passes the conductor checks with the margin asked, every layer fitting
 around its core and covering at least 90 % of it, every die touching the strand. Exit status:
 0 when a plan was found, 1 when none meets the request (the reason on one line), 2 for a

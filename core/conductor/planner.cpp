@@ -34,23 +34,12 @@ double BoreOfFill(double area, double fill) {
     return std::sqrt(area / fill * 4 / kPi);
 }
 
-// The check that the margin is asked of: the resistance, or under ASTM B496 the area.
-const Check* MetalCheck(const ChecksResult& result) {
-    for (const Check& check : result.checks) {
-        if ((check.name == kResistanceCheck || check.name == kAstmAreaCheck) &&
-            check.result != CheckResult::NotHeld) {
-            return &check;
-        }
-    }
-    return nullptr;
-}
-
 // The least metal that meets the margin, from the checks of a probe chain: a resistance falls
 // as 1/area, an area limit is an area.
 std::optional<double> AreaNeeded(const Settings& settings, double margin_percent) {
     const std::vector<Die> probe = {{10, 2.5, 19}};
     const ChecksResult result = CheckConductor(probe, settings);
-    const Check* check = MetalCheck(result);
+    const Check* check = MarginCheck(result);
     if (check == nullptr || !result.conductor || !result.conductor->area_min_mm2) {
         return std::nullopt;
     }
@@ -328,7 +317,7 @@ class Search {
             }
             return "the checks decide nothing";
         }
-        const Check* metal = MetalCheck(result);
+        const Check* metal = MarginCheck(result);
         if (metal == nullptr || !metal->margin_percent ||
             *metal->margin_percent < request_.margin_percent) {
             return "the margin of the " + (metal ? metal->name : std::string("metal")) + " is " +
@@ -399,6 +388,16 @@ PlanResult PlanChain(const PlanRequest& request) {
                     std::string(TitleOf(settings.material))};
     }
     return Search(request, SpaceOf(request), *areaNeeded).Run();
+}
+
+const Check* MarginCheck(const ChecksResult& result) {
+    for (const Check& check : result.checks) {
+        if ((check.name == kResistanceCheck || check.name == kAstmAreaCheck) &&
+            check.result != CheckResult::NotHeld) {
+            return &check;
+        }
+    }
+    return nullptr;
 }
 
 ChainInputs InputsOf(const Plan& plan) {

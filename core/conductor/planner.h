@@ -68,6 +68,10 @@ std::optional<std::string> PlanRequestError(const PlanRequest& request);
 // Throws std::invalid_argument with PlanRequestError's message for a request that is not valid.
 PlanResult PlanChain(const PlanRequest& request);
 
+// The check whose margin a plan must meet: the resistance, or under ASTM B496 the area;
+// nullptr when neither decides.
+const Check* MarginCheck(const ChecksResult& result);
+
 // The plan's dies as the fifteen input texts, the dies after it empty.
 ChainInputs InputsOf(const Plan& plan);
 

@@ -42,7 +42,9 @@ void ExpectPlanPasses(const Plan& plan, const PlanRequest& request) {
     ASSERT_EQ(dies.size(), plan.dies.size());
     const ChecksResult result = CheckConductor(dies, request.settings);
     EXPECT_EQ(result.verdict, CheckResult::Pass);
-    EXPECT_GE(*FindCheck(result, kResistanceCheck).margin_percent, request.margin_percent);
+    const std::string_view marginCheck =
+        request.settings.standard == Standard::AstmB496 ? kAstmAreaCheck : kResistanceCheck;
+    EXPECT_GE(*FindCheck(result, marginCheck).margin_percent, request.margin_percent);
     EXPECT_EQ(result.conductor->area_mm2, plan.checks.conductor->area_mm2);
     for (std::size_t die = 0; die < dies.size(); ++die) {
         SCOPED_TRACE("die " + std::to_string(die + 1));
@@ -73,6 +75,7 @@ struct PlanCase {
     const char* layers;         // "" for Auto
     std::vector<double> wires;  // a stock list; empty for the default range
     const char* construction;
+    Standard standard = Standard::Iec60228;
 };
 
 class PlansOfRequests : public ::testing::TestWithParam<PlanCase> {};
@@ -80,6 +83,7 @@ class PlansOfRequests : public ::testing::TestWithParam<PlanCase> {};
 TEST_P(PlansOfRequests, PassTheChecksAndRankByMetal) {
     const PlanCase& c = GetParam();
     PlanRequest request = Request(c.material, c.nominal);
+    request.settings.standard = c.standard;
     if (*c.layers != '\0') {
         request.layers = *ParseLayers(c.layers);
     }
@@ -109,19 +113,21 @@ const std::vector<double> kTwentyWires = Stock(2.0, 0.05, 20);
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, PlansOfRequests,
-    ::testing::Values(PlanCase{"copper_35_auto", Material::Copper, "35", "", {}, "1+6"},
-                      PlanCase{"copper_95_auto", Material::Copper, "95", "", {}, "1+6+12"},
-                      PlanCase{"aluminium_95_auto", Material::Aluminium, "95", "", {}, "1+6+12"},
-                      PlanCase{
-                          "copper_95_typed", Material::Copper, "95", "1+6+12+18", {}, "1+6+12+18"},
-                      PlanCase{"copper_240_list", Material::Copper, "240", "1+6+12+18+24",
-                               kTwentyWires, "1+6+12+18+24"},
-                      PlanCase{"aluminium_400_auto_list", Material::Aluminium, "400", "",
-                               Stock(2.5, 0.05, 20), "1+6+12+18+24"},
-                      PlanCase{"copper_630_auto_list", Material::Copper, "630", "",
-                               Stock(2.6, 0.05, 20), "1+6+12+18+24+30"},
-                      PlanCase{"aluminium_630_auto_list", Material::Aluminium, "630", "",
-                               Stock(2.6, 0.05, 20), "1+6+12+18+24+30"}),
+    ::testing::Values(
+        PlanCase{"copper_35_auto", Material::Copper, "35", "", {}, "1+6"},
+        PlanCase{"copper_95_auto", Material::Copper, "95", "", {}, "1+6+12"},
+        PlanCase{"aluminium_95_auto", Material::Aluminium, "95", "", {}, "1+6+12"},
+        PlanCase{"copper_95_typed", Material::Copper, "95", "1+6+12+18", {}, "1+6+12+18"},
+        PlanCase{"copper_240_list", Material::Copper, "240", "1+6+12+18+24", kTwentyWires,
+                 "1+6+12+18+24"},
+        PlanCase{"aluminium_400_auto_list", Material::Aluminium, "400", "", Stock(2.5, 0.05, 20),
+                 "1+6+12+18+24"},
+        PlanCase{"copper_630_auto_list", Material::Copper, "630", "", Stock(2.6, 0.05, 20),
+                 "1+6+12+18+24+30"},
+        PlanCase{"aluminium_630_auto_list", Material::Aluminium, "630", "", Stock(2.6, 0.05, 20),
+                 "1+6+12+18+24+30"},
+        // The ASTM table holds no wire count: Auto takes 1+6+12, the margin is the area's.
+        PlanCase{"copper_astm_4_0", Material::Copper, "4/0", "", {}, "1+6+12", Standard::AstmB496}),
     [](const ::testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.name); });
 
 // The ranking against every pair of a small stock: each pair fixed gives at most one plan, and
@@ -242,6 +248,14 @@ INSTANTIATE_TEST_SUITE_P(
         NoPlanCase{
             "wire_count", {4.2}, "1+6", {}, "the check of the wire count fails: 7 against 15"}),
     [](const ::testing::TestParamInfo<NoPlanCase>& info) { return std::string(info.param.name); });
+
+TEST(Planner, NeedsALimitOfTheMetal) {
+    PlanRequest request = Request(Material::Aluminium, "4/0");
+    request.settings.standard = Standard::AstmB496;
+    const PlanResult result = PlanChain(request);
+    EXPECT_TRUE(result.plans.empty());
+    EXPECT_EQ(result.reason, "ASTM B496 holds no limit of the metal for aluminium");
+}
 
 TEST(Planner, RefusesRequestsOutOfRange) {
     struct Case {
