@@ -19,6 +19,10 @@ constexpr int kUnheldLeastWires = 19;
 constexpr double kMarginMax = 50;
 constexpr int kPlansMax = 5;
 constexpr double kThousandthTolerance = 1e-6;
+// The most wires the calculation takes at one die.
+constexpr int kMostDieWires = 1000;
+// The most diameters a range may offer each die, which keeps a request's search bounded.
+constexpr long kMostRangeChoices = 10000;
 
 std::optional<int> Thousandths(double mm) {
     const double scaled = mm * 1000;
@@ -58,6 +62,13 @@ std::optional<std::string> WiresProblem(const PlanRequest& request, std::size_t 
             if (request.wire_min_mm > request.wire_max_mm) {
                 return "the wire range " + Shortest(request.wire_min_mm) + "-" +
                        Shortest(request.wire_max_mm) + " is empty";
+            }
+            if ((*Thousandths(request.wire_max_mm) - *Thousandths(request.wire_min_mm)) /
+                    *Thousandths(request.wire_step_mm) >=
+                kMostRangeChoices) {
+                return "the wire range " + Shortest(request.wire_min_mm) + "-" +
+                       Shortest(request.wire_max_mm) + " on a step of " +
+                       Shortest(request.wire_step_mm) + " mm offers more than 10000 diameters";
             }
             return std::nullopt;
         case WireChoice::Stock:
@@ -201,10 +212,17 @@ std::optional<std::string> PlanRequestError(const PlanRequest& request) {
     if (std::any_of(request.layers.begin(), request.layers.end(), [](int n) { return n < 1; })) {
         return "every layer needs at least one wire";
     }
-    const std::size_t dies = DieWires(LayersOf(request)).size();
+    const std::vector<int> dieWires = DieWires(LayersOf(request));
+    const std::size_t dies = dieWires.size();
     if (dies > static_cast<std::size_t>(kDieCount)) {
         return "the layers need " + std::to_string(dies) + " dies; the calculation holds " +
                std::to_string(kDieCount);
+    }
+    for (std::size_t die = 0; die < dies; ++die) {
+        if (dieWires[die] > kMostDieWires) {
+            return "die " + std::to_string(die + 1) + " would join " +
+                   std::to_string(dieWires[die]) + " wires; a die takes at most 1000";
+        }
     }
     if (std::optional<std::string> problem = WiresProblem(request, dies)) {
         return problem;

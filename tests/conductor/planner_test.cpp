@@ -291,6 +291,18 @@ TEST(Planner, RefusesRequestsOutOfRange) {
          "the bore list must be from 0.001 mm to 1000 mm with at most three decimals, not "
          "7.2501"},
         {"count", [](PlanRequest& r) { r.count = 6; }, "from 1 to 5 plans, not 6"},
+        {"die wires",
+         [](PlanRequest& r) {
+             r.layers = {1, 6, 1200};
+         },
+         "die 2 would join 1200 wires; a die takes at most 1000"},
+        {"wide range",
+         [](PlanRequest& r) {
+             r.wire_min_mm = 0.001;
+             r.wire_max_mm = 20;
+             r.wire_step_mm = 0.001;
+         },
+         "the wire range 0.001-20 on a step of 0.001 mm offers more than 10000 diameters"},
         {"k", [](PlanRequest& r) { r.settings.k = 1.2; }, "k must be from 1.00 to 1.10, not 1.2"},
     };
     for (const Case& c : cases) {
