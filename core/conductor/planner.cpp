@@ -119,11 +119,20 @@ class Search {
         return {0, space_.choices[die].size()};
     }
 
+    // The largest bore a die may take for that metal: its fill's bore rounded up by at most
+    // two steps, or with bores in stock the one a fill of 0.80 leaves.
+    double LargestBore(std::size_t die, double area) const {
+        if (!space_.stock_bores.empty()) {
+            return BoreOfFill(area, kPlanFillMin);
+        }
+        return BoreOfFill(area, FillOf(die)) + 2 * space_.bore_step / 1000.0;
+    }
+
     // The most metal the dies after this one can add, each wire the largest that fits around
-    // the largest core a fill of 0.80 leaves.
+    // the largest core the die before it leaves.
     double MostMetal(std::size_t die, double area) const {
         for (std::size_t next = die + 1; next < space_.wires.size(); ++next) {
-            const double core = BoreOfFill(area, kPlanFillMin);
+            const double core = LargestBore(next - 1, area);
             const std::vector<Diameter>& choices = space_.choices[next];
             const int wires = space_.wires[next];
             const auto fits = std::partition_point(
