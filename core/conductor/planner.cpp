@@ -139,7 +139,8 @@ class Search {
                 choices.begin(), choices.end(),
                 [&](const Diameter& d) { return FitLayer(core, d.mm, wires).max_wires >= wires; });
             if (fits == choices.begin()) {
-                return area;
+                // No layer fits at all: the layer fit, not the metal, is what stops the plan.
+                return std::numeric_limits<double>::infinity();
             }
             area += WireArea(wires, std::prev(fits)->mm);
         }
