@@ -55,13 +55,12 @@ struct Bore {
 
 class Search {
   public:
-    Search(const PlanRequest& request, PlanSpace space, double areaNeeded)
+    Search(const PlanRequest& request, PlanSpace space, Settings settings, double areaNeeded)
         : request_(request),
           space_(std::move(space)),
+          settings_(std::move(settings)),
           areaNeeded_(areaNeeded),
           chosen_(space_.wires.size()) {
-        settings_ = request.settings;
-        settings_.measured.reset();
         least_rest_.assign(space_.wires.size() + 1, 0);
         for (std::size_t die = space_.wires.size(); die-- > 0;) {
             least_rest_[die] =
@@ -222,11 +221,11 @@ class Search {
             }
         }
         if (die == Last()) {
-            const auto short_ = worth;
+            const auto shortOfMetal = worth;
             worth = std::partition_point(worth, stop, [&](const Diameter& d) {
                 return areaBefore + WireArea(wires, d.mm) < areaNeeded_;
             });
-            if (worth != short_) {
+            if (worth != shortOfMetal) {
                 PlanMiss miss;
                 miss.kind = PlanMiss::Kind::Metal;
                 miss.value_a = areaBefore + WireArea(wires, std::prev(worth)->mm);
@@ -374,8 +373,8 @@ class Search {
 
     const PlanRequest& request_;
     PlanSpace space_;
+    Settings settings_;  // the request's, without a measured resistance
     double areaNeeded_;
-    Settings settings_;
     std::vector<double> least_rest_;  // the least metal of the dies from each die on
     std::vector<std::size_t> chosen_;
     std::vector<Diameter> bores_;
@@ -397,7 +396,7 @@ PlanResult PlanChain(const PlanRequest& request) {
                 std::string(TitleOf(settings.standard)) + " holds no limit of the metal for " +
                     std::string(TitleOf(settings.material))};
     }
-    return Search(request, SpaceOf(request), *areaNeeded).Run();
+    return Search(request, SpaceOf(request), settings, *areaNeeded).Run();
 }
 
 const Check* MarginCheck(const ChecksResult& result) {
