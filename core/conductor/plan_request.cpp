@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 #include "core/conductor/material.h"
@@ -74,6 +75,11 @@ std::optional<std::string> WiresProblem(const PlanRequest& request, std::size_t 
         case WireChoice::Stock:
             return ListProblem("the wire list", request.wire_list_mm);
         case WireChoice::PerDie:
+            if (request.same_wire &&
+                std::adjacent_find(request.wire_list_mm.begin(), request.wire_list_mm.end(),
+                                   std::not_equal_to<>()) != request.wire_list_mm.end()) {
+                return "one wire diameter for every die, but the fixed ones differ";
+            }
             if (request.wire_list_mm.size() != dies) {
                 const std::size_t given = request.wire_list_mm.size();
                 return std::to_string(given) + " wire diameter" + (given == 1 ? "" : "s") +

@@ -291,6 +291,13 @@ TEST(Planner, RefusesRequestsOutOfRange) {
          "the bore list must be from 0.001 mm to 1000 mm with at most three decimals, not "
          "7.2501"},
         {"count", [](PlanRequest& r) { r.count = 6; }, "from 1 to 5 plans, not 6"},
+        {"same wire",
+         [](PlanRequest& r) {
+             r.wires = WireChoice::PerDie;
+             r.wire_list_mm = {2.6, 2.5};
+             r.same_wire = true;
+         },
+         "one wire diameter for every die, but the fixed ones differ"},
         {"die wires",
          [](PlanRequest& r) {
              r.layers = {1, 6, 1200};
