@@ -25,14 +25,34 @@ ResultText Shown(const ResultText& field) {
     return field.text.empty() ? ResultText{} : field;
 }
 
-}  // namespace
-
-ChainRows CalculateRows(const core::ChainInputs& inputs, char decimalSeparator) {
+WindowFields Calculated(const core::ChainInputs& inputs, char decimalSeparator) {
     WindowFields fields;
     for (const core::FieldOperation& operation :
          core::CalculateDieChain(inputs, core::kPiValue, decimalSeparator)) {
         Apply(operation, fields);
     }
+    return fields;
+}
+
+}  // namespace
+
+core::FieldTexts CalculationFieldTexts(const core::ChainInputs& inputs, char decimalSeparator) {
+    const WindowFields fields = Calculated(inputs, decimalSeparator);
+    core::FieldTexts texts;
+    for (int field = 0; field < core::kCalculationFieldCount; ++field) {
+        texts[field] = fields[field].text;
+    }
+    for (int die = 0; die < core::kDieCount; ++die) {
+        const core::DieFields& dieFields = core::kDieFields[die];
+        texts[dieFields.bore] = inputs[die].bore;
+        texts[dieFields.wire] = inputs[die].wire;
+        texts[dieFields.count] = inputs[die].count;
+    }
+    return texts;
+}
+
+ChainRows CalculateRows(const core::ChainInputs& inputs, char decimalSeparator) {
+    const WindowFields fields = Calculated(inputs, decimalSeparator);
     ChainRows rows;
     for (int die = 0; die < core::kDieCount; ++die) {
         const core::DieFields& dieFields = core::kDieFields[die];

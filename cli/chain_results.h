@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/calculation_file.h"
 #include "core/die_chain.h"
 
 namespace cli {
@@ -26,6 +27,9 @@ using ChainRows = std::array<DieRow, core::kDieCount>;
 // Runs core::CalculateDieChain with the decimal separator on result fields that start empty,
 // and gathers the fields of each die.
 ChainRows CalculateRows(const core::ChainInputs& inputs, char decimalSeparator = '.');
+
+// The 34 field texts the window holds after that tick: the inputs and the results.
+core::FieldTexts CalculationFieldTexts(const core::ChainInputs& inputs, char decimalSeparator);
 
 // The dies that show and csv list: those of the die count, then every later die as long as it
 // has results, since the window calculates them though it hides their columns.

@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/die_arguments.h"
 #include "cli/exit_status.h"
+#include "cli/plan_options.h"
 #include "cli/terminal.h"
 
 namespace cli {
@@ -21,10 +22,11 @@ constexpr const char* kMainFooter = R"(Examples:
   crcalc check
   crcalc design --cr 0.92 10/2.5/12 ?/2.5/6
   crcalc conductor 7.25/2.60/7 11.53/2.50/12
+  crcalc plan --material cu --nominal 95
   crcalc calc --csv --input chains.csv > results.csv
 Exit status: 0 when all went well, 1 when a file failed, no die could be computed,
 a design is impossible or the output could not be written, 2 for a wrong command line;
-conductor: 1 for FAIL, 3 when a file is missing or not a calculation or no die is valid;
+plan: 1 when no plan meets the request; conductor: 1 for FAIL, 3 when a file is missing or not a calculation or no die is valid;
 with --input: 3 when a row is bad.
 )";
 
@@ -41,6 +43,7 @@ struct Choices {
     std::vector<float> wantedRatios;
     ChainInputChoices calcChains;
     ConductorChoices conductor;
+    PlanChoices plan;
 };
 
 const CLI::Validator kDieShape(
@@ -124,6 +127,17 @@ int RunChosen(CLI::App& program, Choices& choices, const Surroundings& surroundi
             request, [&](const std::string& problem) { return UsageError(program, problem, err); },
             out, err);
     }
+    if (chosen == "plan") {
+        if (const std::optional<std::string> problem = MakePlanRequest(choices.plan)) {
+            return UsageError(program, *problem, err);
+        }
+        PlanCommand command{choices.plan.request, choices.plan.json, std::nullopt,
+                            surroundings.decimalSeparator};
+        if (!choices.plan.save.empty()) {
+            command.save = choices.plan.save;
+        }
+        return RunPlan(command, out, err);
+    }
     if (chosen == "show") {
         return RunShow(choices.files, surroundings.mark, out, err);
     }
@@ -202,8 +216,8 @@ int RunCrcalc(int argc, const char* const argv[], const Surroundings& surroundin
 
     CLI::App* design = program.add_subcommand(
         "design",
-        "the bore diameter (to 0.001) of each die given as ?/WIRE/COUNT that gives "
-        "its wanted compacting ratio");
+        "the bore diameter (to 0.001) of each die given as ?/WIRE/COUNT, or the wire diameter "
+        "of each given as BORE/?/COUNT, that gives its wanted compacting ratio");
     design
         ->add_option("--cr", choices.wantedRatios,
                      "the wanted compacting ratio, one per asked-for die in order (R,R,...) or "
@@ -212,9 +226,12 @@ int RunCrcalc(int argc, const char* const argv[], const Surroundings& surroundin
         ->allow_extra_args(false)
         ->delimiter(',');
     AddDiesOption(*design, choices);
-    design->footer("Example:\n  crcalc design --cr 0.92 10/2.5/12 ?/2.5/6\n");
+    design->footer(
+        "Examples:\n  crcalc design --cr 0.92 10/2.5/12 ?/2.5/6\n"
+        "  crcalc design --cr 0.92 7.25/2.6/7 11.53/?/12\n");
 
     AddConductorCommand(program, choices.conductor);
+    AddPlanCommand(program, choices.plan);
 
     try {
         program.parse(argc, argv);

@@ -15,6 +15,7 @@ struct Surroundings {
     RatioMark mark = RatioMark::Exclamation;
     std::function<std::string()> dataFolder;  // the default folder of check
     std::istream* standardInput = nullptr;    // what --input - reads
+    char decimalSeparator = '.';              // the user's, for the results plan --save writes
 };
 
 // Parses the arguments (argv[0] is the program) and runs the subcommand; returns the exit

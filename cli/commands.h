@@ -10,6 +10,7 @@
 #include "cli/chain_source.h"
 #include "cli/conductor_options.h"
 #include "cli/result_table.h"
+#include "core/conductor/planner.h"
 #include "core/die_chain.h"
 
 namespace cli {
@@ -37,12 +38,13 @@ int RunCsv(const std::vector<std::string>& arguments, const CsvOptions& options,
 // files of the data folder that dataFolder gives.
 int RunCheck(const std::vector<std::string>& arguments,
              const std::function<std::string()>& dataFolder, std::ostream& out, std::ostream& err);
-// What makes a design's command line wrong: no bore asked for ("?"), a number of wanted ratios
-// that is neither one nor one per asked-for bore, or a ratio outside 0.01 to 2 (or NaN).
+// What makes a design's command line wrong: no bore or wire asked for ("?"), a number of
+// wanted ratios that is neither one nor one per asked-for die, or a ratio outside 0.01 to 2 (or
+// NaN).
 std::optional<std::string> DesignCommandLineProblem(const std::vector<core::DieInputTexts>& dies,
                                                     const std::vector<float>& wantedRatios);
-// The table of the dies with every bore "?" designed for its wanted ratio; fails when a bore on
-// the 0.001 grid cannot come within 0.0005 of its wanted ratio.
+// The table of the dies with every bore or wire "?" designed for its wanted ratio; fails when a
+// diameter on the 0.001 grid cannot come within 0.0005 of its wanted ratio.
 int RunDesign(const std::vector<core::DieInputTexts>& dies, const std::vector<float>& wantedRatios,
               RatioMark mark, std::ostream& out, std::ostream& err);
 
@@ -68,5 +70,16 @@ struct ConductorRequest {
 int RunConductor(const ConductorRequest& request,
                  const std::function<int(const std::string&)>& usageError, std::ostream& out,
                  std::ostream& err);
+
+struct PlanCommand {
+    core::conductor::PlanRequest request;  // a valid one
+    bool json = false;
+    std::optional<std::string> save;  // the calculation file to write the best plan to
+    char decimalSeparator = '.';      // of the results in that file
+};
+// The plans of the request, best first, as text or JSON, and the best one saved when asked.
+// Answers kExitOk with a plan, kExitFailed with the reason on err when none meets the request
+// or the file cannot be written.
+int RunPlan(const PlanCommand& command, std::ostream& out, std::ostream& err);
 
 }  // namespace cli

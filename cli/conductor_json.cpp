@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/number_text.h"
+
 namespace cli {
 namespace {
 
@@ -94,7 +96,38 @@ Json CheckJson(const conductor::Check& check) {
     };
 }
 
+// The conductor, checks, warnings and verdict of a result, put into the object.
+void AddFindings(Json& object, const conductor::ChecksResult& result) {
+    object["conductor"] = ConductorObject(result.conductor);
+    object["checks"] = Json::array();
+    for (const conductor::Check& check : result.checks) {
+        object["checks"].push_back(CheckJson(check));
+    }
+    object["warnings"] = result.warnings;
+    object["verdict"] = Key(result.verdict);
+}
+
+std::string Dumped(const Json& object, int indent) {
+    return object.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
 }  // namespace
+
+std::string PlansJson(const std::vector<conductor::Plan>& plans) {
+    Json list = Json::array();
+    for (const conductor::Plan& plan : plans) {
+        Json object = Json::object();
+        object["dies"] = Json::array();
+        for (const conductor::PlannedDie& die : plan.dies) {
+            object["dies"].push_back({{"bore_diameter_mm", *NumberOf(die.bore)},
+                                      {"wire_diameter_mm", *NumberOf(die.wire)},
+                                      {"wires", die.wires}});
+        }
+        AddFindings(object, plan.checks);
+        list.push_back(std::move(object));
+    }
+    return Dumped(Json{{"plans", std::move(list)}}, 2);
+}
 
 std::string ConductorJson(const conductor::ChecksResult& result, std::optional<long> row) {
     Json object = Json::object();
@@ -108,15 +141,8 @@ std::string ConductorJson(const conductor::ChecksResult& result, std::optional<l
         object["dies"].push_back(DieJson(die));
     }
     object["settings"] = SettingsJson(result.settings);
-    object["conductor"] = ConductorObject(result.conductor);
-    object["checks"] = Json::array();
-    for (const conductor::Check& check : result.checks) {
-        object["checks"].push_back(CheckJson(check));
-    }
-    object["warnings"] = result.warnings;
-    object["verdict"] = Key(result.verdict);
-    const int indent = row ? -1 : 2;
-    return object.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    AddFindings(object, result);
+    return Dumped(object, row ? -1 : 2);
 }
 
 }  // namespace cli

@@ -3,8 +3,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/conductor/checks_result.h"
+#include "core/conductor/planner.h"
 
 namespace cli {
 
@@ -13,5 +15,10 @@ namespace cli {
 // otherwise it is indented by two blanks. Ends with a line end.
 std::string ConductorJson(const core::conductor::ChecksResult& result,
                           std::optional<long> row = std::nullopt);
+
+// crcalc plan's {"plans": [...]}: per plan its dies (bore and wire in mm as the texts the
+// window holds, and the wire count), then the conductor, checks, warnings and verdict under
+// the keys of ConductorJson. Indented by two blanks, ended by a line end.
+std::string PlansJson(const std::vector<core::conductor::Plan>& plans);
 
 }  // namespace cli

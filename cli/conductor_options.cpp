@@ -1,23 +1,11 @@
 #include "cli/conductor_options.h"
 
-#include <charconv>
+#include "cli/number_text.h"
 
 namespace cli {
 namespace {
 
 namespace conductor = core::conductor;
-
-// A whole text that is a decimal number; "nan" and "inf" are numbers that the range checks
-// refuse.
-std::optional<double> NumberOf(std::string_view text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const std::from_chars_result parsed = std::from_chars(text.data(), end, value);
-    if (text.empty() || parsed.ec != std::errc() || parsed.ptr != end) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 template <typename Choice>
 std::optional<std::string> ApplyChoice(const std::optional<std::string>& text,

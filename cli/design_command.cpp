@@ -27,8 +27,12 @@ std::string RatioText(float ratio) {
     return std::string(buffer.data(), result.ptr);
 }
 
+bool IsAsked(const std::string& text) {
+    return core::TrimControlAndBlank(text) == "?";
+}
+
 bool IsAskedFor(const core::DieInputTexts& die) {
-    return core::TrimControlAndBlank(die.bore) == "?";
+    return IsAsked(die.bore) || IsAsked(die.wire);
 }
 
 std::vector<std::size_t> AskedDies(const std::vector<core::DieInputTexts>& dies) {
@@ -45,7 +49,8 @@ std::string Counted(std::size_t count, const std::string& noun) {
     return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
-// The first asked-for die whose designed bore misses its wanted ratio, as the message to give.
+// The first asked-for die whose designed diameter misses its wanted ratio, as the message to
+// give.
 std::optional<std::string> MissedRatio(const std::vector<core::DieInputTexts>& dies,
                                        const std::vector<float>& wantedRatios,
                                        const core::ChainInputs& designed) {
@@ -59,9 +64,11 @@ std::optional<std::string> MissedRatio(const std::vector<core::DieInputTexts>& d
             ++asked;
             const float reached = values ? values->ratio : 0;
             if (std::fabs(static_cast<long double>(reached) - wanted) > kRatioTolerance) {
-                return "die " + std::to_string(index + 1) +
-                       ": no bore to 0.001 mm gives a ratio of " + RatioText(wanted) +
-                       " (nearest: " + designed[index].bore + " mm gives " +
+                const bool bore = IsAsked(dies[index].bore);
+                return "die " + std::to_string(index + 1) + ": no " + (bore ? "bore" : "wire") +
+                       " to 0.001 mm gives a ratio of " + RatioText(wanted) +
+                       " (nearest: " + (bore ? designed[index].bore : designed[index].wire) +
+                       " mm gives " +
                        std::string(core::TrimControlAndBlank(core::FormatResult(reached, '.'))) +
                        ")";
             }
@@ -80,7 +87,7 @@ std::optional<std::string> DesignCommandLineProblem(const std::vector<core::DieI
                                                     const std::vector<float>& wantedRatios) {
     const std::size_t asked = AskedDies(dies).size();
     if (asked == 0) {
-        return "no die asks for its bore (a bore of \"?\")";
+        return "no die asks for its bore or its wire (a \"?\")";
     }
     if (wantedRatios.size() != asked && wantedRatios.size() != 1) {
         return Counted(wantedRatios.size(), "ratio") + " for " + Counted(asked, "bore") +

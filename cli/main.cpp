@@ -8,6 +8,7 @@
 #include "cli/command_line.h"
 #include "cli/data_folder.h"
 #include "cli/terminal.h"
+#include "platform/os/system.h"
 
 int main(int argc, char* argv[]) {
     // The streams need not keep step with C's stdio, which nothing here uses: many chains are
@@ -18,5 +19,6 @@ int main(int argc, char* argv[]) {
                                              std::getenv("NO_COLOR"));
     surroundings.dataFolder = cli::DataFolder;
     surroundings.standardInput = &std::cin;
+    surroundings.decimalSeparator = os::PosixSystem().DecimalSeparator();
     return cli::RunCrcalc(argc, argv, surroundings, std::cout, std::cerr);
 }

@@ -18,4 +18,14 @@ std::string FixedText(double value, int decimals) {
     return std::string(text.data(), written.ptr);
 }
 
+std::optional<double> NumberOf(std::string_view text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const std::from_chars_result parsed = std::from_chars(text.data(), end, value);
+    if (text.empty() || parsed.ec != std::errc() || parsed.ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 }  // namespace cli

@@ -44,12 +44,29 @@ std::string DieName(std::size_t index) {
     return "die " + std::to_string(index + 1);
 }
 
-// The wire checks of ComputeDieValues, kept apart so that the error can name the reason.
-std::optional<std::string> WireProblem(const DieInputTexts& die) {
-    const RealParse wire = ParseReal(TrimControlAndBlank(die.wire));
-    const float diameter = static_cast<float>(wire.value);
-    if (!wire.ok || !std::isfinite(diameter) || diameter < kSmallestDiameter) {
-        return "the wire diameter \"" + die.wire + "\" is not valid (0.001 or more)";
+bool IsAsked(const std::string& text) {
+    return TrimControlAndBlank(text) == "?";
+}
+
+// The diameter asked for: the bore, or the wire when the bore is given.
+DesignedPart AskedPart(const DieInputTexts& die) {
+    return IsAsked(die.bore) ? DesignedPart::Bore : DesignedPart::Wire;
+}
+
+std::string& AskedText(DieInputTexts& die, DesignedPart part) {
+    return part == DesignedPart::Bore ? die.bore : die.wire;
+}
+
+// The checks of ComputeDieValues on the diameter given and the count, kept apart so that the
+// error can name the reason.
+std::optional<std::string> GivenProblem(const DieInputTexts& die, DesignedPart asked) {
+    const bool wireGiven = asked == DesignedPart::Bore;
+    const std::string& given = wireGiven ? die.wire : die.bore;
+    const RealParse parsed = ParseReal(TrimControlAndBlank(given));
+    const float diameter = static_cast<float>(parsed.value);
+    if (!parsed.ok || !std::isfinite(diameter) || diameter < kSmallestDiameter) {
+        return std::string(wireGiven ? "the wire" : "the bore") + " diameter \"" + given +
+               "\" is not valid (0.001 or more)";
     }
     const IntegerParse count = ParseInteger(TrimControlAndBlank(die.count));
     if (!count.ok || count.value < kMinWireCount || count.value > kMaxWireCount) {
@@ -58,20 +75,21 @@ std::optional<std::string> WireProblem(const DieInputTexts& die) {
     return std::nullopt;
 }
 
-// One asked-for die with its wires and the die before it fixed; the bore varies on the grid.
-class BoreSearch {
+// One asked-for die with the die before it fixed; its bore or its wire varies on the grid.
+class GridSearch {
   public:
-    BoreSearch(const DieInputTexts& die, const DieValues* previous, float piValue)
-        : die_(die), previous_(previous), piValue_(piValue) {}
+    GridSearch(const DieInputTexts& die, DesignedPart asked, const DieValues* previous,
+               float piValue)
+        : die_(die), asked_(asked), previous_(previous), piValue_(piValue) {}
 
-    // The grid index whose CR is closest to wanted (a tie takes the larger bore); nothing when
-    // no bore on the grid gives a valid die.
+    // The grid index whose CR is closest to wanted (a tie takes the larger diameter); nothing
+    // when no diameter on the grid gives a valid die.
     std::optional<GridIndex> Closest(float wanted) {
         anchor_ = FindValidIndex();
         if (!anchor_) {
             return std::nullopt;
         }
-        // The first bore whose CR is at most wanted, and the bore before it (CR above wanted).
+        // The first diameter whose CR is at most (a wire: at least) wanted, and the one before.
         const GridIndex below = FirstIndexAtMost(wanted);
         const std::optional<float> belowRatio = RatioAt(below);
         const std::optional<float> aboveRatio = RatioAt(below - 1);
@@ -79,7 +97,7 @@ class BoreSearch {
             (aboveRatio && Distance(*aboveRatio, wanted) < Distance(*belowRatio, wanted))) {
             return below - 1;
         }
-        // Bores sharing the float CR of `below` are all as close; take the largest.
+        // Diameters sharing the float CR of `below` are all as close; take the largest.
         return FirstIndexBelow(*belowRatio) - 1;
     }
 
@@ -90,16 +108,18 @@ class BoreSearch {
         if (index < 1 || index > kLargestIndex) {
             return std::nullopt;
         }
-        const std::optional<DieValues> values =
-            ComputeDieValues({BoreText(index), die_.wire, die_.count}, previous_, piValue_);
+        DieInputTexts texts = die_;
+        AskedText(texts, asked_) = BoreText(index);
+        const std::optional<DieValues> values = ComputeDieValues(texts, previous_, piValue_);
         if (!values) {
             return std::nullopt;
         }
         return values->ratio;
     }
 
-    // CR falls as the bore grows, so the valid bores form one run spanning CR 2 to 0.01, a
-    // factor of about 14 in diameter: stepping the bore tenfold meets that run if it exists.
+    // CR falls as the bore grows and rises with the wire, so the valid diameters form one run
+    // spanning CR 2 to 0.01 (a bore's run a factor of about 14 wide): stepping the diameter
+    // tenfold meets a bore's run if it exists, and a wire's starts at the smallest one valid.
     std::optional<GridIndex> FindValidIndex() const {
         for (GridIndex index = 1; index <= kLargestIndex; index *= 10) {
             if (RatioAt(index)) {
@@ -109,18 +129,27 @@ class BoreSearch {
         return std::nullopt;
     }
 
-    // The CR made monotonic over the whole grid: an invalid bore below the valid run has a CR
-    // above 2, one above it a CR below 0.01.
+    // The CR made to fall over the whole grid: an invalid bore below the valid run has a CR
+    // above 2, one above it a CR below 0.01; a wire's CR rises, so it is negated, an invalid
+    // wire below the run taken as below 0.01 and one above it as above 2.
     long double OrderedRatio(GridIndex index) const {
         if (const std::optional<float> ratio = RatioAt(index)) {
-            return *ratio;
+            return Ordered(*ratio);
         }
-        return index < *anchor_ ? kMaxRatio + 1 : kMinRatio - 1;
+        if (asked_ == DesignedPart::Bore) {
+            return index < *anchor_ ? kMaxRatio + 1 : kMinRatio - 1;
+        }
+        return -(index < *anchor_ ? kMinRatio - 1 : kMaxRatio + 1);
     }
 
-    // The first grid index whose ordered CR is at most (or, strictly, below) the limit;
-    // kLargestIndex + 1 when there is none.
-    GridIndex FirstIndex(long double limit, bool strictly) const {
+    long double Ordered(float ratio) const {
+        return asked_ == DesignedPart::Bore ? ratio : -static_cast<long double>(ratio);
+    }
+
+    // The first grid index whose ordered CR is at most (or, strictly, below) that of the
+    // limit; kLargestIndex + 1 when there is none.
+    GridIndex FirstIndex(float ratioLimit, bool strictly) const {
+        const long double limit = Ordered(ratioLimit);
         GridIndex low = 1;
         GridIndex high = kLargestIndex + 1;
         while (low < high) {
@@ -144,6 +173,7 @@ class BoreSearch {
     }
 
     const DieInputTexts& die_;
+    DesignedPart asked_;
     const DieValues* previous_;
     float piValue_;
     std::optional<GridIndex> anchor_;
@@ -166,12 +196,16 @@ DesignedChain DesignBores(const std::vector<DieInputTexts>& dies,
     }
     std::vector<std::size_t> asked;
     for (std::size_t index = 0; index < dies.size(); ++index) {
-        if (TrimControlAndBlank(dies[index].bore) == "?") {
+        const bool bore = IsAsked(dies[index].bore);
+        if (bore && IsAsked(dies[index].wire)) {
+            return Failure(DieName(index) + " asks for both its bore and its wire");
+        }
+        if (bore || IsAsked(dies[index].wire)) {
             asked.push_back(index);
         }
     }
     if (asked.empty()) {
-        return Failure("no die asks for its bore (a bore of \"?\")");
+        return Failure("no die asks for its bore or its wire (a \"?\")");
     }
     if (wantedRatios.size() != asked.size() && wantedRatios.size() != 1) {
         return Failure(Counted(wantedRatios.size(), "ratio") + " for " +
@@ -204,17 +238,19 @@ DesignedChain DesignBores(const std::vector<DieInputTexts>& dies,
                 return Failure(DieName(index) + ": " + DieName(*firstInvalid) +
                                " before it is missing or invalid");
             }
-            if (const std::optional<std::string> problem = WireProblem(die)) {
+            const DesignedPart part = AskedPart(die);
+            if (const std::optional<std::string> problem = GivenProblem(die, part)) {
                 return Failure(DieName(index) + ": " + *problem);
             }
             const float wanted = wantedFor(n);
-            BoreSearch search(die, previous ? &*previous : nullptr, piValue);
-            const std::optional<GridIndex> bore = search.Closest(wanted);
-            if (!bore) {
-                return Failure(DieName(index) + ": no bore gives a compacting ratio of " +
-                               RatioText(wanted));
+            GridSearch search(die, part, previous ? &*previous : nullptr, piValue);
+            const std::optional<GridIndex> found = search.Closest(wanted);
+            if (!found) {
+                return Failure(DieName(index) + ": no " +
+                               (part == DesignedPart::Bore ? "bore" : "wire") +
+                               " gives a compacting ratio of " + RatioText(wanted));
             }
-            die.bore = BoreText(*bore);
+            AskedText(die, part) = BoreText(*found);
             ++n;
         }
         if (!firstInvalid) {

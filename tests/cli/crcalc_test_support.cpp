@@ -10,7 +10,7 @@
 namespace crcalc_test {
 
 Run RunCrcalc(const std::vector<std::string>& arguments, const std::string& dataFolder,
-              const std::string& standardInput) {
+              const std::string& standardInput, char decimalSeparator) {
     std::vector<const char*> argv = {"crcalc"};
     for (const std::string& argument : arguments) {
         argv.push_back(argument.c_str());
@@ -20,6 +20,7 @@ Run RunCrcalc(const std::vector<std::string>& arguments, const std::string& data
     surroundings.dataFolder = [dataFolder] { return dataFolder; };
     std::istringstream in(standardInput);
     surroundings.standardInput = &in;
+    surroundings.decimalSeparator = decimalSeparator;
     std::ostringstream out, err;
     const int status =
         cli::RunCrcalc(static_cast<int>(argv.size()), argv.data(), surroundings, out, err);

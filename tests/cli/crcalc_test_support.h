@@ -16,9 +16,10 @@ struct Run {
 };
 
 // Runs crcalc with the arguments (without the program name), marking ratios with "!", with
-// dataFolder as the default folder of check and standardInput as what "--input -" reads.
+// dataFolder as the default folder of check, standardInput as what "--input -" reads and the
+// user's decimal separator as given.
 Run RunCrcalc(const std::vector<std::string>& arguments, const std::string& dataFolder = "",
-              const std::string& standardInput = "");
+              const std::string& standardInput = "", char decimalSeparator = '.');
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TemporaryFolder {

@@ -26,8 +26,9 @@ std::string RatioText(const ChainInputs& inputs, int index) {
     return {};
 }
 
-// The stored CR of a die with the given bore and every die before it as in inputs.
-std::optional<float> RatioWithBore(const ChainInputs& inputs, int index, const std::string& bore) {
+// The stored CR of a die with the given bore (or wire) and every die before it as in inputs.
+std::optional<float> RatioWith(const ChainInputs& inputs, int index, DesignedPart part,
+                               const std::string& diameter) {
     std::optional<DieValues> previous;
     for (int before = 0; before < index; ++before) {
         previous = ComputeDieValues(inputs[before], previous ? &*previous : nullptr, kPiValue);
@@ -36,10 +37,14 @@ std::optional<float> RatioWithBore(const ChainInputs& inputs, int index, const s
         }
     }
     DieInputTexts die = inputs[index];
-    die.bore = bore;
+    (part == DesignedPart::Bore ? die.bore : die.wire) = diameter;
     const std::optional<DieValues> values =
         ComputeDieValues(die, previous ? &*previous : nullptr, kPiValue);
     return values ? std::optional<float>(values->ratio) : std::nullopt;
+}
+
+std::optional<float> RatioWithBore(const ChainInputs& inputs, int index, const std::string& bore) {
+    return RatioWith(inputs, index, DesignedPart::Bore, bore);
 }
 
 // A "12.345" bore moved by steps of 0.001; the text must have exactly three decimals.
@@ -85,24 +90,34 @@ TEST_P(BoreDesignTest, FindsTheClosestBoreOnTheGrid) {
             continue;
         }
         const DieInputTexts& given = test.dies[index];
-        EXPECT_EQ(die.wire, given.wire);
         EXPECT_EQ(die.count, given.count);
         EXPECT_EQ(RatioText(designed.inputs, index), test.ratioTexts[index]);
-        if (given.bore.find('?') == std::string::npos) {
+        const bool boreAsked = given.bore.find('?') != std::string::npos;
+        const bool wireAsked = given.wire.find('?') != std::string::npos;
+        if (!boreAsked) {
             EXPECT_EQ(die.bore, given.bore);
+        }
+        if (!wireAsked) {
+            EXPECT_EQ(die.wire, given.wire);
+        }
+        if (!boreAsked && !wireAsked) {
             continue;
         }
+        const DesignedPart part = boreAsked ? DesignedPart::Bore : DesignedPart::Wire;
+        const std::string& designedText = boreAsked ? die.bore : die.wire;
         const float wanted = test.ratios.size() == 1 ? test.ratios[0] : test.ratios[asked];
         ++asked;
-        const long double found = Distance(RatioWithBore(designed.inputs, index, die.bore), wanted);
-        ASSERT_NE(found, INFINITY) << die.bore;
-        // The smaller bore is no closer; the larger one is farther, as a tie takes it.
-        EXPECT_LE(found,
-                  Distance(RatioWithBore(designed.inputs, index, Shifted(die.bore, -1)), wanted))
-            << die.bore;
-        EXPECT_LT(found,
-                  Distance(RatioWithBore(designed.inputs, index, Shifted(die.bore, 1)), wanted))
-            << die.bore;
+        const long double found =
+            Distance(RatioWith(designed.inputs, index, part, designedText), wanted);
+        ASSERT_NE(found, INFINITY) << designedText;
+        // The smaller diameter is no closer; the larger one is farther, as a tie takes it.
+        EXPECT_LE(
+            found,
+            Distance(RatioWith(designed.inputs, index, part, Shifted(designedText, -1)), wanted))
+            << designedText;
+        EXPECT_LT(found, Distance(RatioWith(designed.inputs, index, part, Shifted(designedText, 1)),
+                                  wanted))
+            << designedText;
     }
 }
 
@@ -125,7 +140,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{"?", "1.8", "7"}, {"6", "1.8", "12"}, {"?", "1.8", "18"}},
                                  {1.2f, 1.05f},
                                  {" 1.200", " 1.605", " 1.050"}},
-                      DesignCase{"TheSmallestBore", {{"?", "0.001", "1"}}, {1.5f}, {" 1.000"}}),
+                      DesignCase{"TheSmallestBore", {{"?", "0.001", "1"}}, {1.5f}, {" 1.000"}},
+                      DesignCase{"TheWireOfTheSecondDie",
+                                 {{"7.25", "2.6", "7"}, {"11.53", "?", "12"}},
+                                 {0.92f},
+                                 {" 0.900", " 0.920"}},
+                      DesignCase{"TheWireOfTheFirstDieAndABoreAfterIt",
+                                 {{"7.25", " ?", "7"}, {"?", "2.5", "12"}},
+                                 {0.9f, 0.92f},
+                                 {" 0.900", " 0.920"}}),
     [](const ::testing::TestParamInfo<DesignCase>& info) { return std::string(info.param.name); });
 
 // "20000.001" and "20000.002" read as the same float, so both give the same CR exactly.
@@ -207,7 +230,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "2 ratios for 3 bores asked for"},
         ErrorCase{"TooManyRatios", {kFixed, kAsked}, {0.9f, 0.9f}, "2 ratios for 1 bore asked for"},
         ErrorCase{"NoRatio", {kFixed, kAsked, kAsked}, {}, "0 ratios for 2 bores asked for"},
-        ErrorCase{"NoBoreAskedFor", {kFixed}, {0.9f}, "no die asks for its bore (a bore of \"?\")"},
+        ErrorCase{
+            "NoBoreAskedFor", {kFixed}, {0.9f}, "no die asks for its bore or its wire (a \"?\")"},
+        ErrorCase{"BoreAndWireAskedFor",
+                  {kFixed, {"?", "?", "6"}},
+                  {0.9f},
+                  "die 2 asks for both its bore and its wire"},
+        ErrorCase{"BoreGivenForAWireNotANumber",
+                  {{"7,25", "?", "7"}},
+                  {0.9f},
+                  "die 1: the bore diameter \"7,25\" is not valid (0.001 or more)"},
+        // Even the thinnest wire fills more than twice the bore after die 1.
+        ErrorCase{"NoWireForTheRatio",
+                  {{"10", "2.5", "12"}, {"4", "?", "6"}},
+                  {0.9f},
+                  "die 2: no wire gives a compacting ratio of 0.9"},
         ErrorCase{"NoDie", {}, {0.9f}, "1 to 5 dies are needed, 0 given"},
         ErrorCase{"SixDies",
                   {kFixed, kFixed, kFixed, kFixed, kFixed, kAsked},

@@ -1,0 +1,90 @@
+// plan: the die chains of least metal for a nominal size, from core::conductor::PlanChain.
+
+#include <stdexcept>
+
+#include "cli/commands.h"
+#include "cli/conductor_json.h"
+#include "cli/conductor_report.h"
+#include "cli/exit_status.h"
+#include "cli/number_text.h"
+#include "cli/plan_file.h"
+#include "cli/report_writers.h"
+#include "cli/terminal.h"
+
+namespace cli {
+namespace {
+
+namespace conductor = core::conductor;
+
+std::string ChainText(const conductor::Plan& plan) {
+    std::string text;
+    for (const conductor::PlannedDie& die : plan.dies) {
+        text +=
+            (text.empty() ? "" : " ") + die.bore + "/" + die.wire + "/" + std::to_string(die.wires);
+    }
+    return text;
+}
+
+std::string Optional(const std::optional<double>& value, int decimals) {
+    return value ? FixedText(*value, decimals) : std::string(kNoValue);
+}
+
+// The margin a plan had to meet: of the resistance, or under ASTM B496 of the area.
+std::optional<double> MarginOf(const conductor::ChecksResult& checks) {
+    const conductor::Check* check = conductor::MarginCheck(checks);
+    return check ? check->margin_percent : std::nullopt;
+}
+
+// One row per plan, best first: what sets the plans apart.
+ReportTable RankingTable(const std::vector<conductor::Plan>& plans) {
+    ReportTable table{"plans",
+                      {"plan", "dies", "mass kg/km", "metal mm²", "R20 Ω/km", "margin %",
+                       "diameter mm", "warnings"},
+                      {},
+                      {true, false, true, true, true, true, true, true}};
+    for (std::size_t index = 0; index < plans.size(); ++index) {
+        const conductor::ChecksResult& checks = plans[index].checks;
+        const conductor::ConductorResult& made = *checks.conductor;
+        table.rows.push_back({std::to_string(index + 1), ChainText(plans[index]),
+                              FixedText(made.mass_kg_per_km, 1), FixedText(made.area_mm2, 3),
+                              Optional(made.r20_ohm_per_km, 5), Optional(MarginOf(checks), 2),
+                              Optional(made.diameter_mm, 3),
+                              std::to_string(checks.warnings.size())});
+    }
+    return table;
+}
+
+void WritePlans(const std::vector<conductor::Plan>& plans, std::ostream& out) {
+    out << "plan: " << SettingsLine(plans.front().checks.settings) << '\n';
+    WriteTextReport(out, {RankingTable(plans)});
+    for (std::size_t index = 0; index < plans.size(); ++index) {
+        out << "\nplan " << index + 1 << ": " << ChainText(plans[index]) << '\n';
+        WriteTextReport(out, ConductorReport(plans[index].checks));
+    }
+}
+
+}  // namespace
+
+int RunPlan(const PlanCommand& command, std::ostream& out, std::ostream& err) {
+    const conductor::PlanResult result = conductor::PlanChain(command.request);
+    if (result.plans.empty()) {
+        err << "crcalc: no plan: " << TerminalText(result.reason) << '\n';
+        return kExitFailed;
+    }
+    if (command.json) {
+        out << PlansJson(result.plans);
+    } else {
+        WritePlans(result.plans, out);
+    }
+    if (command.save) {
+        try {
+            SavePlan(*command.save, result.plans.front(), command.decimalSeparator);
+        } catch (const std::runtime_error& error) {
+            err << "crcalc: " << TerminalText(error.what()) << '\n';
+            return kExitFailed;
+        }
+    }
+    return kExitOk;
+}
+
+}  // namespace cli

@@ -1,0 +1,15 @@
+#pragma once
+// A plan as a calculation file the calculator opens, with its conductor settings file beside it.
+
+#include <string>
+
+#include "core/conductor/planner.h"
+
+namespace cli {
+
+// The file holds the plan's die count and the window's 34 fields after its calculation, the
+// results with that decimal separator, so that opening it changes nothing. Throws
+// std::runtime_error "Cannot create file <path>" for either file.
+void SavePlan(const std::string& path, const core::conductor::Plan& plan, char decimalSeparator);
+
+}  // namespace cli

@@ -1,0 +1,143 @@
+#include "cli/plan_options.h"
+
+#include "cli/number_text.h"
+
+namespace cli {
+namespace {
+
+namespace conductor = core::conductor;
+
+constexpr const char* kPlanFooter = R"(Examples:
+  crcalc plan --material cu --nominal 95
+  crcalc plan --material al --nominal 240 --layers 1+6+12+18+24 --wires 2.40,2.45,2.52,2.60
+  crcalc plan --nominal 95 --layer-wires 2.60,2.50 --bores 7.30,7.50,11.60,11.80 --save Plan.CRC
+Each plan offered passes the conductor checks with the margin asked, every layer fitting
+around its core and covering at least 90 % of it, every die touching the strand. Exit status:
+0 when a plan was found, 1 when none meets the request (the reason on one line), 2 for a
+wrong command line.
+)";
+
+std::optional<std::string> ApplyWireRange(const std::string& text,
+                                          conductor::PlanRequest& request) {
+    const std::size_t dash = text.find('-', 1);
+    const std::optional<double> low =
+        dash == std::string::npos ? std::nullopt : NumberOf(text.substr(0, dash));
+    const std::optional<double> high =
+        dash == std::string::npos ? std::nullopt : NumberOf(text.substr(dash + 1));
+    if (!low || !high) {
+        return "--wire-range: \"" + text + "\" is not LOW-HIGH in mm, as 0.50-5.00";
+    }
+    request.wire_min_mm = *low;
+    request.wire_max_mm = *high;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void AddPlanCommand(CLI::App& program, PlanChoices& choices) {
+    conductor::PlanRequest& request = choices.request;
+    CLI::App* command = program.add_subcommand(
+        "plan",
+        "the die chains with the least metal that make a nominal size and pass the conductor "
+        "checks with a margin, best first");
+    choices.standardOption = command->add_option(
+        "--standard", choices.standard,
+        "iec60228 (IEC 60228 class 2, the default) or astm-b496 (compact round)");
+    choices.materialOption = command->add_option(
+        "--material", choices.material,
+        "cu (plain copper, the default), cu-coated (metal-coated copper) or al");
+    command
+        ->add_option("--nominal", choices.nominal,
+                     "the size as the standard names it: 95 for IEC 60228; 8 to 1, 1/0 to 4/0 or "
+                     "250kcmil for ASTM B496")
+        ->required();
+    choices.kOption =
+        command->add_option("--k", choices.k, "the stranding factor, 1.00 to 1.10 (default 1.02)");
+    command->add_option("--margin", request.margin_percent,
+                        "the resistance margin wanted in %, 0 to 50 (default 2); under ASTM B496 "
+                        "the margin of the area");
+    command->add_option("--layers", choices.layers,
+                        "the wires of each concentric layer, centre first, as 1+6+12: die 1 takes "
+                        "the centre and the first layer, each later layer a die of its own "
+                        "(default: 1+6+12+18+24+30 up to the least wire count of the size)");
+    command->add_option("--fill", request.fill,
+                        "the fill factor wanted at every die but the last, 0.80 to 0.99 "
+                        "(default 0.90)");
+    command->add_option("--fill-last", request.fill_last,
+                        "the fill factor wanted at the last die, 0.80 to 0.99 (default 0.92)");
+    CLI::Option* stock =
+        command
+            ->add_option("--wires", choices.stock,
+                         "the wire diameters in stock, mm, of which each layer takes any")
+            ->delimiter(',');
+    CLI::Option* perDie = command
+                              ->add_option("--layer-wires", choices.perDie,
+                                           "one fixed wire diameter per die, mm, die 1 first")
+                              ->delimiter(',');
+    command->add_flag("--same-wire", request.same_wire, "every die takes the same wire diameter");
+    CLI::Option* range = command->add_option(
+        "--wire-range", choices.wireRange,
+        "the wire diameters any layer may take, LOW-HIGH in mm (default 0.50-5.00)");
+    CLI::Option* step = command->add_option("--wire-step", request.wire_step_mm,
+                                            "the step of --wire-range, mm (default 0.01)");
+    CLI::Option* boreStep = command->add_option(
+        "--bore-step", request.bore_step_mm,
+        "bores are rounded up to this step, mm, at most three decimals (default 0.01)");
+    CLI::Option* bores = command
+                             ->add_option("--bores", request.bores_mm,
+                                          "the bores in stock, mm: each die takes the next one up")
+                             ->delimiter(',');
+    command->add_option("--count", request.count, "how many plans, 1 to 5 (default 5)");
+    command->add_flag("--json", choices.json,
+                      "JSON instead of text: {\"plans\": [...]}, best first, each with its dies "
+                      "and the conductor, checks, warnings and verdict of crcalc conductor");
+    command->add_option("--save", choices.save,
+                        "write the best plan as a calculation file (NAME.CRC) with its settings "
+                        "file beside it");
+    stock->excludes(perDie);
+    for (CLI::Option* list : {stock, perDie}) {
+        list->excludes(range);
+        list->excludes(step);
+    }
+    boreStep->excludes(bores);
+    command->footer(kPlanFooter);
+}
+
+std::optional<std::string> MakePlanRequest(PlanChoices& choices) {
+    conductor::PlanRequest& request = choices.request;
+    ConductorOptionTexts texts;
+    if (choices.standardOption->count() > 0) {
+        texts.standard = choices.standard;
+    }
+    if (choices.materialOption->count() > 0) {
+        texts.material = choices.material;
+    }
+    if (choices.kOption->count() > 0) {
+        texts.k = choices.k;
+    }
+    texts.nominal = choices.nominal;
+    if (std::optional<std::string> problem = ApplyConductorOptions(texts, request.settings)) {
+        return problem;
+    }
+    if (!choices.layers.empty()) {
+        const std::optional<std::vector<int>> layers = conductor::ParseLayers(choices.layers);
+        if (!layers) {
+            return "--layers: \"" + choices.layers + "\" is not wire counts joined by +, as 1+6+12";
+        }
+        request.layers = *layers;
+    }
+    if (!choices.stock.empty()) {
+        request.wires = conductor::WireChoice::Stock;
+        request.wire_list_mm = choices.stock;
+    } else if (!choices.perDie.empty()) {
+        request.wires = conductor::WireChoice::PerDie;
+        request.wire_list_mm = choices.perDie;
+    } else if (!choices.wireRange.empty()) {
+        if (std::optional<std::string> problem = ApplyWireRange(choices.wireRange, request)) {
+            return problem;
+        }
+    }
+    return conductor::PlanRequestError(request);
+}
+
+}  // namespace cli

@@ -1,0 +1,34 @@
+#pragma once
+// crcalc plan's command line: the request as typed, and how it becomes the planner's request.
+
+#include <CLI/CLI.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/conductor_options.h"
+#include "core/conductor/planner.h"
+
+namespace cli {
+
+struct PlanChoices {
+    // --standard, --material, --nominal, --k as typed.
+    std::string standard, material, nominal, k;
+    CLI::Option* standardOption = nullptr;
+    CLI::Option* materialOption = nullptr;
+    CLI::Option* kOption = nullptr;
+    core::conductor::PlanRequest request;
+    std::string layers;          // "1+6+12"; empty for Auto
+    std::vector<double> stock;   // --wires
+    std::vector<double> perDie;  // --layer-wires
+    std::string wireRange;       // "0.50-5.00"
+    bool json = false;
+    std::string save;  // the calculation file to write; empty for none
+};
+
+void AddPlanCommand(CLI::App& program, PlanChoices& choices);
+
+// The planner's request from the choices; a one-line problem when they make none.
+std::optional<std::string> MakePlanRequest(PlanChoices& choices);
+
+}  // namespace cli

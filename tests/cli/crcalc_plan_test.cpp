@@ -1,0 +1,122 @@
+// plan: its JSON against the planner's plans, and --save read back as the calculator reads a
+// calculation file and its settings file.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/calculation_file.h"
+#include "core/conductor/planner.h"
+#include "core/line_list.h"
+#include "platform/os/conductor_settings_file.h"
+#include "platform/os/files.h"
+#include "tests/cli/crcalc_test_support.h"
+
+namespace {
+
+using crcalc_test::RunCrcalc;
+using Json = nlohmann::json;
+
+core::conductor::PlanRequest AluminiumRequest() {
+    core::conductor::PlanRequest request;
+    request.settings.material = core::conductor::Material::Aluminium;
+    request.settings.nominal = "150";
+    request.margin_percent = 3;
+    request.layers = {1, 6, 12, 18};
+    return request;
+}
+
+const std::vector<std::string> kAluminiumArguments = {
+    "plan", "--material", "al", "--nominal", "150", "--margin", "3", "--layers", "1+6+12+18"};
+
+std::vector<std::string> With(std::vector<std::string> arguments,
+                              const std::vector<std::string>& more) {
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+TEST(CrcalcPlan, JsonHoldsThePlansOfThePlannerWithTheirChecks) {
+    const core::conductor::PlanResult planned = core::conductor::PlanChain(AluminiumRequest());
+    ASSERT_EQ(planned.plans.size(), 5u);
+    const crcalc_test::Run run = RunCrcalc(With(kAluminiumArguments, {"--json"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json json = Json::parse(run.out);
+    ASSERT_EQ(json.at("plans").size(), planned.plans.size());
+    for (std::size_t index = 0; index < planned.plans.size(); ++index) {
+        SCOPED_TRACE("plan " + std::to_string(index + 1));
+        const core::conductor::Plan& plan = planned.plans[index];
+        const Json& object = json["plans"][index];
+        ASSERT_EQ(object.at("dies").size(), plan.dies.size());
+        for (std::size_t die = 0; die < plan.dies.size(); ++die) {
+            const Json& dieObject = object["dies"][die];
+            EXPECT_EQ(dieObject.at("bore_diameter_mm").get<double>(),
+                      std::stod(plan.dies[die].bore));
+            EXPECT_EQ(dieObject.at("wire_diameter_mm").get<double>(),
+                      std::stod(plan.dies[die].wire));
+            EXPECT_EQ(dieObject.at("wires").get<int>(), plan.dies[die].wires);
+        }
+        EXPECT_EQ(object.at("conductor").at("mass_kg_per_km").get<double>(),
+                  plan.checks.conductor->mass_kg_per_km);
+        EXPECT_EQ(object.at("checks").size(), plan.checks.checks.size());
+        EXPECT_EQ(object.at("warnings").size(), plan.checks.warnings.size());
+        EXPECT_EQ(object.at("verdict"), "pass");
+    }
+}
+
+// Opening the saved file gives the window's own results: a calculation tick over the fields
+// read changes none of them.
+TEST(CrcalcPlan, SavesTheBestPlanAsAFileThatOpensUnchanged) {
+    const core::conductor::Plan best = core::conductor::PlanChain(AluminiumRequest()).plans[0];
+    for (const char separator : {'.', ','}) {
+        SCOPED_TRACE(std::string("separator ") + separator);
+        const crcalc_test::TemporaryFolder folder;
+        const std::string path = folder.Path("Plan.CRC");
+        const crcalc_test::Run run =
+            RunCrcalc(With(kAluminiumArguments, {"--save", path}), "", "", separator);
+        ASSERT_EQ(run.status, 0) << run.err;
+
+        core::LineList lines;
+        lines.SetBytes(os::ReadWholeFile(path));
+        const std::optional<core::CalculationContent> content = core::ReadForOpen(lines);
+        ASSERT_TRUE(content);
+        EXPECT_EQ(content->dieCount, 3);
+        ASSERT_EQ(content->fieldTexts.size(),
+                  static_cast<std::size_t>(core::kCalculationFieldCount));
+        core::FieldTexts fields;
+        std::copy(content->fieldTexts.begin(), content->fieldTexts.end(), fields.begin());
+        const core::ChainInputs inputs = core::conductor::InputsOf(best);
+        for (int die = 0; die < core::kDieCount; ++die) {
+            const core::DieFields& at = core::kDieFields[die];
+            EXPECT_EQ(fields[at.bore], inputs[die].bore);
+            EXPECT_EQ(fields[at.wire], inputs[die].wire);
+            EXPECT_EQ(fields[at.count], inputs[die].count);
+        }
+        EXPECT_NE(fields[core::cr1].find(separator), std::string::npos) << fields[core::cr1];
+        for (const core::FieldOperation& operation :
+             core::CalculateDieChain(inputs, core::kPiValue, separator)) {
+            if (operation.kind == core::FieldOperation::Kind::SetText) {
+                EXPECT_EQ(fields[operation.field], operation.text) << operation.field;
+            } else if (operation.kind == core::FieldOperation::Kind::Clear) {
+                EXPECT_EQ(fields[operation.field], "") << operation.field;
+            }
+        }
+        lines.SetBytes(os::ReadWholeFile(path));
+        EXPECT_TRUE(core::MatchesWindow(lines, 3, fields));
+
+        const os::ConductorSettingsReading settings =
+            os::ReadConductorSettings(os::ConductorSettingsPath(path));
+        EXPECT_EQ(settings.warning, std::nullopt);
+        EXPECT_EQ(settings.document.settings.material, core::conductor::Material::Aluminium);
+        EXPECT_EQ(settings.document.settings.nominal, "150");
+    }
+}
+
+TEST(CrcalcPlan, AFileThatCannotBeWrittenFailsTheRun) {
+    const crcalc_test::TemporaryFolder folder;
+    const crcalc_test::Run run =
+        RunCrcalc(With(kAluminiumArguments, {"--save", folder.Path("missing/Plan.CRC")}));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("Cannot create file"), std::string::npos) << run.err;
+}
+
+}  // namespace

@@ -1,0 +1,335 @@
+#include "core/conductor/planner.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include "conductor_test_support.h"
+#include "core/conductor/chain_dies.h"
+#include "core/conductor/conductor_checks.h"
+
+namespace core::conductor {
+namespace {
+
+using testing_support::FindCheck;
+
+PlanRequest Request(Material material, const std::string& nominal) {
+    PlanRequest request;
+    request.settings.material = material;
+    request.settings.nominal = nominal;
+    return request;
+}
+
+std::vector<double> Stock(double first, double step, int count) {
+    std::vector<double> list;
+    for (int index = 0; index < count; ++index) {
+        list.push_back(first + step * index);
+    }
+    return list;
+}
+
+// Texts of at most three decimals, which the window reads back as the values checked.
+bool IsShortDiameter(const std::string& text) {
+    const std::size_t point = text.find('.');
+    return point == std::string::npos || (text.size() - point - 1 <= 3 && text.back() != '0');
+}
+
+// The plan as the window would hold it, checked by the conductor checks themselves.
+void ExpectPlanPasses(const Plan& plan, const PlanRequest& request) {
+    const std::vector<Die> dies = ValidDies(InputsOf(plan));
+    ASSERT_EQ(dies.size(), plan.dies.size());
+    const ChecksResult result = CheckConductor(dies, request.settings);
+    EXPECT_EQ(result.verdict, CheckResult::Pass);
+    const std::string_view marginCheck =
+        request.settings.standard == Standard::AstmB496 ? kAstmAreaCheck : kResistanceCheck;
+    EXPECT_GE(*FindCheck(result, marginCheck).margin_percent, request.margin_percent);
+    EXPECT_EQ(result.conductor->area_mm2, plan.checks.conductor->area_mm2);
+    for (std::size_t die = 0; die < dies.size(); ++die) {
+        SCOPED_TRACE("die " + std::to_string(die + 1));
+        const double wanted = die + 1 == dies.size() ? request.fill_last : request.fill;
+        EXPECT_TRUE(IsShortDiameter(plan.dies[die].bore)) << plan.dies[die].bore;
+        EXPECT_TRUE(IsShortDiameter(plan.dies[die].wire)) << plan.dies[die].wire;
+        EXPECT_EQ(result.dies[die].touches_strand, true);
+        EXPECT_LE(result.dies[die].fill_percent, wanted * 100);
+        EXPECT_GE(result.dies[die].fill_percent, 80);
+        if (die > 0) {
+            EXPECT_LE(plan.dies[die].wires, *result.dies[die].layer_max_wires);
+        }
+    }
+}
+
+std::string Chain(const Plan& plan) {
+    std::string text;
+    for (const PlannedDie& die : plan.dies) {
+        text += die.bore + "/" + die.wire + "/" + std::to_string(die.wires) + " ";
+    }
+    return text;
+}
+
+struct PlanCase {
+    const char* name;
+    Material material;
+    const char* nominal;
+    const char* layers;         // "" for Auto
+    std::vector<double> wires;  // a stock list; empty for the default range
+    const char* construction;
+    Standard standard = Standard::Iec60228;
+};
+
+class PlansOfRequests : public ::testing::TestWithParam<PlanCase> {};
+
+TEST_P(PlansOfRequests, PassTheChecksAndRankByMetal) {
+    const PlanCase& c = GetParam();
+    PlanRequest request = Request(c.material, c.nominal);
+    request.settings.standard = c.standard;
+    if (*c.layers != '\0') {
+        request.layers = *ParseLayers(c.layers);
+    }
+    if (!c.wires.empty()) {
+        request.wires = WireChoice::Stock;
+        request.wire_list_mm = c.wires;
+    }
+    const PlanResult result = PlanChain(request);
+    ASSERT_EQ(result.plans.size(), 5u) << result.reason;
+    EXPECT_EQ(result.reason, "");
+    std::set<std::string> chains;
+    for (std::size_t index = 0; index < result.plans.size(); ++index) {
+        const Plan& plan = result.plans[index];
+        SCOPED_TRACE(Chain(plan));
+        ExpectPlanPasses(plan, request);
+        EXPECT_EQ(plan.checks.conductor->construction, c.construction);
+        chains.insert(Chain(plan));
+        if (index > 0) {
+            EXPECT_LE(result.plans[index - 1].checks.conductor->mass_kg_per_km,
+                      plan.checks.conductor->mass_kg_per_km);
+        }
+    }
+    EXPECT_EQ(chains.size(), result.plans.size());
+}
+
+const std::vector<double> kTwentyWires = Stock(2.0, 0.05, 20);
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, PlansOfRequests,
+    ::testing::Values(
+        PlanCase{"copper_35_auto", Material::Copper, "35", "", {}, "1+6"},
+        PlanCase{"copper_95_auto", Material::Copper, "95", "", {}, "1+6+12"},
+        PlanCase{"aluminium_95_auto", Material::Aluminium, "95", "", {}, "1+6+12"},
+        PlanCase{"copper_95_typed", Material::Copper, "95", "1+6+12+18", {}, "1+6+12+18"},
+        PlanCase{"copper_240_list", Material::Copper, "240", "1+6+12+18+24", kTwentyWires,
+                 "1+6+12+18+24"},
+        PlanCase{"aluminium_400_auto_list", Material::Aluminium, "400", "", Stock(2.5, 0.05, 20),
+                 "1+6+12+18+24"},
+        PlanCase{"copper_630_auto_list", Material::Copper, "630", "", Stock(2.6, 0.05, 20),
+                 "1+6+12+18+24+30"},
+        PlanCase{"aluminium_630_auto_list", Material::Aluminium, "630", "", Stock(2.6, 0.05, 20),
+                 "1+6+12+18+24+30"},
+        // The ASTM table holds no wire count: Auto takes 1+6+12, the margin is the area's.
+        PlanCase{"copper_astm_4_0", Material::Copper, "4/0", "", {}, "1+6+12", Standard::AstmB496}),
+    [](const ::testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.name); });
+
+// The ranking against every pair of a small stock: each pair fixed gives at most one plan, and
+// the five with the least metal are the planner's five.
+TEST(Planner, OffersTheFivePlansOfLeastMetal) {
+    const std::vector<double> stock = {2.3, 2.35, 2.4, 2.45, 2.5, 2.55, 2.6, 2.65, 2.7};
+    std::vector<double> areas;
+    for (const double core : stock) {
+        for (const double outer : stock) {
+            PlanRequest fixed = Request(Material::Copper, "95");
+            fixed.wires = WireChoice::PerDie;
+            fixed.wire_list_mm = {core, outer};
+            fixed.count = 1;
+            const PlanResult result = PlanChain(fixed);
+            if (!result.plans.empty()) {
+                areas.push_back(result.plans.front().checks.conductor->area_mm2);
+            }
+        }
+    }
+    std::sort(areas.begin(), areas.end());
+    ASSERT_GE(areas.size(), 5u);
+    PlanRequest request = Request(Material::Copper, "95");
+    request.wires = WireChoice::Stock;
+    request.wire_list_mm = stock;
+    const PlanResult result = PlanChain(request);
+    ASSERT_EQ(result.plans.size(), 5u);
+    for (std::size_t index = 0; index < 5; ++index) {
+        EXPECT_EQ(result.plans[index].checks.conductor->area_mm2, areas[index]);
+    }
+}
+
+TEST(Planner, KeepsTheRequestsChoices) {
+    PlanRequest same = Request(Material::Copper, "95");
+    same.same_wire = true;
+    same.margin_percent = 5;
+    // Equal wires close a layer of 12 around 7 only when die 1 compacts to a fill of 0.85.
+    same.fill = 0.85;
+    same.fill_last = 0.95;
+    const PlanResult sameResult = PlanChain(same);
+    ASSERT_FALSE(sameResult.plans.empty()) << sameResult.reason;
+    for (const Plan& plan : sameResult.plans) {
+        SCOPED_TRACE(Chain(plan));
+        ExpectPlanPasses(plan, same);
+        EXPECT_EQ(plan.dies[0].wire, plan.dies[1].wire);
+    }
+
+    PlanRequest stocked = Request(Material::Copper, "95");
+    stocked.bores_mm = Stock(6.0, 0.25, 30);
+    stocked.count = 3;
+    const PlanResult stockedResult = PlanChain(stocked);
+    ASSERT_EQ(stockedResult.plans.size(), 3u) << stockedResult.reason;
+    for (const Plan& plan : stockedResult.plans) {
+        SCOPED_TRACE(Chain(plan));
+        ExpectPlanPasses(plan, stocked);
+        for (const PlannedDie& die : plan.dies) {
+            const double bore = std::stod(die.bore);
+            EXPECT_NE(std::find_if(stocked.bores_mm.begin(), stocked.bores_mm.end(),
+                                   [bore](double b) { return std::abs(b - bore) < 1e-9; }),
+                      stocked.bores_mm.end())
+                << die.bore;
+        }
+    }
+}
+
+struct NoPlanCase {
+    const char* name;
+    std::vector<double> wires;  // one per die
+    const char* layers;
+    std::vector<double> bores;
+    const char* reason;
+};
+
+class RequestsNoPlanMeets : public ::testing::TestWithParam<NoPlanCase> {};
+
+TEST_P(RequestsNoPlanMeets, SayWhichRuleStoppedThem) {
+    const NoPlanCase& c = GetParam();
+    PlanRequest request = Request(Material::Copper, "95");
+    request.layers = *ParseLayers(c.layers);
+    request.wires = WireChoice::PerDie;
+    request.wire_list_mm = c.wires;
+    request.bores_mm = c.bores;
+    const PlanResult result = PlanChain(request);
+    EXPECT_TRUE(result.plans.empty());
+    EXPECT_EQ(result.reason, c.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, RequestsNoPlanMeets,
+    ::testing::Values(
+        NoPlanCase{"layer_fit",
+                   {2.5, 2.52},
+                   "1+6+12",
+                   {},
+                   "12 wires of 2.52 mm do not fit around 6.98 mm; a core of 7.22 mm or 11 "
+                   "wires would"},
+        NoPlanCase{"loose_layer",
+                   {3.5, 1.8},
+                   "1+6+12",
+                   {},
+                   "12 wires of 1.80 mm cover only 60 % of a core of 9.77 mm; a layer must "
+                   "cover 90 %"},
+        NoPlanCase{"metal",
+                   {2.4, 2.3},
+                   "1+6+12",
+                   {},
+                   "the most metal the wires reach, 81.52 mm², is short of the 92.98 mm² that "
+                   "a margin of 2 % needs"},
+        NoPlanCase{"no_stock_bore",
+                   {2.6, 2.5},
+                   "1+6+12",
+                   {5, 6, 7},
+                   "die 1 needs a bore of at least 7.251 mm; the largest in stock is 7.000 mm"},
+        NoPlanCase{"low_fill",
+                   {2.6, 2.5},
+                   "1+6+12",
+                   {5, 8, 12},
+                   "die 1: the bore of 8.000 mm gives a fill of 0.739, below 0.80"},
+        NoPlanCase{
+            "wire_count", {4.2}, "1+6", {}, "the check of the wire count fails: 7 against 15"}),
+    [](const ::testing::TestParamInfo<NoPlanCase>& info) { return std::string(info.param.name); });
+
+TEST(Planner, NeedsALimitOfTheMetal) {
+    PlanRequest request = Request(Material::Aluminium, "4/0");
+    request.settings.standard = Standard::AstmB496;
+    const PlanResult result = PlanChain(request);
+    EXPECT_TRUE(result.plans.empty());
+    EXPECT_EQ(result.reason, "ASTM B496 holds no limit of the metal for aluminium");
+}
+
+TEST(Planner, RefusesRequestsOutOfRange) {
+    struct Case {
+        const char* name;
+        void (*change)(PlanRequest&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"auto size", [](PlanRequest& r) { r.settings.nominal = "auto"; },
+         "the planner needs a nominal size, not auto"},
+        {"margin", [](PlanRequest& r) { r.margin_percent = 60; },
+         "the margin must be from 0 to 50 %, not 60"},
+        {"fill", [](PlanRequest& r) { r.fill_last = 0.995; },
+         "a fill factor must be from 0.80 to 0.99, not 0.995"},
+        {"six dies", [](PlanRequest& r) { r.layers = {1, 6, 12, 18, 24, 30, 36}; },
+         "the layers need 6 dies; the calculation holds 5"},
+        {"per die",
+         [](PlanRequest& r) {
+             r.wires = WireChoice::PerDie;
+             r.wire_list_mm = {2.6};
+         },
+         "1 wire diameter for 2 dies"},
+        {"decimals", [](PlanRequest& r) { r.wire_step_mm = 0.0005; },
+         "a wire diameter or its step must be from 0.001 mm to 1000 mm with at most three "
+         "decimals, not 0.0005"},
+        {"empty range",
+         [](PlanRequest& r) {
+             r.wire_min_mm = 3;
+             r.wire_max_mm = 2;
+         },
+         "the wire range 3-2 is empty"},
+        {"bore list", [](PlanRequest& r) { r.bores_mm = {7.2501}; },
+         "the bore list must be from 0.001 mm to 1000 mm with at most three decimals, not "
+         "7.2501"},
+        {"count", [](PlanRequest& r) { r.count = 6; }, "from 1 to 5 plans, not 6"},
+        {"same wire",
+         [](PlanRequest& r) {
+             r.wires = WireChoice::PerDie;
+             r.wire_list_mm = {2.6, 2.5};
+             r.same_wire = true;
+         },
+         "one wire diameter for every die, but the fixed ones differ"},
+        {"die wires",
+         [](PlanRequest& r) {
+             r.layers = {1, 6, 1200};
+         },
+         "die 2 would join 1200 wires; a die takes at most 1000"},
+        {"wide range",
+         [](PlanRequest& r) {
+             r.wire_min_mm = 0.001;
+             r.wire_max_mm = 20;
+             r.wire_step_mm = 0.001;
+         },
+         "the wire range 0.001-20 on a step of 0.001 mm offers more than 10000 diameters"},
+        {"k", [](PlanRequest& r) { r.settings.k = 1.2; }, "k must be from 1.00 to 1.10, not 1.2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanRequest request = Request(Material::Copper, "95");
+        c.change(request);
+        EXPECT_EQ(PlanRequestError(request), c.message);
+        EXPECT_THROW(PlanChain(request), std::invalid_argument);
+    }
+    EXPECT_EQ(PlanRequestError(Request(Material::Copper, "95")), std::nullopt);
+}
+
+TEST(Planner, ReadsLayers) {
+    EXPECT_EQ(ParseLayers("1+6+12"), (std::vector<int>{1, 6, 12}));
+    EXPECT_EQ(ParseLayers("3+9"), (std::vector<int>{3, 9}));
+    EXPECT_EQ(ParseLayers("7"), (std::vector<int>{7}));
+    for (const char* bad : {"", "1+", "+6", "1++6", "0+6", "1+6a", "1 + 6", "-1+6", "12345"}) {
+        EXPECT_EQ(ParseLayers(bad), std::nullopt) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace core::conductor
