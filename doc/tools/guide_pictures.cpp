@@ -147,11 +147,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::filesystem::create_directories(argv[1]);
+    const std::filesystem::path output = std::filesystem::absolute(argv[1]);
     ScratchFolder folder;
+    // The data folder is named from the scratch folder, so that the pictures (the error log
+    // names its files) show the same short path at every build.
+    std::filesystem::current_path(folder.Path());
     QuietSystem system;
     qt_host::QtHost host(qt_host::WindowBuilding::WhenFirstNeeded, std::string("offscreen"));
-    app::Program program(host, system, folder.Path() + "Quorvanta/");
-    Pictures pictures(host, program, argv[1]);
+    app::Program program(host, system, "Quorvanta/");
+    Pictures pictures(host, program, output.string());
     QTimer::singleShot(0, [&] { pictures.Make(); });
     program.Run();
     return pictures.Failed() ? 1 : 0;
