@@ -52,8 +52,11 @@ void OpenUserGuide(ProgramValues& values, os::System& system) {
     }
 }
 
+// A program whose executable could not be found knows no guide: nothing starts then.
 void OpenProgramGuide(const ProgramValues& values, os::System& system) {
-    system.OpenDocument(values.ProgramGuideFile);
+    if (!values.ProgramGuideFile.empty()) {
+        system.OpenDocument(values.ProgramGuideFile);
+    }
 }
 
 }  // namespace ui

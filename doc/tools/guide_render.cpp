@@ -124,9 +124,10 @@ int main(int argc, char** argv) {
 
     QTextDocument document;
     document.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 10));
+    document.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
+    // After the Markdown, which would clear it: the HTML's <title>.
     document.setMetaInformation(QTextDocument::DocumentTitle,
                                 QStringLiteral("Compacting Ratio: user guide"));
-    document.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
     const bool written = AddPictures(document, names, folder) &&
                          WritePdf(document, QString::fromLocal8Bit(argv[3])) &&
                          WriteHtml(document, names, folder, QString::fromLocal8Bit(argv[4]));

@@ -125,6 +125,7 @@ TEST(UserGuide, EveryFontOfThePdfIsEmbedded) {
 TEST(UserGuide, TheHtmlIsOneFileWithItsPicturesWithin) {
     const std::string html = FileText(kHtml);
     const std::vector<std::string> names = PictureNames();
+    EXPECT_NE(html.find("<title>Compacting Ratio: user guide</title>"), std::string::npos);
     EXPECT_EQ(html.find("src=\"pictures/"), std::string::npos);
     // Each picture as PNG bytes in base64, up to the closing quote.
     const std::string embedded = "<img src=\"data:image/png;base64,";

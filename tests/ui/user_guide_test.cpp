@@ -97,4 +97,11 @@ TEST_F(UserGuideTest, TheProgramsOwnGuideOpensEvenBesideADataFoldersGuide) {
     EXPECT_EQ(system.started, std::vector<FakeSystem::Started>{});
 }
 
+TEST_F(UserGuideTest, WithoutAProgramGuideF2StartsNothing) {
+    Values().ProgramGuideFile.clear();
+    PressF2InEither();
+    EXPECT_EQ(system.opened, std::vector<os::Arguments>{});
+    EXPECT_EQ(system.started, std::vector<FakeSystem::Started>{});
+}
+
 }  // namespace
