@@ -12,7 +12,7 @@ source "$root/scripts/packages.sh"
 cr_ensure_packages "${CR_BUILD_PACKAGES[@]}" "${CR_TEST_PACKAGES[@]}" "${CR_FUZZ_PACKAGES[@]}"
 
 echo "Checking the formatting ..."
-(cd "$root" && find app bench cli core fuzz platform tests ui -name '*.cpp' -o -name '*.h' |
+(cd "$root" && find app bench cli core doc fuzz platform tests ui -name '*.cpp' -o -name '*.h' |
     sort | xargs clang-format --dry-run -Werror)
 
 # The fuzz targets in build/fuzz: every corpus file, then ten seconds of fuzzing each.

@@ -1,5 +1,5 @@
 #pragma once
-// Starting outside programs, and the user guide that F2 opens.
+// Starting outside programs, and the user guides that F1 and F2 open.
 
 #include <string>
 
@@ -16,9 +16,15 @@ void RunCommand(os::System& system, const std::string& commandLine);
 std::string GuideBatchFile(const ProgramValues& values);
 // The picture of the calculation window that Print and Ctrl+P write.
 std::string SnapshotFile(const ProgramValues& values);
-// The three lines that open the user guide, which lies in the data folder.
+// The user guide that a data folder may hold, under the name that the batch file gives.
+std::string DataFolderGuideFile(const ProgramValues& values);
+// The three lines that open the data folder's user guide.
 void WriteGuideBatchFile(ProgramValues& values, os::System& system);
-// F2 in the calculation window or the panel.
+// F2 in the calculation window or the panel: the data folder's guide through the batch file
+// when the folder holds it at this moment, else the program's own guide.
 void OpenUserGuide(ProgramValues& values, os::System& system);
+// The program's own guide, with the desktop's default program (F1 in the program's own
+// windows).
+void OpenProgramGuide(const ProgramValues& values, os::System& system);
 
 }  // namespace ui

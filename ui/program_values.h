@@ -18,6 +18,8 @@ struct ProgramValues {
     // It is the calculation's own file while the caption names the calculation.
     std::string OwnFile;
     std::string ViewerChoiceFile;
+    // The user guide that comes with the program, beside its executable.
+    std::string ProgramGuideFile;
     // 3.14159 as a 32-bit float: every area uses it.
     float PiValue = 0;
     std::string OsVersion;

@@ -31,10 +31,6 @@ std::string FileArgument(const std::string& name) {
     return name.starts_with('-') ? "./" + name : name;
 }
 
-Arguments OpenWithDefault(const std::string& file) {
-    return {std::string(kOpenWithDefault), FileArgument(file)};
-}
-
 // Whether a batch file line with this first word (without "@") does nothing here.
 bool OnlyTalksToConsole(std::string_view command) {
     return command.empty() || EqualsIgnoringCase(command, "echo") ||
@@ -84,7 +80,7 @@ std::vector<Arguments> PlanBatchFile(const std::string& path, const std::string&
     std::vector<Arguments> plan;
     for (const std::string& name : CommandNames(content, FolderOf(path))) {
         if (!OnlyTalksToConsole(name)) {
-            plan.push_back(OpenWithDefault(name));
+            plan.push_back(PlanOpenDocument(name));
         }
     }
     return plan;
@@ -97,7 +93,7 @@ std::vector<Arguments> PlanPaint(const std::string& commandLine, const LaunchCon
         [&](std::string_view program) { return context.isInstalled(std::string(program)); });
     if (paint == kPaintPrograms.end()) {
         return image.empty() ? std::vector<Arguments>{}
-                             : std::vector<Arguments>{OpenWithDefault(image)};
+                             : std::vector<Arguments>{PlanOpenDocument(image)};
     }
     Arguments arguments = {std::string(*paint)};
     if (!image.empty()) {
@@ -107,6 +103,10 @@ std::vector<Arguments> PlanPaint(const std::string& commandLine, const LaunchCon
 }
 
 }  // namespace
+
+Arguments PlanOpenDocument(const std::string& path) {
+    return {std::string(kOpenWithDefault), FileArgument(path)};
+}
 
 std::vector<Arguments> PlanLaunch(const std::string& commandLine, const LaunchContext& context) {
     const std::vector<std::string> words = SplitCommandLine(commandLine);

@@ -41,4 +41,8 @@ struct LaunchContext {
 // The programs to start for the command line, in order; none for an empty line.
 std::vector<Arguments> PlanLaunch(const std::string& commandLine, const LaunchContext& context);
 
+// The program that opens a document with the desktop's default program: the path is one
+// argument, whatever it holds.
+Arguments PlanOpenDocument(const std::string& path);
+
 }  // namespace os

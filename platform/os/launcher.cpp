@@ -117,4 +117,8 @@ void PosixSystem::Execute(const std::string& commandLine, ShowState /*show*/) {
     }
 }
 
+void PosixSystem::OpenDocument(const std::string& path) {
+    StartDetached(PlanOpenDocument(path));
+}
+
 }  // namespace os

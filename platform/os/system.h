@@ -24,6 +24,9 @@ class System {
     virtual char DecimalSeparator() = 0;
     // Starts a command line and does not wait for it; a failure to start is not reported.
     virtual void Execute(const std::string& commandLine, ShowState show) = 0;
+    // Opens a document with the desktop's default program, the path as one argument; a
+    // failure to start is not reported.
+    virtual void OpenDocument(const std::string& path) = 0;
 
     // Files and folders, as in files.h.
     virtual bool FileExists(const std::string& path) = 0;
@@ -45,6 +48,7 @@ class PosixSystem : public System {
     std::string VersionText() override;
     char DecimalSeparator() override;
     void Execute(const std::string& commandLine, ShowState show) override;
+    void OpenDocument(const std::string& path) override;
     bool FileExists(const std::string& path) override;
     bool EnsureFolder(const std::string& path) override;
     void DeleteFileQuietly(const std::string& path) override;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # check_install.sh CMAKE BUILD_DIR VERSION ID: installs the build into a temporary prefix and
 # checks what the desktop reads there: every file is in its place, the desktop entry, metainfo,
-# icons and MIME type are valid and name each other, and the metainfo and changelog name VERSION.
+# icons and MIME type are valid and name each other, the user guide is whole, and the metainfo
+# and changelog name VERSION.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/installed_files.sh"
 cmake="$1" build="$2" version="$3" id="$4"
@@ -78,6 +79,19 @@ for page in compacting-ratio crcalc; do
     [ -z "$report" ] || fail "groff warns on $page.1: $report"
     gzip -dc "$manual" | grep -qF "$page \\- " || fail "$page.1 does not name $page"
 done
+
+# The user guide: a PDF whose fonts are all embedded and an HTML file that needs no other file.
+# The program finds it beside its own folder, with no path of the build tree in the binary.
+guide="$prefix/share/compacting-ratio/user-guide"
+pdfinfo "$guide.pdf" >/dev/null 2>&1 || fail "user-guide.pdf is not a PDF"
+fonts="$(pdffonts "$guide.pdf" | tail -n +3)"
+[ -n "$fonts" ] || fail "user-guide.pdf holds no font"
+! awk '{ if ($(NF-4) != "yes") bad = 1 } END { exit !bad }' <<<"$fonts" ||
+    fail "user-guide.pdf has a font that is not embedded: $fonts"
+! grep -q 'src="[^d]' "$guide.html" || fail "user-guide.html refers to another file"
+grep -q 'src="data:image/png;base64,' "$guide.html" || fail "user-guide.html has no picture"
+! grep -qaF "$build/share" "$prefix/bin/compacting-ratio" ||
+    fail "the installed program names the build tree's data folder"
 
 changelog="$prefix/share/doc/compacting-ratio/changelog.gz"
 [ "$(gzip -dc "$changelog" | head -n 1 | cut -d' ' -f1,2)" = "compacting-ratio ($version)" ] ||

@@ -15,6 +15,8 @@ cr_installed_files() {
     for size in 16 32 48 64 128 256; do
         echo "share/icons/hicolor/${size}x$size/apps/$id.png"
     done
+    echo "share/compacting-ratio/user-guide.pdf"
+    echo "share/compacting-ratio/user-guide.html"
     echo "share/doc/compacting-ratio/README.md"
     echo "share/doc/compacting-ratio/copyright"
     echo "share/doc/compacting-ratio/changelog.gz"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/calculation_fields.h"
+#include "platform/os/launch_plan.h"
 #include "platform/os/system.h"
 
 namespace testing_support {
@@ -20,6 +21,10 @@ class FakeSystem : public os::PosixSystem {
     char DecimalSeparator() override { return separator; }
     void Execute(const std::string& commandLine, os::ShowState show) override {
         started.push_back({commandLine, show});
+    }
+    // The programs that open a document, as the desktop would start them.
+    void OpenDocument(const std::string& path) override {
+        opened.push_back(os::PlanOpenDocument(path));
     }
     void ReadInPieces(const std::string& path,
                       const std::function<bool(std::string_view)>& take) override;
@@ -34,6 +39,7 @@ class FakeSystem : public os::PosixSystem {
     char separator = '.';
     // The command lines the program started, in order.
     std::vector<Started> started;
+    std::vector<os::Arguments> opened;
     // Paths that cannot be read or written, as on a failing disk.
     std::set<std::string> unreadable;
     std::set<std::string> unwritable;

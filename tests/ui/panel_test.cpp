@@ -348,6 +348,7 @@ TEST_F(PanelCloseTest, ACloseRequestOnThePanelClosesAsItsCloseButton) {
 }
 
 TEST_F(DieCountTest, FTwoOnEitherWindowOpensTheUserGuide) {
+    testing_support::WriteFileBytes(DataFolder() + "ze vizaredeveza v2.0 user guide.pdf", "%PDF");
     const testing_support::FakeSystem::Started guide{DataFolder() + "UGuide.BAT",
                                                      os::ShowState::Minimized};
     host.PressKey(AdjForm(), keys::F2, {.ctrl = true});

@@ -19,8 +19,10 @@
 
 namespace {
 
+using testing_support::FakeSystem;
 using testing_support::ProgramTest;
 using testing_support::UnstartedProgramTest;
+using testing_support::WriteFileBytes;
 namespace keys = toolkit::keys;
 
 std::string FileBytes(const std::string& path) {
@@ -77,20 +79,27 @@ class StandInPrograms {
     std::optional<std::string> earlier_;
 };
 
-// The files of the list that are still missing after all the time a loaded machine may need
-// to start programs.
-std::vector<std::string> MissingAfterWaiting(const std::vector<std::string>& files) {
-    const auto missing = [&] {
-        std::vector<std::string> absent;
-        std::copy_if(files.begin(), files.end(), std::back_inserter(absent),
-                     [](const std::string& file) { return !std::filesystem::exists(file); });
-        return absent;
+// A time long past, given to files that a started stand-in is to touch.
+const std::filesystem::file_time_type kLongAgo =
+    std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+
+// The files of the list that no program has touched since they were set to kLongAgo, after all
+// the time a loaded machine may need to start programs.
+std::vector<std::string> UntouchedAfterWaiting(const std::vector<std::string>& files) {
+    const auto untouched = [&] {
+        std::vector<std::string> waiting;
+        std::copy_if(files.begin(), files.end(), std::back_inserter(waiting),
+                     [](const std::string& file) {
+                         std::error_code error;
+                         return std::filesystem::last_write_time(file, error) <= kLongAgo;
+                     });
+        return waiting;
     };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (!missing().empty() && std::chrono::steady_clock::now() < deadline) {
+    while (!untouched().empty() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return missing();
+    return untouched();
 }
 
 TEST_F(StartTest, TheFirstActivationPreparesTheRun) {
@@ -143,13 +152,40 @@ TEST_F(FirstRunTest, F2OpensTheGuideOfTheDataFolderWhateverItsPathHolds) {
         program = std::make_unique<app::Program>(host, system, dataFolder);
         program->Run();
         EXPECT_TRUE(std::filesystem::is_regular_file(dataFolder + "UGuide.BAT")) << dataFolder;
+        // F2 takes this route only while the data folder holds its guide.
+        const std::string guide = dataFolder + "ze vizaredeveza v2.0 user guide.pdf";
+        WriteFileBytes(guide, "%PDF");
+        std::filesystem::last_write_time(guide, kLongAgo);
         system.started.clear();
         host.PressKey(Compact1(), keys::F2);
         ASSERT_EQ(system.started.size(), 1u) << dataFolder;
         os::PosixSystem().Execute(system.started[0].commandLine, system.started[0].show);
-        guides.push_back(dataFolder + "ze vizaredeveza v2.0 user guide.pdf");
+        guides.push_back(guide);
     }
-    EXPECT_EQ(MissingAfterWaiting(guides), std::vector<std::string>{});
+    EXPECT_EQ(UntouchedAfterWaiting(guides), std::vector<std::string>{});
+}
+
+// Without the data folder's guide, F2 on the real system opens the program's own guide with the
+// desktop's default program, its path handed as one argument whatever it holds.
+TEST_F(FirstRunTest, F2OpensTheProgramsOwnGuideWhateverItsPathHolds) {
+    const std::string root = folder.Path();
+    const StandInPrograms standIns(root + "bin/", {"xdg-open"});
+    Start();
+    std::vector<std::string> guides;
+    for (const std::string name : {"my share", "-\"quoted\"; x", "J\xC3\xBCrgen\n2"}) {
+        const std::string guide = root + name + "/user-guide.pdf";
+        std::filesystem::create_directory(root + name);
+        WriteFileBytes(guide, "%PDF");
+        std::filesystem::last_write_time(guide, kLongAgo);
+        Values().ProgramGuideFile = guide;
+        system.opened.clear();
+        host.PressKey(Compact1(), keys::F2);
+        ASSERT_EQ(system.opened.size(), 1u) << guide;
+        os::StartDetached(system.opened[0]);
+        guides.push_back(guide);
+    }
+    EXPECT_EQ(system.started, std::vector<FakeSystem::Started>{}) << "no batch file";
+    EXPECT_EQ(UntouchedAfterWaiting(guides), std::vector<std::string>{});
 }
 
 TEST_F(FirstRunTest, AWindowThatDoesNotFitTheScreenMovesToItsEdges) {

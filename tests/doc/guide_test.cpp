@@ -1,0 +1,206 @@
+// The user guide as the build made it: its PDF holds every chapter and every keyboard shortcut
+// of the program's table, its fonts are embedded, its HTML carries its pictures within, and each
+// picture is its window as the program draws it.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTimer>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "platform/qt/qt_host.h"
+#include "tests/support/test_support.h"
+#include "ui/shortcuts.h"
+
+namespace {
+
+const std::string kSource = CR_GUIDE_SOURCE;
+const std::string kPictures = CR_GUIDE_PICTURES;
+const std::string kPdf = CR_GUIDE_FOLDER "/user-guide.pdf";
+const std::string kHtml = CR_GUIDE_FOLDER "/user-guide.html";
+
+std::string FileText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// What a command writes on standard output.
+std::string Output(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t read = 0;
+        while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+            output.append(buffer, read);
+        }
+        EXPECT_EQ(pclose(pipe), 0) << command;
+    }
+    return output;
+}
+
+std::string PdfText(const std::string& options) {
+    return Output("pdftotext " + options + " '" + kPdf + "' -");
+}
+
+// Every run of blanks and line breaks as one blank.
+std::string Flattened(const std::string& text) {
+    return std::regex_replace(text, std::regex("\\s+"), " ");
+}
+
+// The titles of the guide's chapters, as the Markdown names them.
+std::vector<std::string> ChapterTitles() {
+    std::vector<std::string> titles;
+    std::istringstream lines(FileText(kSource));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("# ") || line.starts_with("## ")) {
+            titles.push_back(line.substr(line.find(' ') + 1));
+        }
+    }
+    return titles;
+}
+
+// The pictures the guide names, in order.
+std::vector<std::string> PictureNames() {
+    const std::string source = FileText(kSource);
+    const std::regex picture(R"(!\[[^\]]*\]\(pictures/([^)]+)\))");
+    std::vector<std::string> names;
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), picture);
+         it != std::sregex_iterator(); ++it) {
+        names.push_back((*it)[1]);
+    }
+    return names;
+}
+
+TEST(UserGuide, ThePdfHoldsEveryChapterTitle) {
+    const std::string text = Flattened(PdfText(""));
+    const std::vector<std::string> titles = ChapterTitles();
+    ASSERT_GE(titles.size(), 10u);
+    for (const std::string& title : titles) {
+        EXPECT_NE(text.find(title), std::string::npos) << title;
+    }
+}
+
+// Each line of the table, its keys, windows and effect in that order on one line of the page.
+TEST(UserGuide, ThePdfListsEveryKeyboardShortcutOfTheProgram) {
+    std::istringstream page(PdfText("-layout"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(page, line);) {
+        lines.push_back(Flattened(line));
+    }
+    for (const ui::Shortcut& shortcut : ui::Shortcuts()) {
+        const std::string row = std::string(shortcut.keys) + " " + std::string(shortcut.where) +
+                                " " + std::string(shortcut.what);
+        const bool listed = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(row) != std::string::npos;
+        });
+        EXPECT_TRUE(listed) << row;
+    }
+}
+
+TEST(UserGuide, EveryFontOfThePdfIsEmbedded) {
+    std::istringstream fonts(Output("pdffonts '" + kPdf + "'"));
+    std::string line;
+    std::getline(fonts, line);
+    std::getline(fonts, line);
+    int count = 0;
+    while (std::getline(fonts, line)) {
+        ++count;
+        // name, type words, encoding, then "emb sub uni" as yes or no.
+        EXPECT_NE(line.find(" yes "), std::string::npos) << line;
+        EXPECT_EQ(line.find(" no  no "), std::string::npos) << line;
+    }
+    EXPECT_GT(count, 0);
+}
+
+TEST(UserGuide, TheHtmlIsOneFileWithItsPicturesWithin) {
+    const std::string html = FileText(kHtml);
+    const std::vector<std::string> names = PictureNames();
+    EXPECT_NE(html.find("<title>Compacting Ratio: user guide</title>"), std::string::npos);
+    EXPECT_EQ(html.find("src=\"pictures/"), std::string::npos);
+    // Each picture as PNG bytes in base64, up to the closing quote.
+    const std::string embedded = "<img src=\"data:image/png;base64,";
+    long pictures = 0;
+    for (size_t at = html.find(embedded); at != std::string::npos;
+         at = html.find(embedded, at + 1)) {
+        const size_t data = at + embedded.size();
+        const size_t end = html.find('"', data);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_EQ(html.find_first_not_of(
+                      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=", data),
+                  end);
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, static_cast<long>(names.size()));
+    for (const std::string& title : ChapterTitles()) {
+        EXPECT_NE(html.find(title), std::string::npos) << title;
+    }
+}
+
+// The client size of the window each picture shows, as the desktop host lays it out on the
+// platform the pictures are made on, with the calculation and the message of the pictures.
+std::map<std::string, toolkit::Size> WindowSizes() {
+    testing_support::TemporaryFolder folder;
+    testing_support::FakeSystem system;
+    qt_host::QtHost host(qt_host::WindowBuilding::WhenFirstNeeded, std::string("offscreen"));
+    app::Program program(host, system, folder.Path() + "Quorvanta/");
+    std::map<std::string, toolkit::Size> sizes;
+    const auto sizeOf = [](const toolkit::Form& form) {
+        return toolkit::Size{form.ClientWidth(), form.ClientHeight()};
+    };
+    // After the start has applied its die count.
+    QTimer::singleShot(400, [&] {
+        program.AdjForm().RadioButton2->SetChecked(true);
+        sizes["calculation.png"] = sizeOf(program.Compact1());
+        sizes["panel.png"] = sizeOf(program.AdjForm());
+        sizes["calculation-changed.png"] = sizeOf(program.AskChangesForm());
+        sizes["file-already-exists.png"] = sizeOf(program.AskChangesForm());
+        sizes["file-name-dialog.png"] = sizeOf(program.SaveAsForm());
+        sizes["title-dialog.png"] = sizeOf(program.TitleForm());
+        sizes["error-log.png"] = sizeOf(program.LogForm());
+        sizes["viewer-choice.png"] = sizeOf(program.BitmapOpenSelectForm());
+        // The error dialog fits its message, which it has once it shows.
+        QTimer::singleShot(0, [&] {
+            sizes["error-dialog.png"] = sizeOf(program.ErrorDialog());
+            program.ErrorDialog().Close();
+        });
+        const std::string notACalculation = program.Values().BaseFolder + "Notes.CRC";
+        testing_support::WriteFileBytes(notACalculation, "not a calculation\r\n");
+        program.AdjForm().OpenCalculationFile(notACalculation);
+        program.Application().Terminate();
+    });
+    program.Run();
+    return sizes;
+}
+
+TEST(GuidePictures, EveryPictureIsItsWindowAndNotBlank) {
+    const std::map<std::string, toolkit::Size> sizes = WindowSizes();
+    const std::vector<std::string> names = PictureNames();
+    EXPECT_GE(names.size(), 9u);
+    for (const std::string& picture : names) {
+        SCOPED_TRACE(picture);
+        const QImage image(QString::fromStdString(kPictures + "/" + picture));
+        ASSERT_FALSE(image.isNull()) << "missing";
+        ASSERT_TRUE(sizes.contains(picture)) << "a picture of no window known here";
+        EXPECT_EQ(image.width(), sizes.at(picture).width);
+        EXPECT_EQ(image.height(), sizes.at(picture).height);
+        std::set<QRgb> colours;
+        for (int y = 0; y < image.height() && colours.size() <= 2; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                colours.insert(image.pixel(x, y));
+            }
+        }
+        EXPECT_GT(colours.size(), 2u) << "blank";
+    }
+}
+
+}  // namespace
