@@ -9,9 +9,11 @@
 #include <QPalette>
 #include <QRect>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program.h"
@@ -107,7 +109,19 @@ WindowLook ShowDialog(const char* scale, qt_host::WindowBuilding building,
         ADD_FAILURE() << "the dialog never showed";
         return {};
     }
-    return LookOf(host, dialog);
+    // The window manager's frame and the layout may still arrive after the window shows: the
+    // look is read once three readings, with events handled between them, agree.
+    WindowLook look = LookOf(host, dialog);
+    int unchanged = 0;
+    for (int reading = 0; unchanged < 3 && reading < 500; ++reading) {
+        QTest::qWait(10);
+        WindowLook again = LookOf(host, dialog);
+        const bool same = again.size == look.size && again.controls == look.controls;
+        unchanged = same ? unchanged + 1 : 0;
+        look = std::move(again);
+    }
+    EXPECT_EQ(unchanged, 3) << "the dialog's look settles";
+    return look;
 }
 
 struct DialogCase {
