@@ -18,7 +18,7 @@ int RunDesktopProgram(toolkit::Host& host, os::System& system,
                       const toolkit::ClaimRunningCopyFunction& claimRunningCopy, bool showChecks) {
     std::string dataFolder;
     try {
-        dataFolder = DataFolder(homeFolder());
+        dataFolder = os::DataFolder(homeFolder());
     } catch (const std::exception& error) {
         host.ShowErrorBox(kProgramTitle, error.what());
         return 1;

@@ -39,8 +39,4 @@ void Program::Run() {
     application_.Run();
 }
 
-std::string DataFolder(const std::string& homeFolder) {
-    return homeFolder + "/Quorvanta/";
-}
-
 }  // namespace app

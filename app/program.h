@@ -64,7 +64,4 @@ class Program {
     std::unique_ptr<ui::TConductorChecks> conductorChecks_;
 };
 
-// The fixed data folder of the user: "Quorvanta" in the home folder, both as named on disk.
-std::string DataFolder(const std::string& homeFolder);
-
 }  // namespace app

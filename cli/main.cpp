@@ -6,7 +6,6 @@
 #include <iostream>
 
 #include "cli/command_line.h"
-#include "cli/data_folder.h"
 #include "cli/terminal.h"
 #include "platform/os/system.h"
 
@@ -17,7 +16,7 @@ int main(int argc, char* argv[]) {
     cli::Surroundings surroundings;
     surroundings.mark = cli::ChooseRatioMark(isatty(STDOUT_FILENO) == 1, std::getenv("TERM"),
                                              std::getenv("NO_COLOR"));
-    surroundings.dataFolder = cli::DataFolder;
+    surroundings.dataFolder = [] { return os::DataFolder(os::HomeFolder()); };
     surroundings.standardInput = &std::cin;
     surroundings.decimalSeparator = os::PosixSystem().DecimalSeparator();
     return cli::RunCrcalc(argc, argv, surroundings, std::cout, std::cerr);

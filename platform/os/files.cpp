@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -259,6 +260,11 @@ void DeleteFileQuietly(const std::string& path) {
 }
 
 void ReadInPieces(const std::string& path, const std::function<bool(std::string_view)>& take) {
+    ReadInPieces(path, take, std::numeric_limits<std::size_t>::max());
+}
+
+void ReadInPieces(const std::string& path, const std::function<bool(std::string_view)>& take,
+                  std::size_t mostBytes) {
     // Opened without waiting, so that a pipe without a writer cannot hold the program; a
     // regular file then reads as usual.
     Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -267,14 +273,16 @@ void ReadInPieces(const std::string& path, const std::function<bool(std::string_
         throw CannotOpen(path);
     }
     const std::unique_ptr<char[]> buffer(new char[kPieceSize]);
-    for (;;) {
-        const ssize_t count = read(file.Get(), buffer.get(), kPieceSize);
+    for (std::size_t bytesRead = 0; bytesRead < mostBytes;) {
+        const ssize_t count =
+            read(file.Get(), buffer.get(), std::min(kPieceSize, mostBytes - bytesRead));
         if (count < 0 && errno == EINTR) {
             continue;
         }
         if (count < 0) {
             throw CannotOpen(path);
         }
+        bytesRead += static_cast<std::size_t>(count);
         if (count == 0 || !take(std::string_view(buffer.get(), static_cast<size_t>(count)))) {
             return;
         }

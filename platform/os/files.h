@@ -39,6 +39,9 @@ void DeleteFileQuietly(const std::string& path);
 // returns false or the file ends. Anything else (a folder, a pipe, a device) is refused
 // without waiting on it. Throws std::runtime_error "Cannot open file <path>".
 void ReadInPieces(const std::string& path, const std::function<bool(std::string_view)>& take);
+// The same, reading no more than mostBytes of the file.
+void ReadInPieces(const std::string& path, const std::function<bool(std::string_view)>& take,
+                  std::size_t mostBytes);
 // The whole content of a regular file, as ReadInPieces reads it.
 std::string ReadWholeFile(const std::string& path);
 

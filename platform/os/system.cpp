@@ -104,4 +104,8 @@ std::string HomeFolder() {
     return ChooseHomeFolder(DatabaseHomeFolder(), EnvironmentHomeFolder());
 }
 
+std::string DataFolder(const std::string& homeFolder) {
+    return homeFolder + "/Quorvanta/";
+}
+
 }  // namespace os

@@ -76,6 +76,10 @@ char SeparatorFromLocaleRadix(const std::string& radixUtf8);
 // environment's HOME. Throws when neither names one.
 std::string HomeFolder();
 
+// The fixed data folder of the user's programs: "Quorvanta" in the home folder, both as named
+// on disk, with a path separator at its end.
+std::string DataFolder(const std::string& homeFolder);
+
 // The choice behind HomeFolder, from the database's answer and the value of HOME (each
 // missing or empty when there is none).
 std::string ChooseHomeFolder(const std::optional<std::string>& database,

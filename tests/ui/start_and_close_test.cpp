@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/os/launcher.h"
+#include "platform/os/system.h"
 #include "tests/ui/program_fixture.h"
 
 namespace {
@@ -230,7 +231,7 @@ namespace {
 TEST(DataFolder, IsQuorvantaInTheHomeFolderAsNamedOnDisk) {
     for (const std::string home :
          {"/home/ann", "/home/j\xC3\xBCrgen", "/home/\xCE\xA9mega", "/home/j\xFCrgen"}) {
-        EXPECT_EQ(app::DataFolder(home), home + "/Quorvanta/");
+        EXPECT_EQ(os::DataFolder(home), home + "/Quorvanta/");
     }
 }
 
@@ -239,7 +240,7 @@ TEST(DataFolder, IsQuorvantaInTheHomeFolderAsNamedOnDisk) {
 TEST_F(FirstRunTest, AHomeFolderOutsideWindows1252KeepsEveryFileInItsDataFolder) {
     const std::string home = folder.Path() + "\xCE\xA9mega";
     std::filesystem::create_directory(home);
-    const std::string dataFolder = app::DataFolder(home);
+    const std::string dataFolder = os::DataFolder(home);
     const std::string shownFolder = folder.Path() + "?mega/Quorvanta/";
     program = std::make_unique<app::Program>(host, system, dataFolder);
     program->Run();
