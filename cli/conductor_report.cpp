@@ -5,6 +5,7 @@
 
 #include "cli/number_text.h"
 #include "core/calculation_fields.h"
+#include "core/conductor/check_shape.h"
 #include "core/conductor/text_format.h"
 
 namespace cli {
@@ -109,38 +110,15 @@ ReportTable ConductorTable(const conductor::ConductorResult& c) {
     return table;
 }
 
-struct CheckUnit {
-    std::string_view name;
-    std::string_view unit;
-    int decimals;
-};
-
-constexpr CheckUnit kCheckUnits[] = {
-    {conductor::kLayerFitCheck, "%", kPercentDecimals},
-    {conductor::kResistanceCheck, "Ω/km", kResistanceDecimals},
-    {conductor::kMeasuredResistanceCheck, "Ω/km", kResistanceDecimals},
-    {conductor::kWireCountCheck, "wires", 0},
-    {conductor::kAstmAreaCheck, "mm²", kAreaDecimals},
-};
-
-CheckUnit UnitOf(std::string_view name) {
-    for (const CheckUnit& unit : kCheckUnits) {
-        if (unit.name == name) {
-            return unit;
-        }
-    }
-    return {name, "", kPercentDecimals};
-}
-
 ReportTable ChecksTable(const conductor::ChecksResult& result) {
     ReportTable table{"checks",
                       {"check", "value", "limit", "unit", "margin %", "result"},
                       {},
                       {false, true, true, false, true, false}};
     for (const conductor::Check& check : result.checks) {
-        const CheckUnit unit = UnitOf(check.name);
-        table.rows.push_back({check.name, Number(check.value, unit.decimals),
-                              Number(check.limit, unit.decimals), std::string(unit.unit),
+        const conductor::CheckShape shape = conductor::ShapeOfCheck(check.name);
+        table.rows.push_back({check.name, Number(check.value, shape.decimals),
+                              Number(check.limit, shape.decimals), std::string(shape.unit),
                               Number(check.margin_percent, kPercentDecimals),
                               std::string(conductor::TitleOf(check.result))});
     }

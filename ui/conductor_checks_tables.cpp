@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "core/conductor/check_shape.h"
 #include "core/conductor/text_format.h"
 
 namespace ui {
@@ -97,29 +98,6 @@ std::string LeastWireCount(const core::conductor::WireCountCell& cell) {
 }
 
 // Decimals and unit of each check's value and limit.
-struct CheckShape {
-    std::string_view name;
-    int decimals;
-    const char* unit;
-};
-
-constexpr CheckShape kCheckShapes[] = {
-    {core::conductor::kLayerFitCheck, 2, "%"},
-    {core::conductor::kResistanceCheck, 5, "Ω/km"},
-    {core::conductor::kMeasuredResistanceCheck, 5, "Ω/km"},
-    {core::conductor::kWireCountCheck, 0, ""},
-    {core::conductor::kAstmAreaCheck, 3, "mm²"},
-};
-
-CheckShape ShapeOf(std::string_view name) {
-    for (const CheckShape& shape : kCheckShapes) {
-        if (shape.name == name) {
-            return shape;
-        }
-    }
-    return {name, 2, ""};
-}
-
 }  // namespace
 
 TextTable DieTable(const ChecksResult& result) {
@@ -162,9 +140,9 @@ TextTable ConductorTable(const ChecksResult& result) {
 TextTable CheckTable(const ChecksResult& result) {
     TextTable table{{"check", "value", "limit", "unit", "margin (%)", "result"}, {}};
     for (const core::conductor::Check& check : result.checks) {
-        const CheckShape shape = ShapeOf(check.name);
+        const core::conductor::CheckShape shape = core::conductor::ShapeOfCheck(check.name);
         table.rows.push_back({check.name, Shown(check.value, shape.decimals),
-                              Shown(check.limit, shape.decimals), shape.unit,
+                              Shown(check.limit, shape.decimals), std::string(shape.unit),
                               Shown(check.margin_percent, 2),
                               std::string(core::conductor::TitleOf(check.result))});
     }

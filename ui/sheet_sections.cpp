@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/conductor/check_shape.h"
 #include "core/conductor/material.h"
 #include "core/conductor/nominal_size.h"
 #include "core/conductor/text_format.h"
@@ -63,19 +64,6 @@ std::vector<std::string> Wrapped(const std::string& text) {
     return lines;
 }
 
-std::string UnitOfCheck(const std::string& name) {
-    if (name == cc::kResistanceCheck || name == cc::kMeasuredResistanceCheck) {
-        return "Ω/km";
-    }
-    if (name == cc::kAstmAreaCheck) {
-        return "mm²";
-    }
-    if (name == cc::kLayerFitCheck) {
-        return "%";
-    }
-    return "";
-}
-
 std::string Title(cc::CheckResult result) {
     return std::string(cc::TitleOf(result));
 }
@@ -87,11 +75,12 @@ SheetSection Summary(const cc::ChecksResult& checks) {
                          1,
                          {{"Check", "Value", "Limit", "Unit", "Margin %", "Result"},
                           {"Verdict", "", "", "", "", Title(checks.verdict)}}};
+    // Shown as the checks window and crcalc show them.
     for (const cc::Check& check : checks.checks) {
-        section.rows.push_back({check.name, check.value ? cc::Shortest(*check.value) : kNothing,
-                                check.limit ? cc::Shortest(*check.limit) : kNothing,
-                                UnitOfCheck(check.name), Value(check.margin_percent, 2),
-                                Title(check.result)});
+        const cc::CheckShape shape = cc::ShapeOfCheck(check.name);
+        section.rows.push_back({check.name, Value(check.value, shape.decimals),
+                                Value(check.limit, shape.decimals), std::string(shape.unit),
+                                Value(check.margin_percent, 2), Title(check.result)});
     }
     return section;
 }

@@ -165,6 +165,19 @@ TEST(CalculationSheet, SectionsComeInTheirOrderWithTheSummaryFirst) {
     const TextRun* verdict = FindText(drawing.pages.front(), "Verdict");
     ASSERT_NE(verdict, nullptr);
     EXPECT_LT(verdict->at.y, FindText(drawing.pages.front(), "resistance")->at.y);
+    // Its values read as the checks window and crcalc show them, not in every digit.
+    const TextRun* layerFit = FindText(drawing.pages.front(), "layer fit");
+    ASSERT_NE(layerFit, nullptr);
+    for (const char* shown : {"99.05", "0.18305", "0.19300"}) {
+        const TextRun* value = FindText(drawing.pages.front(), shown);
+        ASSERT_NE(value, nullptr) << shown;
+        EXPECT_LT(value->at.y, FindText(drawing.pages.front(),
+                                        "Inputs and the calculation "
+                                        "window's results")
+                                   ->at.y)
+            << shown << " stands in the summary";
+    }
+    EXPECT_FALSE(HasText(drawing, "99.0478")) << "no value in all its digits";
 }
 
 TEST(CalculationSheet, ShowsTheWindowsTextsAndTheChecksNumbers) {
