@@ -14,6 +14,7 @@
 #include "platform/toolkit/application.h"
 #include "ui/calculation_sheet.h"
 #include "ui/calculation_storage.h"
+#include "ui/command_launcher.h"
 #include "ui/conductor_checks_tables.h"
 #include "ui/conductor_settings_entry.h"
 #include "ui/cr1.h"
@@ -478,7 +479,11 @@ void TConductorChecks::FormKeyDown(int& key, ShiftState shift) {
     }
 }
 
+// F1 opens the program's own guide, whatever the data folder holds; F3 brings the window back.
 void TConductorChecks::FormKeyUp(int& key, ShiftState) {
+    if (key == toolkit::keys::F1) {
+        OpenProgramGuide(context_.values, context_.system);
+    }
     if (key == toolkit::keys::F3) {
         Show();
     }

@@ -84,7 +84,10 @@ class Pictures {
                   [&] { program_.AdjForm().OpenCalculationFile(notACalculation); });
         ui::TBitmapOpenSelectForm& viewer = program_.BitmapOpenSelectForm();
         SaveModal(viewer, "viewer-choice", [&] { viewer.ShowModal(); });
-        // The conductor checks window joins here once the program has it.
+        // The checks window follows the calculation on the program's tick.
+        ui::ShowConductorChecks(program_.Context());
+        Settle(800);
+        Save(*program_.ConductorChecks(), "conductor-checks");
         program_.Application().Terminate();
     }
 

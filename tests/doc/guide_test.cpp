@@ -168,6 +168,8 @@ std::map<std::string, toolkit::Size> WindowSizes() {
         sizes["title-dialog.png"] = sizeOf(program.TitleForm());
         sizes["error-log.png"] = sizeOf(program.LogForm());
         sizes["viewer-choice.png"] = sizeOf(program.BitmapOpenSelectForm());
+        ui::ShowConductorChecks(program.Context());
+        sizes["conductor-checks.png"] = sizeOf(*program.ConductorChecks());
         // The error dialog fits its message, which it has once it shows.
         QTimer::singleShot(0, [&] {
             sizes["error-dialog.png"] = sizeOf(program.ErrorDialog());

@@ -15,6 +15,8 @@
 
 #include "platform/toolkit/access_marks.h"
 #include "tests/ui/program_fixture.h"
+#include "ui/command_launcher.h"
+#include "ui/conductor_checks.h"
 
 namespace {
 
@@ -81,6 +83,73 @@ class ShortcutsTest : public testing_support::ProgramTest {
         host.Click(*Compact1().bd1);
         host.PressKey(Compact1(), key, shift);
         return shown;
+    }
+
+    ui::TConductorChecks& OpenChecks() {
+        host.PressKey(Compact1(), keys::F3);
+        return *program->ConductorChecks();
+    }
+
+    // The checks window's keys, each pressed in the open window.
+    std::map<std::string, std::function<void()>> ChecksWindowChecks() {
+        return {
+            {"F3 | calculation window, panel",
+             [&] {
+                 EXPECT_TRUE(OpenChecks().Visible());
+                 host.PressKey(*program->ConductorChecks(), keys::Escape);
+                 host.PressKey(AdjForm(), keys::F3);
+                 EXPECT_TRUE(program->ConductorChecks()->Visible());
+             }},
+            {"F1 | conductor checks window",
+             [&] {
+                 // The program's own guide, even beside a guide of the data folder.
+                 testing_support::WriteFileBytes(ui::DataFolderGuideFile(Values()), "%PDF");
+                 host.PressKey(OpenChecks(), keys::F1);
+                 EXPECT_EQ(system.opened,
+                           (std::vector<os::Arguments>{{"xdg-open", Values().ProgramGuideFile}}));
+                 EXPECT_EQ(system.started, std::vector<FakeSystem::Started>{});
+             }},
+            {"F3 | conductor checks window",
+             [&] {
+                 ui::TConductorChecks& checks = OpenChecks();
+                 App().Activate(Compact1());
+                 host.PressKey(checks, keys::F3);
+                 EXPECT_EQ(App().ActiveForm(), &checks);
+             }},
+            {"Esc | conductor checks window",
+             [&] {
+                 ui::TConductorChecks& checks = OpenChecks();
+                 host.PressKey(checks, keys::Escape);
+                 EXPECT_FALSE(checks.Visible());
+                 EXPECT_FALSE(App().Terminated());
+             }},
+            {"Ctrl+C | conductor checks window",
+             [&] {
+                 ui::TConductorChecks& checks = OpenChecks();
+                 host.PressKey(checks, 'C', {.ctrl = true});
+                 EXPECT_EQ(host.Clipboard(), checks.TablesText());
+             }},
+            {"Ctrl+S | conductor checks window",
+             [&] {
+                 bool asked = false;
+                 host.WhenSaveDialog([&](const toolkit::SaveRequest&) {
+                     asked = true;
+                     return std::optional<std::string>{};
+                 });
+                 host.PressKey(OpenChecks(), 'S', {.ctrl = true});
+                 EXPECT_TRUE(asked);
+             }},
+            {"Ctrl+P | conductor checks window",
+             [&] {
+                 bool asked = false;
+                 host.WhenPrintDialog([&](const core::drawing::Drawing&, const std::string&) {
+                     asked = true;
+                     return false;
+                 });
+                 host.PressKey(OpenChecks(), 'P', {.ctrl = true});
+                 EXPECT_TRUE(asked);
+             }},
+        };
     }
 
     // Every window's marked buttons, by the name the table gives the window.
@@ -155,7 +224,8 @@ class ShortcutsTest : public testing_support::ProgramTest {
 };
 
 TEST_F(ShortcutsTest, EveryLineOfTheTableDoesWhatItSays) {
-    const std::map<std::string, std::function<void()>> checks = Checks();
+    std::map<std::string, std::function<void()>> checks = Checks();
+    checks.merge(ChecksWindowChecks());
     const std::map<std::string, Marks> marks = MarksByWindow();
     for (const ui::Shortcut& shortcut : ui::Shortcuts()) {
         const std::string line = std::string(shortcut.keys) + " | " + std::string(shortcut.where);
