@@ -125,8 +125,9 @@ SheetOutcome WriteSheetFile(const SheetOptions& options, const SheetTools& tools
 
     const std::string settingsPath = os::ConductorSettingsPath(options.file);
     const os::ConductorSettingsReading settings = os::ReadConductorSettings(settingsPath);
-    if (settings.warning) {
-        return Refuse(*settings.warning);
+    // The sheet is made from the settings kept, never from defaults in their place.
+    if (settings.damage) {
+        return Refuse(*settings.damage);
     }
     if (os::FileExists(settingsPath)) {
         input.settingsHash = tools.hash(os::ReadWholeFile(settingsPath));

@@ -8,9 +8,8 @@ namespace os {
 namespace {
 
 ConductorSettingsReading Damaged(const std::string& settingsPath, const std::string& problem) {
-    return {{},
-            settingsPath + ": the conductor settings are damaged (" + problem +
-                "); the defaults are used"};
+    std::string damage = settingsPath + ": the conductor settings are damaged (" + problem + ")";
+    return {{}, damage + "; the defaults are used", damage};
 }
 
 }  // namespace
@@ -41,7 +40,7 @@ ConductorSettingsReading ReadConductorSettings(const std::string& settingsPath) 
     if (!parse.document) {
         return Damaged(settingsPath, parse.problem);
     }
-    return {std::move(*parse.document), std::nullopt};
+    return {std::move(*parse.document), std::nullopt, std::nullopt};
 }
 
 void WriteConductorSettings(const std::string& settingsPath,

@@ -18,6 +18,7 @@ inline constexpr std::size_t kLargestConductorSettingsFile = 64 * 1024;
 struct ConductorSettingsReading {
     ConductorSettingsDocument document;  // the defaults when the file is missing or damaged
     std::optional<std::string> warning;  // one line naming the file, when it is damaged
+    std::optional<std::string> damage;   // the same line without "; the defaults are used"
 };
 
 // A missing file gives the defaults without a warning; a file that cannot be read or parsed

@@ -225,6 +225,8 @@ TEST_F(SheetCommand, RefusesWithOneLineAndLeavesNoOutput) {
             EXPECT_EQ(outcome.reason, test.reason) << test.name;
         }
         EXPECT_EQ(outcome.reason.find('\n'), std::string::npos) << test.name;
+        EXPECT_EQ(outcome.reason.find("defaults"), std::string::npos)
+            << test.name << ": a refused sheet uses no defaults";
         EXPECT_FALSE(outcome.reason.empty()) << test.name;
         EXPECT_FALSE(std::filesystem::exists(options_.output)) << test.name;
     }
