@@ -1,7 +1,6 @@
 #include "ui/conductor_checks.h"
 
 #include <algorithm>
-#include <span>
 
 #include "core/calculation_fields.h"
 #include "core/conductor/conductor_checks.h"
@@ -14,9 +13,12 @@
 #include "platform/toolkit/application.h"
 #include "ui/calculation_sheet.h"
 #include "ui/calculation_storage.h"
+#include "ui/choice_names.h"
 #include "ui/conductor_checks_tables.h"
 #include "ui/conductor_settings_entry.h"
 #include "ui/cr1.h"
+#include "ui/cr2.h"
+#include "ui/planner_dialog.h"
 #include "ui/window_sheet.h"
 
 namespace ui {
@@ -36,29 +38,6 @@ constexpr int kScreenMargin = 8;
 constexpr int kCopyKey = 'C';
 constexpr int kSaveKey = 'S';
 constexpr int kPrintKey = 'P';
-
-template <typename Choice>
-std::vector<std::string> TitlesOf(std::span<const conductor::ChoiceName<Choice>> names) {
-    std::vector<std::string> titles;
-    for (const auto& name : names) {
-        titles.emplace_back(name.title);
-    }
-    return titles;
-}
-
-template <typename Choice>
-int IndexOf(Choice choice) {
-    const auto names = conductor::NamesOf(choice);
-    return static_cast<int>(
-        std::find_if(names.begin(), names.end(),
-                     [choice](const auto& name) { return name.choice == choice; }) -
-        names.begin());
-}
-
-template <typename Choice>
-Choice ChoiceAt(const toolkit::ChoiceList& list) {
-    return conductor::NamesOf(Choice{})[list.ItemIndex()].choice;
-}
 
 void ShowTable(toolkit::Table& grid, const TextTable& table) {
     grid.SetContent(table.headings, table.rows);
@@ -174,6 +153,7 @@ void TConductorChecks::CreateControls() {
     CheckedEdit = field("CheckedEdit", SheetRow, "Checked by");
     SaveSheetButton = button("SaveSheetButton", SheetRow, "Save Sheet…");
     PrintButton = button("PrintButton", SheetRow, "Print…");
+    PlanButton = button("PlanButton", SheetRow, "Plan…");
     DieLabel = label("DieLabel", PageBox, "Dies");
     DieGrid = grid("DieGrid", PageBox, "Dies");
     ResultRow = box("ResultRow", PageBox, Orientation::Row);
@@ -220,6 +200,7 @@ void TConductorChecks::BindHandlers() {
     }
     SaveSheetButton->OnClick = [this] { SaveSheetButtonClick(); };
     PrintButton->OnClick = [this] { PrintButtonClick(); };
+    PlanButton->OnClick = [this] { PlanButtonClick(); };
     DieGrid->OnSelect = [this] { DieGridSelect(); };
 }
 
@@ -377,6 +358,31 @@ void TConductorChecks::SaveSheetButtonClick() {
 void TConductorChecks::PrintButtonClick() {
     Recheck();
     context_.application.host().PrintDrawing(SheetDrawing(), SheetTitle(context_));
+}
+
+void TConductorChecks::PlanButtonClick() {
+    FollowCalculationFile();
+    TPlannerDialog dialog(context_, document_.settings);
+    dialog.ShowModal();
+    if (!dialog.Chosen()) {
+        return;
+    }
+    const conductor::Plan& plan = *dialog.Chosen();
+    context_.windows.AdjForm->TakePlannedChain(conductor::InputsOf(plan),
+                                               static_cast<int>(plan.dies.size()));
+    // The calculation is now the unnamed one, with the settings of its own file; the plan's
+    // standard, material, size and stranding factor replace those.
+    FollowCalculationFile();
+    conductor::Settings& settings = document_.settings;
+    settings.standard = plan.checks.settings.standard;
+    settings.material = plan.checks.settings.material;
+    settings.nominal = plan.checks.settings.nominal;
+    settings.k = plan.checks.settings.k;
+    readWarning_.reset();
+    entryProblem_.clear();
+    WriteSettings();
+    ShowSettings();
+    Recheck();
 }
 
 void TConductorChecks::SettingChanged() {
