@@ -11,6 +11,7 @@
 #include "platform/os/conductor_settings_file.h"
 #include "platform/os/files.h"
 #include "platform/toolkit/application.h"
+#include "ui/box_builder.h"
 #include "ui/calculation_sheet.h"
 #include "ui/calculation_storage.h"
 #include "ui/choice_names.h"
@@ -68,107 +69,69 @@ TConductorChecks::~TConductorChecks() {
 }
 
 void TConductorChecks::CreateControls() {
-    int order = 0;
-    // Rows of settings hold their controls at their own size, from the left.
-    const auto box = [&](const std::string& name, Box* parent, Box::Orientation direction) {
-        Box* made = Add<Box>(name, parent);
-        made->SetDirection(direction);
-        made->SetPacked(direction == Box::Orientation::Row);
-        made->SetTabOrder(order++);
-        return made;
-    };
-    const auto label = [&](const std::string& name, Box* parent, const std::string& caption) {
-        toolkit::Label* made = Add<toolkit::Label>(name, parent);
-        made->SetCaption(caption);
-        return made;
-    };
-    // Every control that takes the focus is a tab stop, in creation order, named for a screen
-    // reader as its label reads.
-    const auto stop = [&](toolkit::Control* control, const std::string& name) {
-        control->SetTabOrder(order++);
-        control->SetTabStop(true);
-        control->SetAccessibleName(name);
-    };
-    const auto choice = [&](const std::string& name, Box* parent, const std::string& title) {
-        auto* made = Add<toolkit::ChoiceList>(name, parent);
-        stop(made, title);
-        return made;
-    };
-    const auto field = [&](const std::string& name, Box* parent, const std::string& title) {
-        auto* made = Add<toolkit::Edit>(name, parent);
-        stop(made, title);
-        return made;
-    };
-    const auto button = [&](const std::string& name, Box* parent, const std::string& caption) {
-        auto* made = Add<toolkit::Button>(name, parent);
-        made->SetCaption(caption);
-        stop(made, caption);
-        return made;
-    };
-    const auto grid = [&](const std::string& name, Box* parent, const std::string& title) {
-        auto* made = Add<toolkit::Table>(name, parent);
-        stop(made, title);
-        return made;
-    };
+    BoxBuilder build(*this);
     using Orientation = Box::Orientation;
-    PageBox = box("PageBox", nullptr, Orientation::Column);
-    ChoiceRow = box("ChoiceRow", PageBox, Orientation::Row);
-    StandardLabel = label("StandardLabel", ChoiceRow, "Standard");
-    StandardList = choice("StandardList", ChoiceRow, "Standard");
-    MaterialLabel = label("MaterialLabel", ChoiceRow, "Material");
-    MaterialList = choice("MaterialList", ChoiceRow, "Material");
-    CompactionLabel = label("CompactionLabel", ChoiceRow, "Compaction");
-    CompactionList = choice("CompactionList", ChoiceRow, "Compaction");
+    PageBox = build.Box("PageBox", nullptr, Orientation::Column);
+    ChoiceRow = build.Box("ChoiceRow", PageBox, Orientation::Row);
+    StandardLabel = build.Label("StandardLabel", ChoiceRow, "Standard");
+    StandardList = build.Choice("StandardList", ChoiceRow, "Standard");
+    MaterialLabel = build.Label("MaterialLabel", ChoiceRow, "Material");
+    MaterialList = build.Choice("MaterialList", ChoiceRow, "Material");
+    CompactionLabel = build.Label("CompactionLabel", ChoiceRow, "Compaction");
+    CompactionList = build.Choice("CompactionList", ChoiceRow, "Compaction");
     // Three short rows of settings, so that the window can be narrowed beside a wide
     // calculation window.
-    ValueRow = box("ValueRow", PageBox, Orientation::Row);
-    NominalLabel = label("NominalLabel", ValueRow, "Nominal size");
-    NominalList = choice("NominalList", ValueRow, "Nominal size");
-    KLabel = label("KLabel", ValueRow, "Stranding factor");
-    KEdit = field("KEdit", ValueRow, "Stranding factor");
-    MeasuredLabel = label("MeasuredLabel", ValueRow, "Measured resistance (Ω/km)");
-    MeasuredEdit = field("MeasuredEdit", ValueRow, "Measured resistance in ohms per kilometre");
-    CelsiusLabel = label("CelsiusLabel", ValueRow, "at (°C)");
-    CelsiusEdit = field("CelsiusEdit", ValueRow, "Measuring temperature in degrees Celsius");
-    LimitRow = box("LimitRow", PageBox, Orientation::Row);
-    FillLabel = label("FillLabel", LimitRow, "Fill from (%)");
-    FillMinEdit = field("FillMinEdit", LimitRow, "Least fill of a die in percent");
-    FillToLabel = label("FillToLabel", LimitRow, "to");
-    FillMaxEdit = field("FillMaxEdit", LimitRow, "Largest fill of a die in percent");
-    ReductionLabel = label("ReductionLabel", LimitRow, "Largest diameter reduction per die (%)");
+    ValueRow = build.Box("ValueRow", PageBox, Orientation::Row);
+    NominalLabel = build.Label("NominalLabel", ValueRow, "Nominal size");
+    NominalList = build.Choice("NominalList", ValueRow, "Nominal size");
+    KLabel = build.Label("KLabel", ValueRow, "Stranding factor");
+    KEdit = build.Field("KEdit", ValueRow, "Stranding factor");
+    MeasuredLabel = build.Label("MeasuredLabel", ValueRow, "Measured resistance (Ω/km)");
+    MeasuredEdit =
+        build.Field("MeasuredEdit", ValueRow, "Measured resistance in ohms per kilometre");
+    CelsiusLabel = build.Label("CelsiusLabel", ValueRow, "at (°C)");
+    CelsiusEdit = build.Field("CelsiusEdit", ValueRow, "Measuring temperature in degrees Celsius");
+    LimitRow = build.Box("LimitRow", PageBox, Orientation::Row);
+    FillLabel = build.Label("FillLabel", LimitRow, "Fill from (%)");
+    FillMinEdit = build.Field("FillMinEdit", LimitRow, "Least fill of a die in percent");
+    FillToLabel = build.Label("FillToLabel", LimitRow, "to");
+    FillMaxEdit = build.Field("FillMaxEdit", LimitRow, "Largest fill of a die in percent");
+    ReductionLabel =
+        build.Label("ReductionLabel", LimitRow, "Largest diameter reduction per die (%)");
     ReductionEdit =
-        field("ReductionEdit", LimitRow, "Largest diameter reduction per die in percent");
-    DescriptionRow = box("DescriptionRow", PageBox, Orientation::Row);
+        build.Field("ReductionEdit", LimitRow, "Largest diameter reduction per die in percent");
+    DescriptionRow = build.Box("DescriptionRow", PageBox, Orientation::Row);
     DescriptionRow->SetPacked(false);
-    DescriptionLabel = label("DescriptionLabel", DescriptionRow, "Description");
-    DescriptionEdit = field("DescriptionEdit", DescriptionRow, "Description of the conductor");
-    SheetRow = box("SheetRow", PageBox, Orientation::Row);
-    CalcNoLabel = label("CalcNoLabel", SheetRow, "Sheet: calculation no.");
-    CalcNoEdit = field("CalcNoEdit", SheetRow, "Calculation number of the sheet");
-    RevisionLabel = label("RevisionLabel", SheetRow, "Revision");
-    RevisionEdit = field("RevisionEdit", SheetRow, "Revision of the sheet");
-    PreparedLabel = label("PreparedLabel", SheetRow, "Prepared by");
-    PreparedEdit = field("PreparedEdit", SheetRow, "Prepared by");
-    CheckedLabel = label("CheckedLabel", SheetRow, "Checked by");
-    CheckedEdit = field("CheckedEdit", SheetRow, "Checked by");
-    SaveSheetButton = button("SaveSheetButton", SheetRow, "Save Sheet…");
-    PrintButton = button("PrintButton", SheetRow, "Print…");
-    PlanButton = button("PlanButton", SheetRow, "Plan…");
-    DieLabel = label("DieLabel", PageBox, "Dies");
-    DieGrid = grid("DieGrid", PageBox, "Dies");
-    ResultRow = box("ResultRow", PageBox, Orientation::Row);
+    DescriptionLabel = build.Label("DescriptionLabel", DescriptionRow, "Description");
+    DescriptionEdit =
+        build.Field("DescriptionEdit", DescriptionRow, "Description of the conductor");
+    SheetRow = build.Box("SheetRow", PageBox, Orientation::Row);
+    CalcNoLabel = build.Label("CalcNoLabel", SheetRow, "Sheet: calculation no.");
+    CalcNoEdit = build.Field("CalcNoEdit", SheetRow, "Calculation number of the sheet");
+    RevisionLabel = build.Label("RevisionLabel", SheetRow, "Revision");
+    RevisionEdit = build.Field("RevisionEdit", SheetRow, "Revision of the sheet");
+    PreparedLabel = build.Label("PreparedLabel", SheetRow, "Prepared by");
+    PreparedEdit = build.Field("PreparedEdit", SheetRow, "Prepared by");
+    CheckedLabel = build.Label("CheckedLabel", SheetRow, "Checked by");
+    CheckedEdit = build.Field("CheckedEdit", SheetRow, "Checked by");
+    SaveSheetButton = build.Button("SaveSheetButton", SheetRow, "Save Sheet…");
+    PrintButton = build.Button("PrintButton", SheetRow, "Print…");
+    PlanButton = build.Button("PlanButton", SheetRow, "Plan…");
+    DieLabel = build.Label("DieLabel", PageBox, "Dies");
+    DieGrid = build.Grid("DieGrid", PageBox, "Dies");
+    ResultRow = build.Box("ResultRow", PageBox, Orientation::Row);
     ResultRow->SetPacked(false);
-    TableColumn = box("TableColumn", ResultRow, Orientation::Column);
-    LayerLabel = label("LayerLabel", TableColumn, "Layers");
-    LayerGrid = grid("LayerGrid", TableColumn, "Layers");
-    ConductorLabel = label("ConductorLabel", TableColumn, "Finished conductor");
-    ConductorGrid = grid("ConductorGrid", TableColumn, "Finished conductor");
-    CheckColumn = box("CheckColumn", ResultRow, Orientation::Column);
-    CheckLabel = label("CheckLabel", CheckColumn, "Checks");
-    CheckGrid = grid("CheckGrid", CheckColumn, "Checks");
-    VerdictLabel = label("VerdictLabel", CheckColumn, "");
-    WarningLabel = label("WarningLabel", CheckColumn, "Warnings");
-    WarningGrid = grid("WarningGrid", CheckColumn, "Warnings");
+    TableColumn = build.Box("TableColumn", ResultRow, Orientation::Column);
+    LayerLabel = build.Label("LayerLabel", TableColumn, "Layers");
+    LayerGrid = build.Grid("LayerGrid", TableColumn, "Layers");
+    ConductorLabel = build.Label("ConductorLabel", TableColumn, "Finished conductor");
+    ConductorGrid = build.Grid("ConductorGrid", TableColumn, "Finished conductor");
+    CheckColumn = build.Box("CheckColumn", ResultRow, Orientation::Column);
+    CheckLabel = build.Label("CheckLabel", CheckColumn, "Checks");
+    CheckGrid = build.Grid("CheckGrid", CheckColumn, "Checks");
+    VerdictLabel = build.Label("VerdictLabel", CheckColumn, "");
+    WarningLabel = build.Label("WarningLabel", CheckColumn, "Warnings");
+    WarningGrid = build.Grid("WarningGrid", CheckColumn, "Warnings");
     // The tables of dies, layers and checks hold a few rows each; the rest of the room goes to
     // the finished conductor, the warnings and the drawing.
     for (toolkit::Table* fewRows : {DieGrid, LayerGrid, CheckGrid}) {

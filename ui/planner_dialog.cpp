@@ -6,6 +6,7 @@
 #include "core/conductor/nominal_size.h"
 #include "core/conductor/text_format.h"
 #include "platform/toolkit/application.h"
+#include "ui/box_builder.h"
 #include "ui/choice_names.h"
 #include "ui/command_launcher.h"
 #include "ui/planner_entry.h"
@@ -92,81 +93,47 @@ TPlannerDialog::TPlannerDialog(Context& context, const conductor::Settings& sett
 }
 
 void TPlannerDialog::CreateControls() {
-    int order = 0;
-    const auto box = [&](const std::string& name, Box* parent, Box::Orientation direction) {
-        Box* made = Add<Box>(name, parent);
-        made->SetDirection(direction);
-        made->SetPacked(direction == Box::Orientation::Row);
-        made->SetTabOrder(order++);
-        return made;
-    };
-    const auto label = [&](const std::string& name, Box* parent, const std::string& caption) {
-        auto* made = Add<toolkit::Label>(name, parent);
-        made->SetCaption(caption);
-        return made;
-    };
-    // Every control that takes the focus is a tab stop in creation order, named for a screen
-    // reader.
-    const auto stop = [&](toolkit::Control* control, const std::string& name) {
-        control->SetTabOrder(order++);
-        control->SetTabStop(true);
-        control->SetAccessibleName(name);
-    };
-    const auto choice = [&](const std::string& name, Box* parent, const std::string& title) {
-        auto* made = Add<toolkit::ChoiceList>(name, parent);
-        stop(made, title);
-        return made;
-    };
-    const auto field = [&](const std::string& name, Box* parent, const std::string& title) {
-        auto* made = Add<toolkit::Edit>(name, parent);
-        stop(made, title);
-        return made;
-    };
-    const auto button = [&](const std::string& name, Box* parent, const std::string& caption) {
-        auto* made = Add<toolkit::Button>(name, parent);
-        made->SetCaption(caption);
-        stop(made, caption);
-        return made;
-    };
+    BoxBuilder build(*this);
     using Orientation = Box::Orientation;
-    PageBox = box("PageBox", nullptr, Orientation::Column);
-    SizeRow = box("SizeRow", PageBox, Orientation::Row);
-    StandardLabel = label("StandardLabel", SizeRow, "Standard");
-    StandardList = choice("StandardList", SizeRow, "Standard");
-    MaterialLabel = label("MaterialLabel", SizeRow, "Material");
-    MaterialList = choice("MaterialList", SizeRow, "Material");
-    NominalLabel = label("NominalLabel", SizeRow, "Nominal size (mm²)");
-    NominalList = choice("NominalList", SizeRow, "Nominal size");
-    KLabel = label("KLabel", SizeRow, "Stranding factor");
-    KEdit = field("KEdit", SizeRow, "Stranding factor");
-    MarginLabel = label("MarginLabel", SizeRow, "Resistance margin (%)");
-    MarginEdit = field("MarginEdit", SizeRow, "Resistance margin in percent");
-    FillRow = box("FillRow", PageBox, Orientation::Row);
-    LayersLabel = label("LayersLabel", FillRow, "Construction");
-    LayersEdit = field("LayersEdit", FillRow, "Construction: Auto or layers as 1+6+12");
-    FillLabel = label("FillLabel", FillRow, "Fill of the dies before the last");
-    FillEdit = field("FillEdit", FillRow, "Fill wanted at the dies before the last");
-    FillLastLabel = label("FillLastLabel", FillRow, "Fill of the last die");
-    FillLastEdit = field("FillLastEdit", FillRow, "Fill wanted at the last die");
-    WireRow = box("WireRow", PageBox, Orientation::Row);
-    WireLabel = label("WireLabel", WireRow, "Wire diameters (mm)");
-    WireList = choice("WireList", WireRow, "Wire diameters to choose from");
-    WireEdit = field("WireEdit", WireRow, "Wire diameters: a range, the stock or one per layer");
-    WireStepLabel = label("WireStepLabel", WireRow, "step");
-    WireStepEdit = field("WireStepEdit", WireRow, "Step of the wire diameters in millimetres");
-    SameWireList = choice("SameWireList", WireRow, "Diameters of the layers");
-    BoreRow = box("BoreRow", PageBox, Orientation::Row);
-    BoreLabel = label("BoreLabel", BoreRow, "Bores (mm)");
-    BoreList = choice("BoreList", BoreRow, "Bores to choose from");
-    BoreEdit = field("BoreEdit", BoreRow, "Bore step or the bores in stock");
-    ButtonRow = box("ButtonRow", PageBox, Orientation::Row);
-    PlanButton = button("PlanButton", ButtonRow, "&Plan");
-    UseButton = button("UseButton", ButtonRow, "&Use");
-    CancelButton = button("CancelButton", ButtonRow, "Cancel");
-    PlansLabel = label("PlansLabel", PageBox, "Plans, least metal first");
-    PlanGrid = Add<toolkit::Table>("PlanGrid", PageBox);
-    stop(PlanGrid, "Plans, least metal first");
-    ReasonLabel = label("ReasonLabel", PageBox, "");
+    PageBox = build.Box("PageBox", nullptr, Orientation::Column);
+    SizeRow = build.Box("SizeRow", PageBox, Orientation::Row);
+    StandardLabel = build.Label("StandardLabel", SizeRow, "Standard");
+    StandardList = build.Choice("StandardList", SizeRow, "Standard");
+    MaterialLabel = build.Label("MaterialLabel", SizeRow, "Material");
+    MaterialList = build.Choice("MaterialList", SizeRow, "Material");
+    NominalLabel = build.Label("NominalLabel", SizeRow, "Nominal size (mm²)");
+    NominalList = build.Choice("NominalList", SizeRow, "Nominal size");
+    KLabel = build.Label("KLabel", SizeRow, "Stranding factor");
+    KEdit = build.Field("KEdit", SizeRow, "Stranding factor");
+    MarginLabel = build.Label("MarginLabel", SizeRow, "Resistance margin (%)");
+    MarginEdit = build.Field("MarginEdit", SizeRow, "Resistance margin in percent");
+    FillRow = build.Box("FillRow", PageBox, Orientation::Row);
+    LayersLabel = build.Label("LayersLabel", FillRow, "Construction");
+    LayersEdit = build.Field("LayersEdit", FillRow, "Construction: Auto or layers as 1+6+12");
+    FillLabel = build.Label("FillLabel", FillRow, "Fill of the dies before the last");
+    FillEdit = build.Field("FillEdit", FillRow, "Fill wanted at the dies before the last");
+    FillLastLabel = build.Label("FillLastLabel", FillRow, "Fill of the last die");
+    FillLastEdit = build.Field("FillLastEdit", FillRow, "Fill wanted at the last die");
+    WireRow = build.Box("WireRow", PageBox, Orientation::Row);
+    WireLabel = build.Label("WireLabel", WireRow, "Wire diameters (mm)");
+    WireList = build.Choice("WireList", WireRow, "Wire diameters to choose from");
+    WireEdit =
+        build.Field("WireEdit", WireRow, "Wire diameters: a range, the stock or one per layer");
+    WireStepLabel = build.Label("WireStepLabel", WireRow, "step");
+    WireStepEdit =
+        build.Field("WireStepEdit", WireRow, "Step of the wire diameters in millimetres");
+    SameWireList = build.Choice("SameWireList", WireRow, "Diameters of the layers");
+    BoreRow = build.Box("BoreRow", PageBox, Orientation::Row);
+    BoreLabel = build.Label("BoreLabel", BoreRow, "Bores (mm)");
+    BoreList = build.Choice("BoreList", BoreRow, "Bores to choose from");
+    BoreEdit = build.Field("BoreEdit", BoreRow, "Bore step or the bores in stock");
+    ButtonRow = build.Box("ButtonRow", PageBox, Orientation::Row);
+    PlanButton = build.Button("PlanButton", ButtonRow, "&Plan");
+    UseButton = build.Button("UseButton", ButtonRow, "&Use");
+    CancelButton = build.Button("CancelButton", ButtonRow, "Cancel");
+    PlansLabel = build.Label("PlansLabel", PageBox, "Plans, least metal first");
+    PlanGrid = build.Grid("PlanGrid", PageBox, "Plans, least metal first");
+    ReasonLabel = build.Label("ReasonLabel", PageBox, "");
     StandardList->SetItems(TitlesOf<conductor::Standard>(conductor::kStandardNames));
     MaterialList->SetItems(TitlesOf<conductor::Material>(conductor::kMaterialNames));
     WireList->SetItems(kWireTitles);
