@@ -90,6 +90,7 @@ TPlannerDialog::TPlannerDialog(Context& context, const conductor::Settings& sett
     WireEdit->SetText(texts.wires);
     WireStepEdit->SetText(texts.wireStep);
     BoreEdit->SetText(texts.bores);
+    ShowPlans();
 }
 
 void TPlannerDialog::CreateControls() {
@@ -214,6 +215,12 @@ void TPlannerDialog::PlanButtonClick() {
         plans_ = std::move(result.plans);
         reason = plans_.empty() ? "No plan: " + result.reason : std::string{};
     }
+    ShowPlans();
+    ReasonLabel->SetCaption(reason);
+    UseButton->SetEnabled(!plans_.empty());
+}
+
+void TPlannerDialog::ShowPlans() {
     std::vector<std::vector<std::string>> rows;
     for (std::size_t index = 0; index < plans_.size(); ++index) {
         rows.push_back(PlanRow(index + 1, plans_[index]));
@@ -223,8 +230,6 @@ void TPlannerDialog::PlanButtonClick() {
          "mass (kg/km)", "fill per die (%)", "diameter reduction per die (%)", "warnings"},
         std::move(rows));
     PlanGrid->SetChosenRow(plans_.empty() ? -1 : 0);
-    ReasonLabel->SetCaption(reason);
-    UseButton->SetEnabled(!plans_.empty());
 }
 
 void TPlannerDialog::UseButtonClick() {

@@ -52,6 +52,8 @@ class TPlannerDialog : public toolkit::Form {
     void BindHandlers();
     void FillNominalList(const std::string& nominal);
     core::conductor::Settings ChosenSettings() const;
+    // The table of the plans found, none before the first Plan.
+    void ShowPlans();
 
     Context& context_;
     core::conductor::Settings settings_;
