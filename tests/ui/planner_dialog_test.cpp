@@ -40,7 +40,8 @@ class PlannerDialogTest : public ProgramTest {
             shown = true;
             scene(dynamic_cast<ui::TPlannerDialog&>(form));
         });
-        checks->PlanButton->Click();
+        // A click as the mouse gives it: the button's size is the host's layout's.
+        host.Click(*checks->PlanButton);
         EXPECT_TRUE(shown);
     }
     // 95 mm² copper of 1+6+12 wires, 2.60 mm at the centre and 2.50 mm outside.
