@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/calculation_fields.h"
 #include "core/conductor/planner.h"
@@ -107,6 +108,24 @@ TEST_F(PlannerDialogTest, OpensWithTheChecksSettingsAndCancelOrEscClosesOnlyIt) 
         EXPECT_EQ(App().ActiveForm(), checks);
     }
     EXPECT_EQ(Field(core::bd1), "") << "Cancel leaves the calculation";
+}
+
+TEST_F(PlannerDialogTest, TabReachesEveryControlThatTakesTheFocusAndEachHasAName) {
+    WithDialog([&](ui::TPlannerDialog& dialog) {
+        const std::vector<toolkit::Control*> sequence = dialog.TabSequence();
+        for (const auto& component : dialog.Components()) {
+            const auto* control = dynamic_cast<const toolkit::Control*>(component.get());
+            if (!control || !control->CanFocus() || !control->Enabled()) {
+                continue;
+            }
+            EXPECT_NE(std::find(sequence.begin(), sequence.end(), control), sequence.end())
+                << control->Name();
+            EXPECT_FALSE(control->AccessibleName().empty()) << control->Name();
+        }
+        EXPECT_EQ(sequence.front(), dialog.StandardList);
+        EXPECT_EQ(dialog.ActiveControl(), dialog.StandardList) << "the focus starts there";
+        dialog.CancelButton->Click();
+    });
 }
 
 TEST_F(PlannerDialogTest, ShowsThePlannersPlansAndCopiesThemAsTabSeparatedText) {
