@@ -325,7 +325,14 @@ void TConductorChecks::PrintButtonClick() {
 
 void TConductorChecks::PlanButtonClick() {
     FollowCalculationFile();
-    TPlannerDialog dialog(context_, document_.settings);
+    // The planner needs a size: under Auto, the one the checks found for the calculation.
+    conductor::Settings request = document_.settings;
+    if (request.nominal == conductor::kAutoNominal && result_.conductor &&
+        result_.conductor->nominal_size) {
+        request.nominal = *result_.conductor->nominal_size;
+    }
+    TPlannerDialog dialog(context_, request);
+    dialog.SetBounds({Left(), Top(), dialog.Width(), dialog.Height()});
     dialog.ShowModal();
     if (!dialog.Chosen()) {
         return;

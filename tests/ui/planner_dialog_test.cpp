@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calculation_fields.h"
@@ -108,6 +109,25 @@ TEST_F(PlannerDialogTest, OpensWithTheChecksSettingsAndCancelOrEscClosesOnlyIt) 
         EXPECT_EQ(App().ActiveForm(), checks);
     }
     EXPECT_EQ(Field(core::bd1), "") << "Cancel leaves the calculation";
+}
+
+TEST_F(PlannerDialogTest, UnderAutoSizeOpensOnTheSizeTheChecksFoundAndOverTheChecksWindow) {
+    for (const auto& [field, text] : {std::pair{core::bd1, "7.25"},
+                                      {core::wd1, "2.60"},
+                                      {core::n1, "7"},
+                                      {core::bd2, "11.53"},
+                                      {core::wd2, "2.50"},
+                                      {core::n2, "12"}}) {
+        TypeInto(Compact1().CalculationFields()[field], text);
+    }
+    Tick();
+    ASSERT_EQ(checks->NominalList->ChosenText(), "Auto");
+    WithDialog([&](ui::TPlannerDialog& dialog) {
+        EXPECT_EQ(dialog.NominalList->ChosenText(), "95");
+        EXPECT_EQ(dialog.Left(), checks->Left());
+        EXPECT_EQ(dialog.Top(), checks->Top());
+        dialog.CancelButton->Click();
+    });
 }
 
 TEST_F(PlannerDialogTest, TabReachesEveryControlThatTakesTheFocusAndEachHasAName) {
