@@ -1,7 +1,6 @@
 #include "ui/conductor_checks.h"
 
 #include <algorithm>
-#include <span>
 
 #include "core/calculation_fields.h"
 #include "core/conductor/conductor_checks.h"
@@ -12,12 +11,16 @@
 #include "platform/os/conductor_settings_file.h"
 #include "platform/os/files.h"
 #include "platform/toolkit/application.h"
+#include "ui/box_builder.h"
 #include "ui/calculation_sheet.h"
 #include "ui/calculation_storage.h"
+#include "ui/choice_names.h"
 #include "ui/command_launcher.h"
 #include "ui/conductor_checks_tables.h"
 #include "ui/conductor_settings_entry.h"
 #include "ui/cr1.h"
+#include "ui/cr2.h"
+#include "ui/planner_dialog.h"
 #include "ui/window_sheet.h"
 
 namespace ui {
@@ -37,29 +40,6 @@ constexpr int kScreenMargin = 8;
 constexpr int kCopyKey = 'C';
 constexpr int kSaveKey = 'S';
 constexpr int kPrintKey = 'P';
-
-template <typename Choice>
-std::vector<std::string> TitlesOf(std::span<const conductor::ChoiceName<Choice>> names) {
-    std::vector<std::string> titles;
-    for (const auto& name : names) {
-        titles.emplace_back(name.title);
-    }
-    return titles;
-}
-
-template <typename Choice>
-int IndexOf(Choice choice) {
-    const auto names = conductor::NamesOf(choice);
-    return static_cast<int>(
-        std::find_if(names.begin(), names.end(),
-                     [choice](const auto& name) { return name.choice == choice; }) -
-        names.begin());
-}
-
-template <typename Choice>
-Choice ChoiceAt(const toolkit::ChoiceList& list) {
-    return conductor::NamesOf(Choice{})[list.ItemIndex()].choice;
-}
 
 void ShowTable(toolkit::Table& grid, const TextTable& table) {
     grid.SetContent(table.headings, table.rows);
@@ -90,106 +70,69 @@ TConductorChecks::~TConductorChecks() {
 }
 
 void TConductorChecks::CreateControls() {
-    int order = 0;
-    // Rows of settings hold their controls at their own size, from the left.
-    const auto box = [&](const std::string& name, Box* parent, Box::Orientation direction) {
-        Box* made = Add<Box>(name, parent);
-        made->SetDirection(direction);
-        made->SetPacked(direction == Box::Orientation::Row);
-        made->SetTabOrder(order++);
-        return made;
-    };
-    const auto label = [&](const std::string& name, Box* parent, const std::string& caption) {
-        toolkit::Label* made = Add<toolkit::Label>(name, parent);
-        made->SetCaption(caption);
-        return made;
-    };
-    // Every control that takes the focus is a tab stop, in creation order, named for a screen
-    // reader as its label reads.
-    const auto stop = [&](toolkit::Control* control, const std::string& name) {
-        control->SetTabOrder(order++);
-        control->SetTabStop(true);
-        control->SetAccessibleName(name);
-    };
-    const auto choice = [&](const std::string& name, Box* parent, const std::string& title) {
-        auto* made = Add<toolkit::ChoiceList>(name, parent);
-        stop(made, title);
-        return made;
-    };
-    const auto field = [&](const std::string& name, Box* parent, const std::string& title) {
-        auto* made = Add<toolkit::Edit>(name, parent);
-        stop(made, title);
-        return made;
-    };
-    const auto button = [&](const std::string& name, Box* parent, const std::string& caption) {
-        auto* made = Add<toolkit::Button>(name, parent);
-        made->SetCaption(caption);
-        stop(made, caption);
-        return made;
-    };
-    const auto grid = [&](const std::string& name, Box* parent, const std::string& title) {
-        auto* made = Add<toolkit::Table>(name, parent);
-        stop(made, title);
-        return made;
-    };
+    BoxBuilder build(*this);
     using Orientation = Box::Orientation;
-    PageBox = box("PageBox", nullptr, Orientation::Column);
-    ChoiceRow = box("ChoiceRow", PageBox, Orientation::Row);
-    StandardLabel = label("StandardLabel", ChoiceRow, "Standard");
-    StandardList = choice("StandardList", ChoiceRow, "Standard");
-    MaterialLabel = label("MaterialLabel", ChoiceRow, "Material");
-    MaterialList = choice("MaterialList", ChoiceRow, "Material");
-    CompactionLabel = label("CompactionLabel", ChoiceRow, "Compaction");
-    CompactionList = choice("CompactionList", ChoiceRow, "Compaction");
+    PageBox = build.Box("PageBox", nullptr, Orientation::Column);
+    ChoiceRow = build.Box("ChoiceRow", PageBox, Orientation::Row);
+    StandardLabel = build.Label("StandardLabel", ChoiceRow, "Standard");
+    StandardList = build.Choice("StandardList", ChoiceRow, "Standard");
+    MaterialLabel = build.Label("MaterialLabel", ChoiceRow, "Material");
+    MaterialList = build.Choice("MaterialList", ChoiceRow, "Material");
+    CompactionLabel = build.Label("CompactionLabel", ChoiceRow, "Compaction");
+    CompactionList = build.Choice("CompactionList", ChoiceRow, "Compaction");
     // Three short rows of settings, so that the window can be narrowed beside a wide
     // calculation window.
-    ValueRow = box("ValueRow", PageBox, Orientation::Row);
-    NominalLabel = label("NominalLabel", ValueRow, "Nominal size");
-    NominalList = choice("NominalList", ValueRow, "Nominal size");
-    KLabel = label("KLabel", ValueRow, "Stranding factor");
-    KEdit = field("KEdit", ValueRow, "Stranding factor");
-    MeasuredLabel = label("MeasuredLabel", ValueRow, "Measured resistance (Ω/km)");
-    MeasuredEdit = field("MeasuredEdit", ValueRow, "Measured resistance in ohms per kilometre");
-    CelsiusLabel = label("CelsiusLabel", ValueRow, "at (°C)");
-    CelsiusEdit = field("CelsiusEdit", ValueRow, "Measuring temperature in degrees Celsius");
-    LimitRow = box("LimitRow", PageBox, Orientation::Row);
-    FillLabel = label("FillLabel", LimitRow, "Fill from (%)");
-    FillMinEdit = field("FillMinEdit", LimitRow, "Least fill of a die in percent");
-    FillToLabel = label("FillToLabel", LimitRow, "to");
-    FillMaxEdit = field("FillMaxEdit", LimitRow, "Largest fill of a die in percent");
-    ReductionLabel = label("ReductionLabel", LimitRow, "Largest diameter reduction per die (%)");
+    ValueRow = build.Box("ValueRow", PageBox, Orientation::Row);
+    NominalLabel = build.Label("NominalLabel", ValueRow, "Nominal size");
+    NominalList = build.Choice("NominalList", ValueRow, "Nominal size");
+    KLabel = build.Label("KLabel", ValueRow, "Stranding factor");
+    KEdit = build.Field("KEdit", ValueRow, "Stranding factor");
+    MeasuredLabel = build.Label("MeasuredLabel", ValueRow, "Measured resistance (Ω/km)");
+    MeasuredEdit =
+        build.Field("MeasuredEdit", ValueRow, "Measured resistance in ohms per kilometre");
+    CelsiusLabel = build.Label("CelsiusLabel", ValueRow, "at (°C)");
+    CelsiusEdit = build.Field("CelsiusEdit", ValueRow, "Measuring temperature in degrees Celsius");
+    LimitRow = build.Box("LimitRow", PageBox, Orientation::Row);
+    FillLabel = build.Label("FillLabel", LimitRow, "Fill from (%)");
+    FillMinEdit = build.Field("FillMinEdit", LimitRow, "Least fill of a die in percent");
+    FillToLabel = build.Label("FillToLabel", LimitRow, "to");
+    FillMaxEdit = build.Field("FillMaxEdit", LimitRow, "Largest fill of a die in percent");
+    ReductionLabel =
+        build.Label("ReductionLabel", LimitRow, "Largest diameter reduction per die (%)");
     ReductionEdit =
-        field("ReductionEdit", LimitRow, "Largest diameter reduction per die in percent");
-    DescriptionRow = box("DescriptionRow", PageBox, Orientation::Row);
+        build.Field("ReductionEdit", LimitRow, "Largest diameter reduction per die in percent");
+    DescriptionRow = build.Box("DescriptionRow", PageBox, Orientation::Row);
     DescriptionRow->SetPacked(false);
-    DescriptionLabel = label("DescriptionLabel", DescriptionRow, "Description");
-    DescriptionEdit = field("DescriptionEdit", DescriptionRow, "Description of the conductor");
-    SheetRow = box("SheetRow", PageBox, Orientation::Row);
-    CalcNoLabel = label("CalcNoLabel", SheetRow, "Sheet: calculation no.");
-    CalcNoEdit = field("CalcNoEdit", SheetRow, "Calculation number of the sheet");
-    RevisionLabel = label("RevisionLabel", SheetRow, "Revision");
-    RevisionEdit = field("RevisionEdit", SheetRow, "Revision of the sheet");
-    PreparedLabel = label("PreparedLabel", SheetRow, "Prepared by");
-    PreparedEdit = field("PreparedEdit", SheetRow, "Prepared by");
-    CheckedLabel = label("CheckedLabel", SheetRow, "Checked by");
-    CheckedEdit = field("CheckedEdit", SheetRow, "Checked by");
-    SaveSheetButton = button("SaveSheetButton", SheetRow, "Save Sheet…");
-    PrintButton = button("PrintButton", SheetRow, "Print…");
-    DieLabel = label("DieLabel", PageBox, "Dies");
-    DieGrid = grid("DieGrid", PageBox, "Dies");
-    ResultRow = box("ResultRow", PageBox, Orientation::Row);
+    DescriptionLabel = build.Label("DescriptionLabel", DescriptionRow, "Description");
+    DescriptionEdit =
+        build.Field("DescriptionEdit", DescriptionRow, "Description of the conductor");
+    SheetRow = build.Box("SheetRow", PageBox, Orientation::Row);
+    CalcNoLabel = build.Label("CalcNoLabel", SheetRow, "Sheet: calculation no.");
+    CalcNoEdit = build.Field("CalcNoEdit", SheetRow, "Calculation number of the sheet");
+    RevisionLabel = build.Label("RevisionLabel", SheetRow, "Revision");
+    RevisionEdit = build.Field("RevisionEdit", SheetRow, "Revision of the sheet");
+    PreparedLabel = build.Label("PreparedLabel", SheetRow, "Prepared by");
+    PreparedEdit = build.Field("PreparedEdit", SheetRow, "Prepared by");
+    CheckedLabel = build.Label("CheckedLabel", SheetRow, "Checked by");
+    CheckedEdit = build.Field("CheckedEdit", SheetRow, "Checked by");
+    SaveSheetButton = build.Button("SaveSheetButton", SheetRow, "Save Sheet…");
+    PrintButton = build.Button("PrintButton", SheetRow, "Print…");
+    PlanButton = build.Button("PlanButton", SheetRow, "Plan…");
+    DieLabel = build.Label("DieLabel", PageBox, "Dies");
+    DieGrid = build.Grid("DieGrid", PageBox, "Dies");
+    ResultRow = build.Box("ResultRow", PageBox, Orientation::Row);
     ResultRow->SetPacked(false);
-    TableColumn = box("TableColumn", ResultRow, Orientation::Column);
-    LayerLabel = label("LayerLabel", TableColumn, "Layers");
-    LayerGrid = grid("LayerGrid", TableColumn, "Layers");
-    ConductorLabel = label("ConductorLabel", TableColumn, "Finished conductor");
-    ConductorGrid = grid("ConductorGrid", TableColumn, "Finished conductor");
-    CheckColumn = box("CheckColumn", ResultRow, Orientation::Column);
-    CheckLabel = label("CheckLabel", CheckColumn, "Checks");
-    CheckGrid = grid("CheckGrid", CheckColumn, "Checks");
-    VerdictLabel = label("VerdictLabel", CheckColumn, "");
-    WarningLabel = label("WarningLabel", CheckColumn, "Warnings");
-    WarningGrid = grid("WarningGrid", CheckColumn, "Warnings");
+    TableColumn = build.Box("TableColumn", ResultRow, Orientation::Column);
+    LayerLabel = build.Label("LayerLabel", TableColumn, "Layers");
+    LayerGrid = build.Grid("LayerGrid", TableColumn, "Layers");
+    ConductorLabel = build.Label("ConductorLabel", TableColumn, "Finished conductor");
+    ConductorGrid = build.Grid("ConductorGrid", TableColumn, "Finished conductor");
+    CheckColumn = build.Box("CheckColumn", ResultRow, Orientation::Column);
+    CheckLabel = build.Label("CheckLabel", CheckColumn, "Checks");
+    CheckGrid = build.Grid("CheckGrid", CheckColumn, "Checks");
+    VerdictLabel = build.Label("VerdictLabel", CheckColumn, "");
+    WarningLabel = build.Label("WarningLabel", CheckColumn, "Warnings");
+    WarningGrid = build.Grid("WarningGrid", CheckColumn, "Warnings");
     // The tables of dies, layers and checks hold a few rows each; the rest of the room goes to
     // the finished conductor, the warnings and the drawing.
     for (toolkit::Table* fewRows : {DieGrid, LayerGrid, CheckGrid}) {
@@ -221,6 +164,7 @@ void TConductorChecks::BindHandlers() {
     }
     SaveSheetButton->OnClick = [this] { SaveSheetButtonClick(); };
     PrintButton->OnClick = [this] { PrintButtonClick(); };
+    PlanButton->OnClick = [this] { PlanButtonClick(); };
     DieGrid->OnSelect = [this] { DieGridSelect(); };
 }
 
@@ -378,6 +322,38 @@ void TConductorChecks::SaveSheetButtonClick() {
 void TConductorChecks::PrintButtonClick() {
     Recheck();
     context_.application.host().PrintDrawing(SheetDrawing(), SheetTitle(context_));
+}
+
+void TConductorChecks::PlanButtonClick() {
+    FollowCalculationFile();
+    // The planner needs a size: under Auto, the one the checks found for the calculation.
+    conductor::Settings request = document_.settings;
+    if (request.nominal == conductor::kAutoNominal && result_.conductor &&
+        result_.conductor->nominal_size) {
+        request.nominal = *result_.conductor->nominal_size;
+    }
+    TPlannerDialog dialog(context_, request);
+    dialog.SetBounds({Left(), Top(), dialog.Width(), dialog.Height()});
+    dialog.ShowModal();
+    if (!dialog.Chosen()) {
+        return;
+    }
+    const conductor::Plan& plan = *dialog.Chosen();
+    context_.windows.AdjForm->TakePlannedChain(conductor::InputsOf(plan),
+                                               static_cast<int>(plan.dies.size()));
+    // The calculation is now the unnamed one, with the settings of its own file; the plan's
+    // standard, material, size and stranding factor replace those.
+    FollowCalculationFile();
+    conductor::Settings& settings = document_.settings;
+    settings.standard = plan.checks.settings.standard;
+    settings.material = plan.checks.settings.material;
+    settings.nominal = plan.checks.settings.nominal;
+    settings.k = plan.checks.settings.k;
+    readWarning_.reset();
+    entryProblem_.clear();
+    WriteSettings();
+    ShowSettings();
+    Recheck();
 }
 
 void TConductorChecks::SettingChanged() {

@@ -44,7 +44,7 @@ class TConductorChecks : public toolkit::Form {
                    *CheckedLabel = nullptr;
     toolkit::Edit *CalcNoEdit = nullptr, *RevisionEdit = nullptr, *PreparedEdit = nullptr,
                   *CheckedEdit = nullptr;
-    toolkit::Button *SaveSheetButton = nullptr, *PrintButton = nullptr;
+    toolkit::Button *SaveSheetButton = nullptr, *PrintButton = nullptr, *PlanButton = nullptr;
     toolkit::Label *DieLabel = nullptr, *LayerLabel = nullptr, *ConductorLabel = nullptr,
                    *CheckLabel = nullptr, *VerdictLabel = nullptr, *WarningLabel = nullptr;
     toolkit::Table *DieGrid = nullptr, *LayerGrid = nullptr, *ConductorGrid = nullptr,
@@ -71,6 +71,9 @@ class TConductorChecks : public toolkit::Form {
     void SaveSheetButtonClick();
     // Print… (Ctrl+P): the desktop's print dialog, then the sheet's pages.
     void PrintButtonClick();
+    // Plan…: the planner's dialog; the plan it hands back replaces the calculation as Open
+    // does, and the settings follow the plan.
+    void PlanButtonClick();
     void DieGridSelect();
     void FormKeyDown(int& key, toolkit::ShiftState shift);
     void FormKeyUp(int& key, toolkit::ShiftState shift);

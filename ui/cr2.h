@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/die_chain.h"
 #include "platform/toolkit/form.h"
 #include "platform/toolkit/open_dialog.h"
 #include "platform/toolkit/timer.h"
@@ -48,6 +49,9 @@ class TAdjForm : public toolkit::Form {
     // Open's steps after its dialog: reports a missing file or one that is no calculation,
     // else shows the file's calculation under its title and applies its die count later.
     void OpenCalculationFile(const std::string& path);
+    // A planned chain replaces the calculation as Open does: the save question first, then
+    // the chain's inputs under the generic caption, its die count applied at the next tick.
+    void TakePlannedChain(const core::ChainInputs& inputs, int dieCount);
     void SaveButtonClick();
     void SaveAsButtonClick();
     void CloseButtonClick();

@@ -1,6 +1,7 @@
 // The panel's commands on the calculation as a whole: open, save, save as, close.
 
 #include "core/calculation_file.h"
+#include "core/layout_rules.h"
 #include "core/numbers.h"
 #include "core/title_rules.h"
 #include "platform/os/files.h"
@@ -38,6 +39,24 @@ void TAdjForm::OfferToSaveBeforeOpen() {
     values.SaveAsMode = false;
     SaveIfChanged(context_, OwnCalculationFile(context_));
     values.AskBeforeSaving = false;
+}
+
+void TAdjForm::TakePlannedChain(const core::ChainInputs& inputs, int dieCount) {
+    OfferToSaveBeforeOpen();
+    ProgramValues& values = context_.values;
+    TCompact1& calculation = *context_.windows.Compact1;
+    const auto& fields = calculation.CalculationFields();
+    for (int die = 0; die < core::kDieCount; ++die) {
+        const core::DieFields& place = core::kDieFields[die];
+        fields[place.bore]->SetText(inputs[die].bore);
+        fields[place.wire]->SetText(inputs[die].wire);
+        fields[place.count]->SetText(inputs[die].count);
+    }
+    // Unnamed, so that its own file is the working file, which it now differs from.
+    values.KeepTitle = false;
+    values.DieCount = dieCount;
+    calculation.SetCaption(core::LayoutForDieCount(dieCount).caption);
+    Timer1->SetEnabled(true);
 }
 
 void TAdjForm::OpenCalculationFile(const std::string& path) {

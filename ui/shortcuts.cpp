@@ -39,6 +39,10 @@ constexpr std::array kShortcuts = {
     Shortcut{"Alt+S", "file-name dialog", "Save"},
     Shortcut{"Alt+C", "title dialog", "Continue"},
     Shortcut{"Alt+O", "error dialog", "OK"},
+    // The planner's dialog, opened by Plan… in the conductor checks window.
+    Shortcut{"F1", "planner dialog", "opens the user guide"},
+    Shortcut{"Ctrl+C", "planner dialog", "copies the plans"},
+    Shortcut{"Esc", "planner dialog", "closes the dialog"},
 };
 
 }  // namespace

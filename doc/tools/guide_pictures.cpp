@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,8 @@
 #include "app/program.h"
 #include "platform/os/system.h"
 #include "platform/qt/qt_host.h"
+#include "ui/conductor_checks.h"
+#include "ui/planner_dialog.h"
 
 namespace {
 
@@ -88,6 +91,7 @@ class Pictures {
         ui::ShowConductorChecks(program_.Context());
         Settle(800);
         Save(*program_.ConductorChecks(), "conductor-checks");
+        SavePlannerDialog();
         program_.Application().Terminate();
     }
 
@@ -105,6 +109,30 @@ class Pictures {
         window.n2->SetText("12");
         program_.AdjForm().RadioButton2->SetChecked(true);
         Settle(800);
+    }
+
+    // The planner's dialog from the checks window, with the plans of the guide's conductor.
+    void SavePlannerDialog() {
+        ui::ShowConductorChecks(program_.Context());
+        QTimer::singleShot(300, [&] {
+            auto* dialog = dynamic_cast<ui::TPlannerDialog*>(program_.Application().ActiveForm());
+            if (!dialog) {
+                std::fprintf(stderr, "guide_pictures: the planner dialog did not open\n");
+                failed_ = true;
+                return;
+            }
+            const auto& sizes = dialog->NominalList->Items();
+            dialog->NominalList->ChosenByUser(
+                static_cast<int>(std::find(sizes.begin(), sizes.end(), "95") - sizes.begin()));
+            dialog->LayersEdit->SetText("1+6+12");
+            dialog->WireList->ChosenByUser(1);
+            dialog->WireEdit->SetText("2.40 2.45 2.50 2.52 2.60");
+            dialog->PlanButton->Click();
+            Settle(200);
+            Save(*dialog, "planner-dialog");
+            dialog->Close();
+        });
+        program_.ConductorChecks()->PlanButtonClick();
     }
 
     void Save(const toolkit::Form& form, const std::string& name) {

@@ -20,7 +20,12 @@ bool IsMenuKey(int key, ShiftState shift) {
     return key == keys::Apps || (key == keys::F10 && shift.shift);
 }
 
+// A control in a box is sized by the host's layout, which the model does not hold: the host's
+// word that the pointer is over it stands.
 bool Inside(const Control& control, int x, int y) {
+    if (control.Parent() && control.Parent()->kind() == Kind::Box) {
+        return true;
+    }
     return x >= 0 && y >= 0 && x < control.Width() && y < control.Height();
 }
 

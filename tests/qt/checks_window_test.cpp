@@ -5,9 +5,13 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableWidget>
+#include <QTimer>
+#include <algorithm>
 
 #include "tests/qt/desktop_program_fixture.h"
+#include "ui/planner_dialog.h"
 
 namespace qt_host_test {
 namespace {
@@ -67,6 +71,50 @@ TEST_F(DesktopChecksTest, F3ShowsTheChecksWithRealWidgetsAndAPaintedCrossSection
     EXPECT_GT(drawing->width(), 100);
     EXPECT_GT(ColouredPixels(drawing->grab().toImage()), 500) << "the wires are painted";
     EXPECT_TRUE(Showing(host, program.Compact1())) << "the calculation window stays";
+}
+
+TEST_F(DesktopChecksTest, PlanShowsThePlannersDialogWithRealWidgetsAndItsPlans) {
+    user.Key(Qt::Key_F3);
+    ASSERT_TRUE(RealUser::WaitFor(
+        [&] { return program.ConductorChecks() && Showing(host, *program.ConductorChecks()); }));
+    QString title, layersName, firstDies;
+    int plans = 0;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        ui::TPlannerDialog* dialog = nullptr;
+        RealUser::WaitFor([&] {
+            dialog = dynamic_cast<ui::TPlannerDialog*>(program.Application().ActiveForm());
+            return dialog && Showing(host, *dialog);
+        });
+        if (!dialog) {
+            return;
+        }
+        QWidget* window = host.WindowOf(*dialog);
+        title = window->windowTitle();
+        modal = window->isModal();
+        const auto& sizes = dialog->NominalList->Items();
+        dialog->NominalList->ChosenByUser(
+            static_cast<int>(std::find(sizes.begin(), sizes.end(), "95") - sizes.begin()));
+        auto* layers = qobject_cast<QLineEdit*>(host.WidgetOf(*dialog->LayersEdit));
+        layersName = layers ? layers->accessibleName() : QString();
+        dialog->LayersEdit->SetText("1+6+12");
+        dialog->WireList->ChosenByUser(2);
+        dialog->WireEdit->SetText("2.60, 2.50");
+        dialog->PlanButton->Click();
+        auto* table = qobject_cast<QTableWidget*>(host.WidgetOf(*dialog->PlanGrid));
+        if (table && RealUser::WaitFor([&] { return table->rowCount() > 0; })) {
+            plans = table->rowCount();
+            firstDies = table->item(0, 1)->text();
+        }
+        dialog->Close();
+    });
+    program.ConductorChecks()->PlanButtonClick();
+    EXPECT_EQ(title, "Plan a die chain");
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(layersName, "Construction: Auto or layers as 1+6+12");
+    EXPECT_GE(plans, 1);
+    EXPECT_TRUE(firstDies.contains(QString::fromUtf8("/2.6×7"))) << firstDies.toStdString();
+    EXPECT_TRUE(Showing(host, *program.ConductorChecks())) << "only the dialog closes";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "tests/ui/program_fixture.h"
 #include "ui/command_launcher.h"
 #include "ui/conductor_checks.h"
+#include "ui/planner_dialog.h"
 
 namespace {
 
@@ -152,6 +153,21 @@ class ShortcutsTest : public testing_support::ProgramTest {
         };
     }
 
+    // Presses the keys in the planner's dialog, opened from the checks window: the last
+    // must close it, since a modal window nobody closes fails the test.
+    void PressInPlannerDialog(const std::vector<std::pair<int, toolkit::ShiftState>>& presses) {
+        host.PressKey(Compact1(), keys::F3);
+        bool shown = false;
+        host.WhenModal("PlannerDialog", [&](toolkit::Form& dialog) {
+            shown = true;
+            for (const auto& [key, shift] : presses) {
+                host.PressKey(dialog, key, shift);
+            }
+        });
+        program->ConductorChecks()->PlanButton->Click();
+        EXPECT_TRUE(shown);
+    }
+
     // Every window's marked buttons, by the name the table gives the window.
     std::map<std::string, Marks> MarksByWindow() {
         std::map<std::string, Marks> marks = {
@@ -219,6 +235,20 @@ class ShortcutsTest : public testing_support::ProgramTest {
             {"Shift+F10 | every window",
              [&] { EXPECT_TRUE(OpensMenu(keys::F10, {.shift = true})); }},
             {"Menu | every window", [&] { EXPECT_TRUE(OpensMenu(keys::Apps, {})); }},
+            {"F1 | planner dialog",
+             [&] {
+                 PressInPlannerDialog({{keys::F1, {}}, {keys::Escape, {}}});
+                 EXPECT_EQ(system.opened.size(), 1u);
+             }},
+            {"Ctrl+C | planner dialog",
+             [&] {
+                 PressInPlannerDialog({{'C', {.ctrl = true}}, {keys::Escape, {}}});
+                 EXPECT_TRUE(host.Clipboard().starts_with("#\tdies")) << host.Clipboard();
+             }},
+            {"Esc | planner dialog",
+             [&] {
+                 PressInPlannerDialog({{keys::Escape, {}}});
+             }},
         };
     }
 };

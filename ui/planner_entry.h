@@ -1,0 +1,37 @@
+#pragma once
+// The planner dialog's fields as texts, and back from the texts to a plan request, with a
+// message for a text that is no valid value. UTF-8.
+
+#include <string>
+#include <variant>
+
+#include "core/conductor/planner.h"
+
+namespace ui {
+
+// The texts of the request's values as the dialog's fields hold them.
+struct PlanTexts {
+    std::string k;
+    std::string margin;
+    std::string layers;  // "Auto" or "1+6+12"
+    std::string fill;
+    std::string fillLast;
+    std::string wires;  // "0.50-5.00" for a range, else the diameters
+    std::string wireStep;
+    std::string bores;  // the bore step, or the bores in stock
+};
+
+// The choices of the dialog's lists.
+struct PlanChoices {
+    core::conductor::WireChoice wires = core::conductor::WireChoice::Range;
+    bool sameWire = false;
+    bool boresInStock = false;
+};
+
+PlanTexts TextsOf(const core::conductor::PlanRequest& request);
+
+// The request from the texts over the chosen settings, or a one-line problem.
+std::variant<core::conductor::PlanRequest, std::string> ReadPlanTexts(
+    const core::conductor::Settings& settings, const PlanChoices& choices, const PlanTexts& texts);
+
+}  // namespace ui
