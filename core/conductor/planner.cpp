@@ -385,6 +385,11 @@ class Search {
 }  // namespace
 
 PlanResult PlanChain(const PlanRequest& request) {
+    PlanWatch watch;
+    return PlanChain(request, watch);
+}
+
+PlanResult PlanChain(const PlanRequest& request, PlanWatch& watch) {
     if (const std::optional<std::string> problem = PlanRequestError(request)) {
         throw std::invalid_argument(*problem);
     }
@@ -396,7 +401,12 @@ PlanResult PlanChain(const PlanRequest& request) {
                 std::string(TitleOf(settings.standard)) + " holds no limit of the metal for " +
                     std::string(TitleOf(settings.material))};
     }
-    return Search(request, SpaceOf(request), settings, *areaNeeded).Run();
+    if (watch.stop) {
+        return {{}, {}, true};
+    }
+    PlanResult result = Search(request, SpaceOf(request), settings, *areaNeeded).Run();
+    watch.permille = 1000;
+    return result;
 }
 
 const Check* MarginCheck(const ChecksResult& result) {

@@ -4,6 +4,7 @@
 // Every plan offered is one that CheckConductor itself passed, from the texts the calculation
 // window would hold.
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +58,13 @@ struct Plan {
 struct PlanResult {
     std::vector<Plan> plans;  // least metal first
     std::string reason;       // when there is no plan: the rule that stopped it and by how much
+    bool stopped = false;     // the search was stopped through its watch before it ended
+};
+
+// Lets another thread follow a planning and stop it.
+struct PlanWatch {
+    std::atomic<bool> stop{false};  // set to end the search early; the result is then stopped
+    std::atomic<int> permille{0};   // how far the search has come, 0 to 1000
 };
 
 // "1+6+12" as its layers; nothing unless it is counts of 1 or more joined by "+".
@@ -67,6 +75,8 @@ std::optional<std::string> PlanRequestError(const PlanRequest& request);
 
 // Throws std::invalid_argument with PlanRequestError's message for a request that is not valid.
 PlanResult PlanChain(const PlanRequest& request);
+// The same, followed and stoppable through the watch.
+PlanResult PlanChain(const PlanRequest& request, PlanWatch& watch);
 
 // The check whose margin a plan must meet: the resistance, or under ASTM B496 the area;
 // nullptr when neither decides.
