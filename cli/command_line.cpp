@@ -132,7 +132,8 @@ int RunChosen(CLI::App& program, Choices& choices, const Surroundings& surroundi
             return UsageError(program, *problem, err);
         }
         PlanCommand command{choices.plan.request, choices.plan.json, std::nullopt,
-                            surroundings.decimalSeparator};
+                            surroundings.decimalSeparator, choices.plan.force,
+                            surroundings.errorIsTerminal};
         if (!choices.plan.save.empty()) {
             command.save = choices.plan.save;
         }
