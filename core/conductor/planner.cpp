@@ -157,11 +157,18 @@ class Search {
                 return *refusal;
             }
         }
-        std::string reason = ReasonText(miss_, request_.margin_percent);
         if (miss_.kind == PlanMiss::Kind::Metal) {
-            reason += MetalWayOut(space_, request_.fill, areaNeeded_);
+            return ReasonText(miss_, request_.margin_percent) +
+                   MetalWayOut(space_, request_.fill, areaNeeded_);
         }
-        return reason;
+        const double most = MostMetal(space_, request_.fill);
+        if (most < areaNeeded_) {
+            return "the wires reach at most " + Fixed(most, 2) + " mm², short of the " +
+                   Fixed(areaNeeded_, 2) + " mm² that a margin of " +
+                   Shortest(request_.margin_percent) + " % needs" +
+                   MetalWayOut(space_, request_.fill, areaNeeded_);
+        }
+        return ReasonText(miss_, request_.margin_percent);
     }
 
     // Counts a step of the search; true when it is to stop.
