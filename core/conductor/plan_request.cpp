@@ -291,9 +291,8 @@ PlanSpace SpaceOf(const PlanRequest& request, double areaNeeded) {
     space.stock_bores = DiametersOf(request.bores_mm);
     space.bore_step = *Thousandths(request.bore_step_mm);
     space.circular = IsCircularPlan(request.settings);
-    space.least_wires = LeastWires(request.settings, !space.circular &&
-                                                         request.settings.compaction !=
-                                                             Compaction::Circular);
+    space.least_wires = LeastWires(
+        request.settings, !space.circular && request.settings.compaction != Compaction::Circular);
     if (request.layers.empty()) {
         while (space.wires.size() < static_cast<std::size_t>(kDieCount) &&
                MostMetal(space, request.fill) < areaNeeded) {

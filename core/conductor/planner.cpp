@@ -8,8 +8,8 @@
 
 #include "core/conductor/chain_dies.h"
 #include "core/conductor/conductor_checks.h"
-#include "core/conductor/plan_miss.h"
 #include "core/conductor/plan_limits.h"
+#include "core/conductor/plan_miss.h"
 #include "core/conductor/strand_geometry.h"
 #include "core/conductor/text_format.h"
 
@@ -138,9 +138,9 @@ class Search {
     // The smallest bore on the step that the metal fills at most to that share.
     Diameter RoundedBore(double area, double fill) const {
         const int step = space_.bore_step;
-        int thousandths = static_cast<int>(
-                              std::ceil(BoreOfFill(area, fill) * 1000 / step - kFillTolerance)) *
-                          step;
+        int thousandths =
+            static_cast<int>(std::ceil(BoreOfFill(area, fill) * 1000 / step - kFillTolerance)) *
+            step;
         Diameter bore = DiameterOf(thousandths);
         while (area / BoreArea(bore.mm) > fill + kFillTolerance) {
             thousandths += step;
@@ -346,7 +346,8 @@ class Search {
                     continue;
                 }
             }
-            const double reach = request_.same_wire ? area : MostMetal(space_, request_.fill, die, area);
+            const double reach =
+                request_.same_wire ? area : MostMetal(space_, request_.fill, die, area);
             if (reach < areaNeeded_ && (!request_.same_wire || die == Last())) {
                 PlanMiss miss;
                 miss.kind = PlanMiss::Kind::Metal;

@@ -30,10 +30,10 @@ TEST(PlanMiss, KeepsTheDeepestAndOfEqualDepthTheFirstOrTheMoreMetal) {
          Kind::LooseLayer, 1},
         {"equal depth, a metal miss after another kind", Miss(Kind::LowFill, 4, 1),
          Miss(Kind::Metal, 4, 90), Kind::LowFill, 1},
-        {"equal depth, more metal", Miss(Kind::Metal, 4, 80), Miss(Kind::Metal, 4, 90),
-         Kind::Metal, 90},
-        {"equal depth, less metal", Miss(Kind::Metal, 4, 90), Miss(Kind::Metal, 4, 80),
-         Kind::Metal, 90},
+        {"equal depth, more metal", Miss(Kind::Metal, 4, 80), Miss(Kind::Metal, 4, 90), Kind::Metal,
+         90},
+        {"equal depth, less metal", Miss(Kind::Metal, 4, 90), Miss(Kind::Metal, 4, 80), Kind::Metal,
+         90},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -76,6 +76,17 @@ std::string Chain(const Plan& plan) {
     return text;
 }
 
+// The plans of the request, each checked to pass; a failure when there are none.
+PlanResult ExpectPlansPass(const PlanRequest& request) {
+    PlanResult result = PlanChain(request);
+    EXPECT_FALSE(result.plans.empty()) << result.reason;
+    for (const Plan& plan : result.plans) {
+        SCOPED_TRACE(Chain(plan));
+        ExpectPlanPasses(plan, request);
+    }
+    return result;
+}
+
 struct PlanCase {
     const char* name;
     Material material;
@@ -138,11 +149,21 @@ INSTANTIATE_TEST_SUITE_P(
         // the margin is the area's.
         PlanCase{"copper_astm_8", Material::Copper, "8", "", {}, "1+6", Standard::AstmB496},
         PlanCase{"copper_astm_4_0", Material::Copper, "4/0", "", {}, "1+6", Standard::AstmB496},
-        PlanCase{"copper_astm_700", Material::Copper, "700kcmil", "", {}, "1+6+12",
+        PlanCase{
+            "copper_astm_700", Material::Copper, "700kcmil", "", {}, "1+6+12", Standard::AstmB496},
+        PlanCase{"copper_astm_750",
+                 Material::Copper,
+                 "750kcmil",
+                 "",
+                 {},
+                 "1+6+12+18",
                  Standard::AstmB496},
-        PlanCase{"copper_astm_750", Material::Copper, "750kcmil", "", {}, "1+6+12+18",
-                 Standard::AstmB496},
-        PlanCase{"copper_astm_1000", Material::Copper, "1000kcmil", "", {}, "1+6+12+18",
+        PlanCase{"copper_astm_1000",
+                 Material::Copper,
+                 "1000kcmil",
+                 "",
+                 {},
+                 "1+6+12+18",
                  Standard::AstmB496},
         // A wire range that stops short takes more layers under IEC 60228 as well.
         PlanCase{"copper_240_thin_wires", Material::Copper, "240", "", Stock(1.9, 0.05, 10),
@@ -185,11 +206,7 @@ TEST(Planner, KeepsTheRequestsChoices) {
     // Equal wires close a layer of 12 around 7 only when die 1 compacts to a fill of 0.85.
     same.fill = 0.85;
     same.fill_last = 0.95;
-    const PlanResult sameResult = PlanChain(same);
-    ASSERT_FALSE(sameResult.plans.empty()) << sameResult.reason;
-    for (const Plan& plan : sameResult.plans) {
-        SCOPED_TRACE(Chain(plan));
-        ExpectPlanPasses(plan, same);
+    for (const Plan& plan : ExpectPlansPass(same).plans) {
         EXPECT_EQ(plan.dies[0].wire, plan.dies[1].wire);
     }
 
@@ -282,36 +299,50 @@ TEST(Planner, NamesTheRuleThatStopsTheWholeRequest) {
         std::vector<const char*> words;
     };
     const Case cases[] = {
-        {"one wire size around 1+6", "95", [](PlanRequest& r) { r.same_wire = true; },
+        {"one wire size around 1+6",
+         "95",
+         [](PlanRequest& r) { r.same_wire = true; },
          {"with one wire size, 12 wires close around a 1+6 core only up to a fill of 0.853 "
           "before the last die; 11 wires, or two wire sizes, would"}},
-        {"one wire size at a fill of 0.85", "185",
+        {"one wire size at a fill of 0.85",
+         "185",
          [](PlanRequest& r) {
              r.same_wire = true;
              r.fill = 0.85;
          },
          {"18 wires close around a 1+6+12 core only up to a fill of 0.839", "17 wires"}},
-        {"one wire size on typed layers", "95",
+        {"one wire size on typed layers",
+         "95",
          [](PlanRequest& r) {
              r.same_wire = true;
              r.layers = {1, 6, 12};
          },
          {"12 wires close around a 1+6 core"}},
-        {"too few layers for the metal", "1000", [](PlanRequest& r) { r.layers = {1, 6}; },
+        {"too few layers for the metal",
+         "1000",
+         [](PlanRequest& r) {
+             r.layers = {1, 6};
+         },
          {"the most metal the wires reach, 137.44 mm²", "; the layers 1+6+12+18+24 would"}},
-        {"thin wires and few layers", "240",
+        {"thin wires and few layers",
+         "240",
          [](PlanRequest& r) {
              r.layers = {1, 6, 12, 18};
              r.wire_max_mm = 2.4;
          },
          {"the wires reach at most ", "the layers 1+6+12+18+24 would"}},
-        {"thin wires at a high fill", "240",
+        {"thin wires at a high fill",
+         "240",
          [](PlanRequest& r) {
              r.wires = WireChoice::Stock;
              r.wire_list_mm = {1.5, 1.6, 1.7, 1.8, 1.9, 1.95};
          },
          {"the most metal the wires reach", "a fill of 0.86 before the last die would"}},
-        {"fewer wires than the table", "240", [](PlanRequest& r) { r.layers = {1, 6, 12}; },
+        {"fewer wires than the table",
+         "240",
+         [](PlanRequest& r) {
+             r.layers = {1, 6, 12};
+         },
          {"the check of the wire count fails: 19 against 34; the layers 1+6+12+18 would "
           "hold it"}},
     };
@@ -354,12 +385,7 @@ TEST(Planner, MeetsTheLowestFill) {
     PlanRequest request = Request(Material::Copper, "95");
     request.fill = 0.80;
     request.fill_last = 0.80;
-    const PlanResult result = PlanChain(request);
-    ASSERT_FALSE(result.plans.empty()) << result.reason;
-    for (const Plan& plan : result.plans) {
-        SCOPED_TRACE(Chain(plan));
-        ExpectPlanPasses(plan, request);
-    }
+    ExpectPlansPass(request);
 }
 
 TEST(Planner, StopsThroughItsWatch) {
