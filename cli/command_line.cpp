@@ -131,8 +131,9 @@ int RunChosen(CLI::App& program, Choices& choices, const Surroundings& surroundi
         if (const std::optional<std::string> problem = MakePlanRequest(choices.plan)) {
             return UsageError(program, *problem, err);
         }
-        PlanCommand command{choices.plan.request, choices.plan.json, std::nullopt,
-                            surroundings.decimalSeparator};
+        PlanCommand command{choices.plan.request, choices.plan.json,
+                            std::nullopt,         surroundings.decimalSeparator,
+                            choices.plan.force,   surroundings.errorIsTerminal};
         if (!choices.plan.save.empty()) {
             command.save = choices.plan.save;
         }

@@ -16,6 +16,7 @@ struct Surroundings {
     std::function<std::string()> dataFolder;  // the default folder of check
     std::istream* standardInput = nullptr;    // what --input - reads
     char decimalSeparator = '.';              // the user's, for the results plan --save writes
+    bool errorIsTerminal = false;             // plan shows its progress there
 };
 
 // Parses the arguments (argv[0] is the program) and runs the subcommand; returns the exit

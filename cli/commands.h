@@ -76,10 +76,12 @@ struct PlanCommand {
     bool json = false;
     std::optional<std::string> save;  // the calculation file to write the best plan to
     char decimalSeparator = '.';      // of the results in that file
+    bool force = false;               // save replaces files that exist
+    bool showProgress = false;        // on err, a line rewritten in place and cleared at the end
 };
 // The plans of the request, best first, as text or JSON, and the best one saved when asked.
 // Answers kExitOk with a plan, kExitFailed with the reason on err when none meets the request
-// or the file cannot be written.
+// or the file cannot be written, is not named NAME.CRC, or exists without force.
 int RunPlan(const PlanCommand& command, std::ostream& out, std::ostream& err);
 
 }  // namespace cli

@@ -124,6 +124,7 @@ std::string PlansJson(const std::vector<conductor::Plan>& plans) {
                                       {"wires", die.wires}});
         }
         AddFindings(object, plan.checks);
+        object["note"] = plan.note.empty() ? Json(nullptr) : Json(plan.note);
         list.push_back(std::move(object));
     }
     return Dumped(Json{{"plans", std::move(list)}}, 2);

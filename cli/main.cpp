@@ -19,5 +19,6 @@ int main(int argc, char* argv[]) {
     surroundings.dataFolder = [] { return os::DataFolder(os::HomeFolder()); };
     surroundings.standardInput = &std::cin;
     surroundings.decimalSeparator = os::PosixSystem().DecimalSeparator();
+    surroundings.errorIsTerminal = isatty(STDERR_FILENO) == 1;
     return cli::RunCrcalc(argc, argv, surroundings, std::cout, std::cerr);
 }

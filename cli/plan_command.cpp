@@ -1,6 +1,9 @@
 // plan: the die chains of least metal for a nominal size, from core::conductor::PlanChain.
 
+#include <chrono>
+#include <future>
 #include <stdexcept>
+#include <string_view>
 
 #include "cli/commands.h"
 #include "cli/conductor_json.h"
@@ -15,6 +18,9 @@ namespace cli {
 namespace {
 
 namespace conductor = core::conductor;
+
+constexpr const char* kProgressLabel = "crcalc: planning ";
+constexpr std::chrono::milliseconds kProgressInterval{200};
 
 std::string ChainText(const conductor::Plan& plan) {
     std::string text;
@@ -59,14 +65,40 @@ void WritePlans(const std::vector<conductor::Plan>& plans, std::ostream& out) {
     WriteTextReport(out, {RankingTable(plans)});
     for (std::size_t index = 0; index < plans.size(); ++index) {
         out << "\nplan " << index + 1 << ": " << ChainText(plans[index]) << '\n';
+        if (!plans[index].note.empty()) {
+            out << "note: " << plans[index].note << '\n';
+        }
         WriteTextReport(out, ConductorReport(plans[index].checks));
     }
+}
+
+// The planning on a thread of its own, while err shows how far it has come on one line that
+// is rewritten and, at the end, cleared.
+conductor::PlanResult PlanShowingProgress(const conductor::PlanRequest& request,
+                                          std::ostream& err) {
+    conductor::PlanWatch watch;
+    std::future<conductor::PlanResult> planning =
+        std::async(std::launch::async, [&] { return conductor::PlanChain(request, watch); });
+    const std::string blank(std::string_view(kProgressLabel).size() + 6, ' ');
+    do {
+        err << '\r' << kProgressLabel << watch.permille.load() / 10 << " %" << std::flush;
+    } while (planning.wait_for(kProgressInterval) != std::future_status::ready);
+    err << '\r' << blank << '\r' << std::flush;
+    return planning.get();
 }
 
 }  // namespace
 
 int RunPlan(const PlanCommand& command, std::ostream& out, std::ostream& err) {
-    const conductor::PlanResult result = conductor::PlanChain(command.request);
+    if (command.save) {
+        if (const std::optional<std::string> refusal = SaveRefusal(*command.save, command.force)) {
+            err << "crcalc: " << TerminalText(*refusal) << '\n';
+            return kExitFailed;
+        }
+    }
+    const conductor::PlanResult result = command.showProgress
+                                             ? PlanShowingProgress(command.request, err)
+                                             : conductor::PlanChain(command.request);
     if (result.plans.empty()) {
         err << "crcalc: no plan: " << TerminalText(result.reason) << '\n';
         return kExitFailed;

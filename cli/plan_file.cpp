@@ -1,12 +1,47 @@
 #include "cli/plan_file.h"
 
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
 #include "cli/chain_results.h"
 #include "core/calculation_file.h"
 #include "core/line_list.h"
+#include "core/name_rules.h"
 #include "platform/os/conductor_settings_file.h"
 #include "platform/os/files.h"
 
 namespace cli {
+
+namespace {
+
+constexpr std::string_view kCalculationExtension = ".CRC";
+
+// Anything in the place of the name, a link that leads nowhere too.
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() !=
+           std::filesystem::file_type::not_found;
+}
+
+}  // namespace
+
+std::optional<std::string> SaveRefusal(const std::string& path, bool force) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (name.size() <= kCalculationExtension.size() ||
+        core::UpperCaseLetters(name.substr(name.size() - kCalculationExtension.size())) !=
+            kCalculationExtension) {
+        return "--save: \"" + path + "\" is not a calculation file name ending in .CRC";
+    }
+    if (!force) {
+        for (const std::string& file : {path, os::ConductorSettingsPath(path)}) {
+            if (Exists(file)) {
+                return file + " exists; --force replaces it";
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 void SavePlan(const std::string& path, const core::conductor::Plan& plan, char decimalSeparator) {
     core::LineList lines;

@@ -1,11 +1,16 @@
 #pragma once
 // A plan as a calculation file the calculator opens, with its conductor settings file beside it.
 
+#include <optional>
 #include <string>
 
 #include "core/conductor/planner.h"
 
 namespace cli {
+
+// Why the plan may not be saved under that name: it does not end in .CRC (in any letter case),
+// or it or its settings file exists and force is not given; nothing when it may.
+std::optional<std::string> SaveRefusal(const std::string& path, bool force);
 
 // The file holds the plan's die count and the window's 34 fields after its calculation, the
 // results with that decimal separator, so that opening it changes nothing. Throws

@@ -92,8 +92,10 @@ void AddPlanCommand(CLI::App& program, PlanChoices& choices) {
                       "JSON instead of text: {\"plans\": [...]}, best first, each with its dies "
                       "and the conductor, checks, warnings and verdict of crcalc conductor");
     command->add_option("--save", choices.save,
-                        "write the best plan as a calculation file (NAME.CRC) with its settings "
-                        "file beside it");
+                        "write the best plan as a calculation file (NAME.CRC, any letter case) "
+                        "with its settings file beside it; files that exist are refused");
+    command->add_flag("--force", choices.force,
+                      "with --save: replace the calculation file and its settings file");
     stock->excludes(perDie);
     for (CLI::Option* list : {stock, perDie}) {
         list->excludes(range);

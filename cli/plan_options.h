@@ -24,6 +24,7 @@ struct PlanChoices {
     std::string wireRange;       // "0.50-5.00"
     bool json = false;
     std::string save;  // the calculation file to write; empty for none
+    bool force = false;
 };
 
 void AddPlanCommand(CLI::App& program, PlanChoices& choices);

@@ -7,7 +7,7 @@
 
 #include "core/conductor/material.h"
 #include "core/conductor/nominal_size.h"
-#include "core/conductor/plan_space.h"
+#include "core/conductor/plan_limits.h"
 #include "core/conductor/text_format.h"
 
 namespace core::conductor {
@@ -15,8 +15,8 @@ namespace {
 
 // The rings of a concentric strand around one centre wire.
 constexpr int kAutoLayers[] = {1, 6, 12, 18, 24, 30};
-// Auto's count when the table holds none for the size.
-constexpr int kUnheldLeastWires = 19;
+// Each ring of a concentric strand holds six wires more than the one inside it.
+constexpr int kRingGrowth = 6;
 constexpr double kMarginMax = 50;
 constexpr int kPlansMax = 5;
 constexpr double kThousandthTolerance = 1e-6;
@@ -90,27 +90,43 @@ std::optional<std::string> WiresProblem(const PlanRequest& request, std::size_t 
     return std::nullopt;
 }
 
-// The least wire count of the size for a compacted conductor, else for a circular one.
-int LeastWires(const PlanRequest& request) {
-    const std::optional<NominalSize> size = FindNominalSize(
-        request.settings.standard, request.settings.material, request.settings.nominal);
-    if (size && size->iec != nullptr) {
-        for (const bool compacted : {true, false}) {
-            const WireCountCell cell = MinWires(*size->iec, request.settings.material, compacted);
-            if (cell.state == WireCountCell::State::Held) {
-                return cell.count;
-            }
-        }
-    }
-    return kUnheldLeastWires;
+// The size's row of the IEC 60228 table; nullptr under ASTM B496.
+const Iec60228Row* RowOf(const Settings& settings) {
+    const std::optional<NominalSize> size =
+        FindNominalSize(settings.standard, settings.material, settings.nominal);
+    return size ? size->iec : nullptr;
 }
 
-// The concentric layers of the request, centre first.
+// The table holds no compacted construction of the size: it is planned as a circular
+// conductor, unless the settings ask for a compacted one.
+bool IsCircularPlan(const Settings& settings) {
+    const Iec60228Row* row = RowOf(settings);
+    return row != nullptr && settings.compaction != Compaction::Compacted &&
+           MinWires(*row, settings.material, true).state ==
+               WireCountCell::State::NoSuchConstruction;
+}
+
+// The table's least wire count of the size; nothing when it holds none.
+std::optional<int> LeastWires(const Settings& settings, bool compacted) {
+    const Iec60228Row* row = RowOf(settings);
+    if (row == nullptr) {
+        return std::nullopt;
+    }
+    const WireCountCell cell = MinWires(*row, settings.material, compacted);
+    if (cell.state == WireCountCell::State::Held) {
+        return cell.count;
+    }
+    return std::nullopt;
+}
+
+// The concentric layers of the request, centre first; Auto takes 1+6 and the rings after it
+// up to the table's least count for a compacted conductor, else for a circular one.
 std::vector<int> LayersOf(const PlanRequest& request) {
     if (!request.layers.empty()) {
         return request.layers;
     }
-    const int least = LeastWires(request);
+    const std::optional<int> compacted = LeastWires(request.settings, true);
+    const int least = compacted ? *compacted : LeastWires(request.settings, false).value_or(0);
     std::vector<int> layers;
     int total = 0;
     for (const int ring : kAutoLayers) {
@@ -247,9 +263,17 @@ std::optional<std::string> PlanRequestError(const PlanRequest& request) {
     return std::nullopt;
 }
 
-PlanSpace SpaceOf(const PlanRequest& request) {
+PlanSpace WithLayerAdded(PlanSpace space) {
+    space.layers.push_back(space.layers.back() + kRingGrowth);
+    space.wires.push_back(space.layers.back());
+    space.choices.push_back(space.choices.back());
+    return space;
+}
+
+PlanSpace SpaceOf(const PlanRequest& request, double areaNeeded) {
     PlanSpace space;
-    space.wires = DieWires(LayersOf(request));
+    space.layers = LayersOf(request);
+    space.wires = DieWires(space.layers);
     for (std::size_t die = 0; die < space.wires.size(); ++die) {
         switch (request.wires) {
             case WireChoice::Range:
@@ -263,8 +287,18 @@ PlanSpace SpaceOf(const PlanRequest& request) {
                 break;
         }
     }
+    space.per_die = request.wires == WireChoice::PerDie;
     space.stock_bores = DiametersOf(request.bores_mm);
     space.bore_step = *Thousandths(request.bore_step_mm);
+    space.circular = IsCircularPlan(request.settings);
+    space.least_wires = LeastWires(
+        request.settings, !space.circular && request.settings.compaction != Compaction::Circular);
+    if (request.layers.empty()) {
+        while (space.wires.size() < static_cast<std::size_t>(kDieCount) &&
+               MostMetal(space, request.fill) < areaNeeded) {
+            space = WithLayerAdded(std::move(space));
+        }
+    }
     return space;
 }
 

@@ -8,8 +8,8 @@
 
 #include "core/conductor/chain_dies.h"
 #include "core/conductor/conductor_checks.h"
+#include "core/conductor/plan_limits.h"
 #include "core/conductor/plan_miss.h"
-#include "core/conductor/plan_space.h"
 #include "core/conductor/strand_geometry.h"
 #include "core/conductor/text_format.h"
 
@@ -18,20 +18,14 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kFillTolerance = 1e-9;
+// The search looks at its watch's stop every this many steps: a relaxed load, a few
+// microseconds apart.
+constexpr unsigned kStepsPerLook = 16;
 // A layer that covers less of its core is no closed ring: its wires would wander into the gaps.
 constexpr double kLeastCoveragePercent = 90;
 
-double WireArea(int wires, double mm) {
-    return wires * kPi * mm * mm / 4;
-}
-
 double BoreArea(double mm) {
     return kPi * mm * mm / 4;
-}
-
-// The bore whose area the metal fills at that share.
-double BoreOfFill(double area, double fill) {
-    return std::sqrt(area / fill * 4 / kPi);
 }
 
 // The least metal that meets the margin, from the checks of a probe chain: a resistance falls
@@ -48,6 +42,33 @@ std::optional<double> AreaNeeded(const Settings& settings, double margin_percent
                                            : least * (1 + margin_percent / 100);
 }
 
+// What a plan of a size without a compacted construction says of itself.
+std::string CircularNote(const Settings& settings) {
+    return std::string(TitleOf(settings.standard)) + " has no compacted construction of " +
+           settings.nominal + " mm² " + std::string(TitleOf(settings.material)) +
+           ": planned as a circular conductor, the last die sizing it at a fill of at most 0.80";
+}
+
+// A typed construction with fewer wires than the table's least count: no diameter helps.
+std::optional<std::string> WireCountRefusal(const PlanRequest& request, const PlanSpace& space) {
+    int wires = 0;
+    for (const int joining : space.wires) {
+        wires += joining;
+    }
+    if (request.layers.empty() || !space.least_wires || wires >= *space.least_wires) {
+        return std::nullopt;
+    }
+    std::vector<int> enough = {1};
+    int total = 1;
+    for (int ring = 6; total < *space.least_wires; ring += 6) {
+        enough.push_back(ring);
+        total += ring;
+    }
+    return "the check of the wire count fails: " + std::to_string(wires) + " against " +
+           std::to_string(*space.least_wires) + "; the layers " +
+           LayersText(enough, enough.size()) + " would hold it";
+}
+
 struct Bore {
     Diameter diameter;
     double fill;
@@ -55,11 +76,13 @@ struct Bore {
 
 class Search {
   public:
-    Search(const PlanRequest& request, PlanSpace space, Settings settings, double areaNeeded)
+    Search(const PlanRequest& request, PlanSpace space, Settings settings, double areaNeeded,
+           PlanWatch& watch)
         : request_(request),
           space_(std::move(space)),
           settings_(std::move(settings)),
           areaNeeded_(areaNeeded),
+          watch_(watch),
           chosen_(space_.wires.size()) {
         least_rest_.assign(space_.wires.size() + 1, 0);
         for (std::size_t die = space_.wires.size(); die-- > 0;) {
@@ -71,11 +94,15 @@ class Search {
     PlanResult Run() {
         Descend(0, 0, 0);
         PlanResult result;
+        if (stopped_) {
+            result.stopped = true;
+            return result;
+        }
         for (Entry& entry : best_) {
             result.plans.push_back(std::move(entry.plan));
         }
         if (result.plans.empty()) {
-            result.reason = ReasonText(miss_, request_.margin_percent);
+            result.reason = Reason();
         }
         return result;
     }
@@ -88,8 +115,84 @@ class Search {
 
     std::size_t Last() const { return space_.wires.size() - 1; }
 
+    // The fill wanted at the die; a circular conductor's last die only sizes it.
     double FillOf(std::size_t die) const {
-        return die == Last() ? request_.fill_last : request_.fill;
+        if (die != Last()) {
+            return request_.fill;
+        }
+        return space_.circular ? std::min(request_.fill_last, kPlanFillMin) : request_.fill_last;
+    }
+
+    // Below the least fill: with bores on the step, larger than the bore of a fill of 0.80
+    // rounded up, so that every fill from 0.80 up can be met; a sizing die has no least fill.
+    bool FillTooLow(std::size_t die, double area, const Diameter& bore) const {
+        if (space_.circular && die == Last()) {
+            return false;
+        }
+        if (!space_.stock_bores.empty()) {
+            return area / BoreArea(bore.mm) < kPlanFillMin - kFillTolerance;
+        }
+        return bore.thousandths > RoundedBore(area, kPlanFillMin).thousandths;
+    }
+
+    // The smallest bore on the step that the metal fills at most to that share.
+    Diameter RoundedBore(double area, double fill) const {
+        const int step = space_.bore_step;
+        int thousandths =
+            static_cast<int>(std::ceil(BoreOfFill(area, fill) * 1000 / step - kFillTolerance)) *
+            step;
+        Diameter bore = DiameterOf(thousandths);
+        while (area / BoreArea(bore.mm) > fill + kFillTolerance) {
+            thousandths += step;
+            bore = DiameterOf(thousandths);
+        }
+        return bore;
+    }
+
+    // The reason for no plan: a rule of the whole request, else the partial plan that came
+    // furthest.
+    std::string Reason() const {
+        if (request_.same_wire) {
+            if (std::optional<std::string> refusal = SameWireRefusal(space_, request_.fill)) {
+                return *refusal;
+            }
+        }
+        if (miss_.kind == PlanMiss::Kind::Metal) {
+            return ReasonText(miss_, request_.margin_percent) +
+                   MetalWayOut(space_, request_.fill, areaNeeded_);
+        }
+        const double most = MostMetal(space_, request_.fill);
+        if (most < areaNeeded_) {
+            return "the wires reach at most " + Fixed(most, 2) + " mm², short of the " +
+                   Fixed(areaNeeded_, 2) + " mm² that a margin of " +
+                   Shortest(request_.margin_percent) + " % needs" +
+                   MetalWayOut(space_, request_.fill, areaNeeded_);
+        }
+        return ReasonText(miss_, request_.margin_percent);
+    }
+
+    // Counts a step of the search; true when it is to stop.
+    bool Stopping() {
+        if (++steps_ % kStepsPerLook == 0 && watch_.stop.load(std::memory_order_relaxed)) {
+            stopped_ = true;
+        }
+        return stopped_;
+    }
+
+    // How far the search has come, from the places of the first two dies in their choices.
+    void Progress(std::size_t die, std::size_t done, std::size_t count) {
+        if (die > 1 || count == 0) {
+            return;
+        }
+        place_[die] = static_cast<double>(done) / static_cast<double>(count);
+        if (die == 0) {
+            place_[1] = 0;
+        }
+        const double share = place_[0] + place_[1] / static_cast<double>(firstChoices_);
+        const int permille = std::min(999, static_cast<int>(share * 1000));
+        if (permille > watch_.permille.load(std::memory_order_relaxed)) {
+            watch_.permille.store(permille, std::memory_order_relaxed);
+        }
     }
 
     double Worst() const {
@@ -118,34 +221,6 @@ class Search {
         return {0, space_.choices[die].size()};
     }
 
-    // The largest bore a die may take for that metal: its fill's bore rounded up by at most
-    // two steps, or with bores in stock the one a fill of 0.80 leaves.
-    double LargestBore(std::size_t die, double area) const {
-        if (!space_.stock_bores.empty()) {
-            return BoreOfFill(area, kPlanFillMin);
-        }
-        return BoreOfFill(area, FillOf(die)) + 2 * space_.bore_step / 1000.0;
-    }
-
-    // The most metal the dies after this one can add, each wire the largest that fits around
-    // the largest core the die before it leaves.
-    double MostMetal(std::size_t die, double area) const {
-        for (std::size_t next = die + 1; next < space_.wires.size(); ++next) {
-            const double core = LargestBore(next - 1, area);
-            const std::vector<Diameter>& choices = space_.choices[next];
-            const int wires = space_.wires[next];
-            const auto fits = std::partition_point(
-                choices.begin(), choices.end(),
-                [&](const Diameter& d) { return FitLayer(core, d.mm, wires).max_wires >= wires; });
-            if (fits == choices.begin()) {
-                // No layer fits at all: the layer fit, not the metal, is what stops the plan.
-                return std::numeric_limits<double>::infinity();
-            }
-            area += WireArea(wires, std::prev(fits)->mm);
-        }
-        return area;
-    }
-
     // The least metal the dies after this one can add: each layer the smallest wire that
     // covers enough of the smallest core its die's fill leaves.
     double LeastMetal(std::size_t die, double area) const {
@@ -168,19 +243,12 @@ class Search {
     // The bore for the metal at the die's fill, rounded up to the step or the next stock bore.
     std::optional<Bore> BoreFor(std::size_t die, double area) {
         const double wanted = FillOf(die);
-        const double exact = BoreOfFill(area, wanted);
         const auto fillOf = [area](const Diameter& d) { return area / BoreArea(d.mm); };
         if (space_.stock_bores.empty()) {
-            const int step = space_.bore_step;
-            int thousandths =
-                static_cast<int>(std::ceil(exact * 1000 / step - kFillTolerance)) * step;
-            Diameter bore = DiameterOf(thousandths);
-            while (fillOf(bore) > wanted + kFillTolerance) {
-                thousandths += step;
-                bore = DiameterOf(thousandths);
-            }
+            const Diameter bore = RoundedBore(area, wanted);
             return Bore{bore, fillOf(bore)};
         }
+        const double exact = BoreOfFill(area, wanted);
         const std::vector<Diameter>& stock = space_.stock_bores;
         auto found = std::find_if(stock.begin(), stock.end(), [&](const Diameter& d) {
             return fillOf(d) <= wanted + kFillTolerance;
@@ -239,8 +307,15 @@ class Search {
     void Descend(std::size_t die, double areaBefore, double core) {
         const int wires = space_.wires[die];
         const auto [first, end] = ChoiceRange(die);
+        if (die == 0) {
+            firstChoices_ = std::max<std::size_t>(end - first, 1);
+        }
         for (std::size_t index = FirstWorth(die, first, end, areaBefore, core); index < end;
              ++index) {
+            Progress(die, index - first, end - first);
+            if (Stopping()) {
+                return;
+            }
             const Diameter& wire = space_.choices[die][index];
             const double area = areaBefore + WireArea(wires, wire.mm);
             if (area + least_rest_[die + 1] > Worst() ||
@@ -271,7 +346,8 @@ class Search {
                     continue;
                 }
             }
-            const double reach = request_.same_wire ? area : MostMetal(die, area);
+            const double reach =
+                request_.same_wire ? area : MostMetal(space_, request_.fill, die, area);
             if (reach < areaNeeded_ && (!request_.same_wire || die == Last())) {
                 PlanMiss miss;
                 miss.kind = PlanMiss::Kind::Metal;
@@ -284,7 +360,7 @@ class Search {
             if (!bore) {
                 break;
             }
-            if (bore->fill < kPlanFillMin) {
+            if (FillTooLow(die, area, bore->diameter)) {
                 PlanMiss miss;
                 miss.kind = PlanMiss::Kind::LowFill;
                 miss.value_a = bore->diameter.mm;
@@ -335,8 +411,7 @@ class Search {
         }
         for (std::size_t die = 0; die < result.dies.size(); ++die) {
             const DieResult& made = result.dies[die];
-            if (made.touches_strand != true ||
-                made.fill_percent < kPlanFillMin * 100 - kFillTolerance ||
+            if (made.touches_strand != true || FillTooLow(die, made.area_out_mm2, bores_[die]) ||
                 made.fill_percent > FillOf(die) * 100 + kFillTolerance) {
                 return "die " + std::to_string(die + 1) + ": a fill of " +
                        Fixed(made.fill_percent, 2) + " %";
@@ -354,6 +429,9 @@ class Search {
         }
         const std::vector<Die> dies = ValidDies(InputsOf(plan));
         plan.checks = CheckConductor(dies, settings_);
+        if (space_.circular) {
+            plan.note = CircularNote(settings_);
+        }
         if (const std::optional<std::string> refusal = Refusal(plan.checks)) {
             PlanMiss miss;
             miss.kind = PlanMiss::Kind::Checks;
@@ -375,6 +453,11 @@ class Search {
     PlanSpace space_;
     Settings settings_;  // the request's, without a measured resistance
     double areaNeeded_;
+    PlanWatch& watch_;
+    unsigned steps_ = 0;
+    bool stopped_ = false;
+    double place_[2] = {0, 0};  // how far die 1 and die 2 have come through their choices
+    std::size_t firstChoices_ = 1;
     std::vector<double> least_rest_;  // the least metal of the dies from each die on
     std::vector<std::size_t> chosen_;
     std::vector<Diameter> bores_;
@@ -404,8 +487,19 @@ PlanResult PlanChain(const PlanRequest& request, PlanWatch& watch) {
     if (watch.stop) {
         return {{}, {}, true};
     }
-    PlanResult result = Search(request, SpaceOf(request), settings, *areaNeeded).Run();
-    watch.permille = 1000;
+    PlanSpace space = SpaceOf(request, *areaNeeded);
+    if (space.circular) {
+        settings.compaction = Compaction::Circular;
+    }
+    PlanResult result;
+    if (std::optional<std::string> refusal = WireCountRefusal(request, space)) {
+        result.reason = *refusal;
+    } else {
+        result = Search(request, std::move(space), settings, *areaNeeded, watch).Run();
+    }
+    if (!result.stopped) {
+        watch.permille = 1000;
+    }
     return result;
 }
 

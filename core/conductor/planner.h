@@ -53,6 +53,9 @@ struct PlannedDie {
 struct Plan {
     std::vector<PlannedDie> dies;
     ChecksResult checks;  // of the dies as typed into the window
+    // What the plan says of itself beyond its checks ("planned as a circular conductor, ...");
+    // empty when nothing. UTF-8.
+    std::string note;
 };
 
 struct PlanResult {

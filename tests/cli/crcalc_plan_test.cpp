@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "cli/command_line.h"
 #include "core/calculation_file.h"
 #include "core/conductor/planner.h"
 #include "core/line_list.h"
@@ -108,6 +110,65 @@ TEST(CrcalcPlan, SavesTheBestPlanAsAFileThatOpensUnchanged) {
         EXPECT_EQ(settings.warning, std::nullopt);
         EXPECT_EQ(settings.document.settings.material, core::conductor::Material::Aluminium);
         EXPECT_EQ(settings.document.settings.nominal, "150");
+    }
+}
+
+// --force replaces both files; a name ending in .crc in another letter case is a calculation's.
+TEST(CrcalcPlan, ForceReplacesTheFilesThatExist) {
+    const crcalc_test::TemporaryFolder folder;
+    const std::string path = folder.Path("plan.crc");
+    os::ReplaceWholeFile(path, "old");
+    os::ReplaceWholeFile(os::ConductorSettingsPath(path), "old");
+    const crcalc_test::Run refused = RunCrcalc(With(kAluminiumArguments, {"--save", path}));
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(os::ReadWholeFile(path), "old");
+    const crcalc_test::Run run = RunCrcalc(With(kAluminiumArguments, {"--save", path, "--force"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(os::ReadWholeFile(path), "old");
+    EXPECT_NE(os::ReadWholeFile(os::ConductorSettingsPath(path)), "old");
+}
+
+// A size without a compacted construction: the plan says it is a circular conductor.
+TEST(CrcalcPlan, SaysSoOnACircularPlan) {
+    const crcalc_test::Run run =
+        RunCrcalc({"plan", "--nominal", "6", "--count", "1", "--wire-range", "0.3-2"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("compaction circular"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nnote: IEC 60228 class 2 has no compacted construction of 6 mm² "
+                           "copper: planned as a circular conductor"),
+              std::string::npos)
+        << run.out;
+    const crcalc_test::Run json =
+        RunCrcalc({"plan", "--nominal", "6", "--count", "1", "--wire-range", "0.3-2", "--json"});
+    EXPECT_NE(Json::parse(json.out)["plans"][0].at("note").get<std::string>().find("circular"),
+              std::string::npos);
+}
+
+// On a terminal the planning shows how far it has come on one line, cleared at the end; not
+// on a pipe.
+TEST(CrcalcPlan, ShowsItsProgressOnlyOnATerminal) {
+    const std::vector<std::string> arguments = {"plan", "--nominal", "95", "--count", "1"};
+    for (const bool terminal : {true, false}) {
+        SCOPED_TRACE(terminal ? "terminal" : "pipe");
+        std::vector<const char*> argv = {"crcalc"};
+        for (const std::string& argument : arguments) {
+            argv.push_back(argument.c_str());
+        }
+        cli::Surroundings surroundings;
+        surroundings.errorIsTerminal = terminal;
+        std::ostringstream out, err;
+        const int status =
+            cli::RunCrcalc(static_cast<int>(argv.size()), argv.data(), surroundings, out, err);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(out.str(), RunCrcalc(arguments).out);
+        if (terminal) {
+            EXPECT_EQ(err.str().rfind("\rcrcalc: planning 0 %", 0), 0u) << err.str();
+            const std::string cleared = "\r" + std::string(23, ' ') + "\r";
+            ASSERT_GE(err.str().size(), cleared.size());
+            EXPECT_EQ(err.str().substr(err.str().size() - cleared.size()), cleared);
+        } else {
+            EXPECT_EQ(err.str(), "");
+        }
     }
 }
 

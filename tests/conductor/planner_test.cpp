@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <numbers>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 #include "conductor_test_support.h"
 #include "core/conductor/chain_dies.h"
@@ -53,7 +56,12 @@ void ExpectPlanPasses(const Plan& plan, const PlanRequest& request) {
         EXPECT_TRUE(IsShortDiameter(plan.dies[die].wire)) << plan.dies[die].wire;
         EXPECT_EQ(result.dies[die].touches_strand, true);
         EXPECT_LE(result.dies[die].fill_percent, wanted * 100);
-        EXPECT_GE(result.dies[die].fill_percent, 80);
+        // At least 0.80, or the bore the next step smaller fills above it.
+        const double smaller = dies[die].bore_diameter_mm - request.bore_step_mm;
+        EXPECT_TRUE(result.dies[die].fill_percent >= 80 ||
+                    result.dies[die].area_out_mm2 / (std::numbers::pi * smaller * smaller / 4) >
+                        0.80)
+            << result.dies[die].fill_percent;
         if (die > 0) {
             EXPECT_LE(plan.dies[die].wires, *result.dies[die].layer_max_wires);
         }
@@ -66,6 +74,17 @@ std::string Chain(const Plan& plan) {
         text += die.bore + "/" + die.wire + "/" + std::to_string(die.wires) + " ";
     }
     return text;
+}
+
+// The plans of the request, each checked to pass; a failure when there are none.
+PlanResult ExpectPlansPass(const PlanRequest& request) {
+    PlanResult result = PlanChain(request);
+    EXPECT_FALSE(result.plans.empty()) << result.reason;
+    for (const Plan& plan : result.plans) {
+        SCOPED_TRACE(Chain(plan));
+        ExpectPlanPasses(plan, request);
+    }
+    return result;
 }
 
 struct PlanCase {
@@ -126,8 +145,29 @@ INSTANTIATE_TEST_SUITE_P(
                  "1+6+12+18+24+30"},
         PlanCase{"aluminium_630_auto_list", Material::Aluminium, "630", "", Stock(2.6, 0.05, 20),
                  "1+6+12+18+24+30"},
-        // The ASTM table holds no wire count: Auto takes 1+6+12, the margin is the area's.
-        PlanCase{"copper_astm_4_0", Material::Copper, "4/0", "", {}, "1+6+12", Standard::AstmB496}),
+        // The ASTM table holds no wire count: Auto takes the fewest layers that reach the metal,
+        // the margin is the area's.
+        PlanCase{"copper_astm_8", Material::Copper, "8", "", {}, "1+6", Standard::AstmB496},
+        PlanCase{"copper_astm_4_0", Material::Copper, "4/0", "", {}, "1+6", Standard::AstmB496},
+        PlanCase{
+            "copper_astm_700", Material::Copper, "700kcmil", "", {}, "1+6+12", Standard::AstmB496},
+        PlanCase{"copper_astm_750",
+                 Material::Copper,
+                 "750kcmil",
+                 "",
+                 {},
+                 "1+6+12+18",
+                 Standard::AstmB496},
+        PlanCase{"copper_astm_1000",
+                 Material::Copper,
+                 "1000kcmil",
+                 "",
+                 {},
+                 "1+6+12+18",
+                 Standard::AstmB496},
+        // A wire range that stops short takes more layers under IEC 60228 as well.
+        PlanCase{"copper_240_thin_wires", Material::Copper, "240", "", Stock(1.9, 0.05, 10),
+                 "1+6+12+18+24+30"}),
     [](const ::testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.name); });
 
 // The ranking against every pair of a small stock: each pair fixed gives at most one plan, and
@@ -166,11 +206,7 @@ TEST(Planner, KeepsTheRequestsChoices) {
     // Equal wires close a layer of 12 around 7 only when die 1 compacts to a fill of 0.85.
     same.fill = 0.85;
     same.fill_last = 0.95;
-    const PlanResult sameResult = PlanChain(same);
-    ASSERT_FALSE(sameResult.plans.empty()) << sameResult.reason;
-    for (const Plan& plan : sameResult.plans) {
-        SCOPED_TRACE(Chain(plan));
-        ExpectPlanPasses(plan, same);
+    for (const Plan& plan : ExpectPlansPass(same).plans) {
         EXPECT_EQ(plan.dies[0].wire, plan.dies[1].wire);
     }
 
@@ -245,9 +281,153 @@ INSTANTIATE_TEST_SUITE_P(
                    "1+6+12",
                    {5, 8, 12},
                    "die 1: the bore of 8.000 mm gives a fill of 0.739, below 0.80"},
-        NoPlanCase{
-            "wire_count", {4.2}, "1+6", {}, "the check of the wire count fails: 7 against 15"}),
+        NoPlanCase{"wire_count",
+                   {4.2},
+                   "1+6",
+                   {},
+                   "the check of the wire count fails: 7 against 15; the layers 1+6+12 would "
+                   "hold it"}),
     [](const ::testing::TestParamInfo<NoPlanCase>& info) { return std::string(info.param.name); });
+
+// Requests that no diameter can meet: the reason names the rule that stops them all and the
+// nearest setting that works.
+TEST(Planner, NamesTheRuleThatStopsTheWholeRequest) {
+    struct Case {
+        const char* name;
+        const char* nominal;
+        void (*change)(PlanRequest&);
+        std::vector<const char*> words;
+    };
+    const Case cases[] = {
+        {"one wire size around 1+6",
+         "95",
+         [](PlanRequest& r) { r.same_wire = true; },
+         {"with one wire size, 12 wires close around a 1+6 core only up to a fill of 0.853 "
+          "before the last die; 11 wires, or two wire sizes, would"}},
+        {"one wire size at a fill of 0.85",
+         "185",
+         [](PlanRequest& r) {
+             r.same_wire = true;
+             r.fill = 0.85;
+         },
+         {"18 wires close around a 1+6+12 core only up to a fill of 0.839", "17 wires"}},
+        {"one wire size on typed layers",
+         "95",
+         [](PlanRequest& r) {
+             r.same_wire = true;
+             r.layers = {1, 6, 12};
+         },
+         {"12 wires close around a 1+6 core"}},
+        {"too few layers for the metal",
+         "1000",
+         [](PlanRequest& r) {
+             r.layers = {1, 6};
+         },
+         {"the most metal the wires reach, 137.44 mm²", "; the layers 1+6+12+18+24 would"}},
+        {"thin wires and few layers",
+         "240",
+         [](PlanRequest& r) {
+             r.layers = {1, 6, 12, 18};
+             r.wire_max_mm = 2.4;
+         },
+         {"the wires reach at most ", "the layers 1+6+12+18+24 would"}},
+        {"thin wires at a high fill",
+         "240",
+         [](PlanRequest& r) {
+             r.wires = WireChoice::Stock;
+             r.wire_list_mm = {1.5, 1.6, 1.7, 1.8, 1.9, 1.95};
+         },
+         {"the most metal the wires reach", "a fill of 0.86 before the last die would"}},
+        {"fewer wires than the table",
+         "240",
+         [](PlanRequest& r) {
+             r.layers = {1, 6, 12};
+         },
+         {"the check of the wire count fails: 19 against 34; the layers 1+6+12+18 would "
+          "hold it"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanRequest request = Request(Material::Copper, c.nominal);
+        c.change(request);
+        const PlanResult result = PlanChain(request);
+        EXPECT_TRUE(result.plans.empty());
+        for (const char* words : c.words) {
+            EXPECT_NE(result.reason.find(words), std::string::npos) << result.reason;
+        }
+    }
+}
+
+// Copper sizes without a compacted construction are planned as circular conductors.
+TEST(Planner, PlansSmallCopperAsACircularConductor) {
+    for (const char* nominal : {"0.5", "1.5", "6"}) {
+        SCOPED_TRACE(nominal);
+        PlanRequest request = Request(Material::Copper, nominal);
+        request.wire_min_mm = 0.2;
+        const PlanResult result = PlanChain(request);
+        ASSERT_FALSE(result.plans.empty()) << result.reason;
+        for (const Plan& plan : result.plans) {
+            SCOPED_TRACE(Chain(plan));
+            EXPECT_EQ(plan.checks.verdict, CheckResult::Pass);
+            EXPECT_EQ(plan.checks.settings.compaction, Compaction::Circular);
+            EXPECT_EQ(plan.checks.conductor->construction, "1+6");
+            EXPECT_NE(plan.note.find("planned as a circular conductor"), std::string::npos);
+            const DieResult& last = plan.checks.dies.back();
+            EXPECT_EQ(last.touches_strand, true);
+            EXPECT_LE(last.fill_percent, 80);
+        }
+    }
+    EXPECT_EQ(PlanChain(Request(Material::Copper, "10")).plans.front().note, "");
+}
+
+// Every fill of the accepted range can be met, its lowest too, though bores are rounded up.
+TEST(Planner, MeetsTheLowestFill) {
+    PlanRequest request = Request(Material::Copper, "95");
+    request.fill = 0.80;
+    request.fill_last = 0.80;
+    ExpectPlansPass(request);
+}
+
+TEST(Planner, StopsThroughItsWatch) {
+    PlanRequest request = Request(Material::Copper, "1000");
+    request.wire_step_mm = 0.005;
+    PlanWatch before;
+    before.stop = true;
+    const PlanResult refused = PlanChain(request, before);
+    EXPECT_TRUE(refused.stopped);
+    EXPECT_TRUE(refused.plans.empty());
+
+    PlanWatch watch;
+    std::thread stopper([&watch] {
+        while (watch.permille.load() == 0) {
+            std::this_thread::yield();
+        }
+        watch.stop = true;
+    });
+    const PlanResult stopped = PlanChain(request, watch);
+    stopper.join();
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_TRUE(stopped.plans.empty());
+    EXPECT_LT(watch.permille.load(), 1000);
+}
+
+TEST(Planner, ProgressGrowsToAThousand) {
+    PlanWatch watch;
+    std::vector<int> seen;
+    std::atomic<bool> done{false};
+    std::thread sampler([&] {
+        while (!done.load()) {
+            seen.push_back(watch.permille.load());
+        }
+    });
+    const PlanResult result = PlanChain(Request(Material::Copper, "185"), watch);
+    done = true;
+    sampler.join();
+    EXPECT_FALSE(result.stopped);
+    EXPECT_FALSE(result.plans.empty());
+    EXPECT_EQ(watch.permille.load(), 1000);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+}
 
 TEST(Planner, NeedsALimitOfTheMetal) {
     PlanRequest request = Request(Material::Aluminium, "4/0");
