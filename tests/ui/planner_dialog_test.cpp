@@ -108,6 +108,18 @@ class PlannerDialogTest : public ProgramTest {
             dialog.UseButton->Click();
         });
     }
+    // 95 mm² copper typed into the calculation window: 7.25/2.60/7, 11.53/2.50/12.
+    void Type95Chain() {
+        for (const auto& [field, text] : {std::pair{core::bd1, "7.25"},
+                                          {core::wd1, "2.60"},
+                                          {core::n1, "7"},
+                                          {core::bd2, "11.53"},
+                                          {core::wd2, "2.50"},
+                                          {core::n2, "12"}}) {
+            TypeInto(Compact1().CalculationFields()[field], text);
+        }
+        Tick();
+    }
     std::string Field(int field) { return Compact1().CalculationFields()[field]->Text(); }
     std::string Current() const { return DataFolder() + "Current.DAT"; }
 
@@ -146,15 +158,7 @@ TEST_F(PlannerDialogTest, OpensWithTheChecksSettingsAndCancelOrEscClosesOnlyIt) 
 }
 
 TEST_F(PlannerDialogTest, UnderAutoSizeOpensOnTheSizeTheChecksFoundCentredOverTheChecks) {
-    for (const auto& [field, text] : {std::pair{core::bd1, "7.25"},
-                                      {core::wd1, "2.60"},
-                                      {core::n1, "7"},
-                                      {core::bd2, "11.53"},
-                                      {core::wd2, "2.50"},
-                                      {core::n2, "12"}}) {
-        TypeInto(Compact1().CalculationFields()[field], text);
-    }
-    Tick();
+    Type95Chain();
     ASSERT_EQ(checks->NominalList->ChosenText(), "Auto");
     WithDialog([&](ui::TPlannerDialog& dialog) {
         EXPECT_EQ(dialog.NominalList->ChosenText(), "95");
@@ -501,15 +505,7 @@ class PlannerUseTest : public PlannerDialogTest, public testing::WithParamInterf
 TEST_P(PlannerUseTest, TheSavedCalculationKeepsItsSettingsAndThePlanStartsWithItsOwn) {
     const UseCase& c = GetParam();
     // The design before the plan: 95 mm² copper with its description and sheet number.
-    for (const auto& [field, text] : {std::pair{core::bd1, "7.25"},
-                                      {core::wd1, "2.60"},
-                                      {core::n1, "7"},
-                                      {core::bd2, "11.53"},
-                                      {core::wd2, "2.50"},
-                                      {core::n2, "12"}}) {
-        TypeInto(Compact1().CalculationFields()[field], text);
-    }
-    Tick();
+    Type95Chain();
     Choose(*checks->NominalList, "95");
     host.TypeInto(*checks->DescriptionEdit, "Old design");
     host.TypeInto(*checks->CalcNoEdit, "C-7");
