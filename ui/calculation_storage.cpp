@@ -42,6 +42,7 @@ class WindowSaveEnvironment : public core::SaveEnvironment {
     core::FieldTexts Fields() override { return context_.windows.Compact1->FieldTexts(); }
     bool AskSaveChanges() override { return context_.windows.AskChangesForm->AskSaveChanges(); }
     bool AskOverwrite() override { return context_.windows.AskChangesForm->AskOverwrite(); }
+    const std::string& Written() const { return written_; }
     void TakeNewTitle() override {
         const std::string previous = OwnCalculationFile(context_);
         context_.windows.Compact1->SetCaption(context_.values.NewTitle);
@@ -68,6 +69,9 @@ void SaveIfChanged(Context& context, const std::string& path) {
     WindowSaveEnvironment environment(context);
     core::SaveIfChanged(path, {values.AskBeforeSaving, values.SaveAsMode}, values.DieCount,
                         *values.LineList, environment);
+    if (!environment.Written().empty() && context.windows.CalculationWritten) {
+        context.windows.CalculationWritten(environment.Written());
+    }
 }
 
 }  // namespace ui

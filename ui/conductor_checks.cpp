@@ -61,12 +61,16 @@ TConductorChecks::TConductorChecks(Context& context)
     CreateControls();
     BindHandlers();
     changeListener_ = context_.windows.Compact1->AddChangeListener([this] { Recheck(); });
+    context_.windows.CalculationWritten = [this](const std::string& path) {
+        CalculationWritten(path);
+    };
     FollowCalculationFile();
     Recheck();
 }
 
 TConductorChecks::~TConductorChecks() {
     context_.windows.Compact1->RemoveChangeListener(changeListener_);
+    context_.windows.CalculationWritten = nullptr;
 }
 
 void TConductorChecks::CreateControls() {
@@ -198,6 +202,7 @@ void TConductorChecks::FollowCalculationFile() {
         return;
     }
     calculationFile_ = file;
+    awaitingSave_ = false;
     // A calculation without a file of its own yet has no settings file either.
     os::ConductorSettingsReading reading =
         file.empty() ? os::ConductorSettingsReading{}
@@ -295,7 +300,7 @@ void TConductorChecks::SheetEditChange() {
 
 // A calculation without a file of its own keeps its settings unwritten.
 void TConductorChecks::WriteSettings() const {
-    if (!calculationFile_->empty()) {
+    if (!calculationFile_->empty() && !awaitingSave_) {
         os::WriteConductorSettings(os::ConductorSettingsPath(*calculationFile_), document_);
     }
 }
@@ -333,27 +338,33 @@ void TConductorChecks::PlanButtonClick() {
         request.nominal = *result_.conductor->nominal_size;
     }
     TPlannerDialog dialog(context_, request);
-    dialog.SetBounds({Left(), Top(), dialog.Width(), dialog.Height()});
+    dialog.PlaceOver(*this);
     dialog.ShowModal();
     if (!dialog.Chosen()) {
         return;
     }
-    const conductor::Plan& plan = *dialog.Chosen();
-    context_.windows.AdjForm->TakePlannedChain(conductor::InputsOf(plan),
-                                               static_cast<int>(plan.dies.size()));
-    // The calculation is now the unnamed one, with the settings of its own file; the plan's
-    // standard, material, size and stranding factor replace those.
+    const TPlannerDialog::UsedPlan& used = *dialog.Chosen();
+    context_.windows.AdjForm->TakePlannedChain(conductor::InputsOf(used.plan),
+                                               static_cast<int>(used.plan.dies.size()));
+    // The calculation the question saved keeps the settings beside its file. The planned one,
+    // now the unnamed calculation, starts with the plan's settings and an empty sheet; they
+    // are written when it is first saved.
     FollowCalculationFile();
-    conductor::Settings& settings = document_.settings;
-    settings.standard = plan.checks.settings.standard;
-    settings.material = plan.checks.settings.material;
-    settings.nominal = plan.checks.settings.nominal;
-    settings.k = plan.checks.settings.k;
+    document_ = {used.settings, {}, {}};
+    awaitingSave_ = true;
     readWarning_.reset();
     entryProblem_.clear();
-    WriteSettings();
     ShowSettings();
     Recheck();
+}
+
+void TConductorChecks::CalculationWritten(const std::string& path) {
+    if (!awaitingSave_) {
+        return;
+    }
+    awaitingSave_ = false;
+    calculationFile_ = path;
+    WriteSettings();
 }
 
 void TConductorChecks::SettingChanged() {

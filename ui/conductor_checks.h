@@ -74,6 +74,8 @@ class TConductorChecks : public toolkit::Form {
     // Plan…: the planner's dialog; the plan it hands back replaces the calculation as Open
     // does, and the settings follow the plan.
     void PlanButtonClick();
+    // The calculation was written to the file: settings that waited for it go beside it.
+    void CalculationWritten(const std::string& path);
     void DieGridSelect();
     void FormKeyDown(int& key, toolkit::ShiftState shift);
     void FormKeyUp(int& key, toolkit::ShiftState shift);
@@ -104,6 +106,9 @@ class TConductorChecks : public toolkit::Form {
     std::optional<std::string> calculationFile_;
     os::ConductorSettingsDocument document_;
     std::optional<std::string> readWarning_;
+    // The settings of a calculation put in from a plan wait here for its first save, since
+    // its own file still holds another calculation.
+    bool awaitingSave_ = false;
     std::string entryProblem_;
     std::vector<core::conductor::Die> dies_;
     core::conductor::ChecksResult result_;

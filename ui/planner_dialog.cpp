@@ -1,6 +1,8 @@
 #include "ui/planner_dialog.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <variant>
 
 #include "core/conductor/nominal_size.h"
@@ -22,6 +24,19 @@ using toolkit::ShiftState;
 constexpr int kClientWidth = 900;
 constexpr int kClientHeight = 460;
 constexpr int kCopyKey = 'C';
+// How often the dialog looks at a planning that runs.
+constexpr int kPollMilliseconds = 100;
+
+constexpr const char* kStandardTitle = "Standard";
+constexpr const char* kMaterialTitle = "Material";
+constexpr const char* kWireTitle = "Wire diameters (mm)";
+constexpr const char* kBoreTitle = "Bores (mm)";
+
+// The sizes' unit as the standard names them.
+std::string NominalTitle(conductor::Standard standard) {
+    return standard == conductor::Standard::AstmB496 ? "Nominal size (AWG or kcmil)"
+                                                     : "Nominal size (mm²)";
+}
 
 // The titles of the wire list, in the order of WireChoice.
 const std::vector<std::string> kWireTitles = {
@@ -67,8 +82,12 @@ std::vector<std::string> PlanRow(std::size_t rank, const conductor::Plan& plan) 
 
 }  // namespace
 
-TPlannerDialog::TPlannerDialog(Context& context, const conductor::Settings& settings)
-    : Form(context.application, "PlannerDialog"), context_(context), settings_(settings) {
+TPlannerDialog::TPlannerDialog(Context& context, const conductor::Settings& settings,
+                               Planner planner)
+    : Form(context.application, "PlannerDialog"),
+      context_(context),
+      settings_(settings),
+      planner_(std::move(planner)) {
     Texts = toolkit::TextEncoding::Utf8;
     Resizable = true;
     KeyPreview = true;
@@ -93,17 +112,23 @@ TPlannerDialog::TPlannerDialog(Context& context, const conductor::Settings& sett
     ShowPlans();
 }
 
+TPlannerDialog::~TPlannerDialog() {
+    FormClose();
+}
+
 void TPlannerDialog::CreateControls() {
     BoxBuilder build(*this);
     using Orientation = Box::Orientation;
     PageBox = build.Box("PageBox", nullptr, Orientation::Column);
     SizeRow = build.Box("SizeRow", PageBox, Orientation::Row);
-    StandardLabel = build.Label("StandardLabel", SizeRow, "Standard");
-    StandardList = build.Choice("StandardList", SizeRow, "Standard");
-    MaterialLabel = build.Label("MaterialLabel", SizeRow, "Material");
-    MaterialList = build.Choice("MaterialList", SizeRow, "Material");
-    NominalLabel = build.Label("NominalLabel", SizeRow, "Nominal size (mm²)");
-    NominalList = build.Choice("NominalList", SizeRow, "Nominal size");
+    // Each choice list is named by its label, as a screen reader says it.
+    StandardLabel = build.Label("StandardLabel", SizeRow, kStandardTitle);
+    StandardList = build.Choice("StandardList", SizeRow, kStandardTitle);
+    MaterialLabel = build.Label("MaterialLabel", SizeRow, kMaterialTitle);
+    MaterialList = build.Choice("MaterialList", SizeRow, kMaterialTitle);
+    const std::string nominalTitle = NominalTitle(settings_.standard);
+    NominalLabel = build.Label("NominalLabel", SizeRow, nominalTitle);
+    NominalList = build.Choice("NominalList", SizeRow, nominalTitle);
     KLabel = build.Label("KLabel", SizeRow, "Stranding factor");
     KEdit = build.Field("KEdit", SizeRow, "Stranding factor");
     MarginLabel = build.Label("MarginLabel", SizeRow, "Resistance margin (%)");
@@ -116,8 +141,8 @@ void TPlannerDialog::CreateControls() {
     FillLastLabel = build.Label("FillLastLabel", FillRow, "Fill of the last die");
     FillLastEdit = build.Field("FillLastEdit", FillRow, "Fill wanted at the last die");
     WireRow = build.Box("WireRow", PageBox, Orientation::Row);
-    WireLabel = build.Label("WireLabel", WireRow, "Wire diameters (mm)");
-    WireList = build.Choice("WireList", WireRow, "Wire diameters to choose from");
+    WireLabel = build.Label("WireLabel", WireRow, kWireTitle);
+    WireList = build.Choice("WireList", WireRow, kWireTitle);
     WireEdit =
         build.Field("WireEdit", WireRow, "Wire diameters: a range, the stock or one per layer");
     WireStepLabel = build.Label("WireStepLabel", WireRow, "step");
@@ -125,13 +150,14 @@ void TPlannerDialog::CreateControls() {
         build.Field("WireStepEdit", WireRow, "Step of the wire diameters in millimetres");
     SameWireList = build.Choice("SameWireList", WireRow, "Diameters of the layers");
     BoreRow = build.Box("BoreRow", PageBox, Orientation::Row);
-    BoreLabel = build.Label("BoreLabel", BoreRow, "Bores (mm)");
-    BoreList = build.Choice("BoreList", BoreRow, "Bores to choose from");
+    BoreLabel = build.Label("BoreLabel", BoreRow, kBoreTitle);
+    BoreList = build.Choice("BoreList", BoreRow, kBoreTitle);
     BoreEdit = build.Field("BoreEdit", BoreRow, "Bore step or the bores in stock");
     ButtonRow = build.Box("ButtonRow", PageBox, Orientation::Row);
     PlanButton = build.Button("PlanButton", ButtonRow, "&Plan");
     UseButton = build.Button("UseButton", ButtonRow, "&Use");
     CancelButton = build.Button("CancelButton", ButtonRow, "Cancel");
+    ProgressLabel = build.Label("ProgressLabel", ButtonRow, "");
     PlansLabel = build.Label("PlansLabel", PageBox, "Plans, least metal first");
     PlanGrid = build.Grid("PlanGrid", PageBox, "Plans, least metal first");
     ReasonLabel = build.Label("ReasonLabel", PageBox, "");
@@ -144,6 +170,9 @@ void TPlannerDialog::CreateControls() {
     BoreList->SetItems({"Any bore on a step", "Bores in stock"});
     BoreList->SetItemIndex(0);
     UseButton->SetEnabled(false);
+    PlanTimer = Add<toolkit::Timer>("PlanTimer");
+    PlanTimer->SetInterval(kPollMilliseconds);
+    PlanTimer->SetEnabled(false);
 }
 
 void TPlannerDialog::BindHandlers() {
@@ -155,6 +184,8 @@ void TPlannerDialog::BindHandlers() {
     PlanButton->OnClick = [this] { PlanButtonClick(); };
     UseButton->OnClick = [this] { UseButtonClick(); };
     CancelButton->OnClick = [this] { CancelButtonClick(); };
+    PlanTimer->OnTimer = [this] { PlanTimerTimer(); };
+    OnClose = [this] { FormClose(); };
 }
 
 // The sizes of the chosen standard's table for the chosen material; the planner needs one.
@@ -174,6 +205,9 @@ void TPlannerDialog::FillNominalList(const std::string& nominal) {
 }
 
 void TPlannerDialog::StandardListChange() {
+    const std::string title = NominalTitle(ChoiceAt<conductor::Standard>(*StandardList));
+    NominalLabel->SetCaption(title);
+    NominalList->SetAccessibleName(title);
     FillNominalList(NominalList->ChosenText());
 }
 void TPlannerDialog::MaterialListChange() {
@@ -200,24 +234,63 @@ conductor::Settings TPlannerDialog::ChosenSettings() const {
 }
 
 void TPlannerDialog::PlanButtonClick() {
+    StopPlanning();
     plans_.clear();
+    ShowPlans();
+    UseButton->SetEnabled(false);
+    ProgressLabel->SetCaption("");
     const PlanChoices choices{static_cast<conductor::WireChoice>(WireList->ItemIndex()),
                               SameWireList->ItemIndex() == 1, BoreList->ItemIndex() == 1};
     const auto read = ReadPlanTexts(
         ChosenSettings(), choices,
         {KEdit->Text(), MarginEdit->Text(), LayersEdit->Text(), FillEdit->Text(),
          FillLastEdit->Text(), WireEdit->Text(), WireStepEdit->Text(), BoreEdit->Text()});
-    std::string reason;
     if (const auto* problem = std::get_if<std::string>(&read)) {
-        reason = *problem;
-    } else {
-        conductor::PlanResult result = conductor::PlanChain(std::get<conductor::PlanRequest>(read));
-        plans_ = std::move(result.plans);
-        reason = plans_.empty() ? "No plan: " + result.reason : std::string{};
+        ReasonLabel->SetCaption(*problem);
+        return;
     }
+    ReasonLabel->SetCaption("");
+    runningRequest_ = std::get<conductor::PlanRequest>(read);
+    running_ = std::make_unique<PlanRun>(planner_, runningRequest_);
+    ProgressLabel->SetCaption("Planning… 0 %");
+    PlanTimer->SetEnabled(true);
+}
+
+void TPlannerDialog::StopPlanning() {
+    if (running_) {
+        running_->Stop();
+        stopped_.push_back(std::move(running_));
+    }
+}
+
+// Plannings stopped are let go once their threads have ended; the one that runs shows how
+// far it has come, and its result once it has ended.
+void TPlannerDialog::PlanTimerTimer() {
+    std::erase_if(stopped_, [](const std::unique_ptr<PlanRun>& run) { return run->Ended(); });
+    if (running_ && !running_->Ended()) {
+        ProgressLabel->SetCaption("Planning… " + std::to_string(running_->Permille() / 10) + " %");
+        return;
+    }
+    PlanTimer->SetEnabled(!stopped_.empty());
+    if (running_) {
+        const std::unique_ptr<PlanRun> ended = std::move(running_);
+        ProgressLabel->SetCaption("");
+        ShowOutcome(ended->Take());
+    }
+}
+
+void TPlannerDialog::ShowOutcome(conductor::PlanResult result) {
+    plans_ = std::move(result.plans);
+    plansMargin_ = runningRequest_.margin_percent;
     ShowPlans();
-    ReasonLabel->SetCaption(reason);
+    ReasonLabel->SetCaption(plans_.empty() ? "No plan: " + result.reason : std::string{});
     UseButton->SetEnabled(!plans_.empty());
+}
+
+void TPlannerDialog::WaitForPlanning() {
+    if (running_) {
+        running_->Wait();
+    }
 }
 
 void TPlannerDialog::ShowPlans() {
@@ -233,16 +306,42 @@ void TPlannerDialog::ShowPlans() {
 }
 
 void TPlannerDialog::UseButtonClick() {
+    if (running_) {
+        return;
+    }
     const int row = PlanGrid->ChosenRow();
     if (row < 0 || static_cast<std::size_t>(row) >= plans_.size()) {
         return;
     }
-    chosen_ = plans_[static_cast<std::size_t>(row)];
+    const conductor::Plan& plan = plans_[static_cast<std::size_t>(row)];
+    chosen_ = UsedPlan{plan, PlannedSettings(plan, plansMargin_)};
     Close();
 }
 
 void TPlannerDialog::CancelButtonClick() {
+    if (running_) {
+        StopPlanning();
+        ProgressLabel->SetCaption("Planning stopped.");
+        return;
+    }
     Close();
+}
+
+// However the dialog closes, no planning goes on behind it.
+void TPlannerDialog::FormClose() {
+    StopPlanning();
+    PlanTimer->SetEnabled(false);
+    stopped_.clear();
+}
+
+void TPlannerDialog::PlaceOver(const toolkit::Form& window) {
+    const toolkit::Size screen = context_.application.ScreenSize();
+    const auto onScreen = [](int start, int length, int room) {
+        return std::max(0, std::min(start, room - length));
+    };
+    SetBounds({onScreen(window.Left() + (window.Width() - Width()) / 2, Width(), screen.width),
+               onScreen(window.Top() + (window.Height() - Height()) / 2, Height(), screen.height),
+               Width(), Height()});
 }
 
 std::string TPlannerDialog::PlansText() const {
@@ -251,12 +350,12 @@ std::string TPlannerDialog::PlansText() const {
            "\r\n";
 }
 
-// Esc closes the dialog only, Ctrl+C copies the plans, F1 opens the guide.
+// Esc does what Cancel does, Ctrl+C copies the plans, F1 opens the guide.
 void TPlannerDialog::FormKeyDown(int& key, ShiftState shift) {
     const bool plain = !shift.ctrl && !shift.alt && !shift.shift;
     if (key == toolkit::keys::Escape) {
         key = 0;
-        Close();
+        CancelButtonClick();
     } else if (key == toolkit::keys::F1 && plain) {
         key = 0;
         OpenProgramGuide(context_.values, context_.system);

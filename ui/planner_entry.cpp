@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/conductor/nominal_size.h"
 #include "core/conductor/text_format.h"
 
 namespace ui {
@@ -67,6 +68,16 @@ bool ReadRange(const std::string& text, conductor::PlanRequest& request) {
     request.wire_min_mm = from->front();
     request.wire_max_mm = to->front();
     return true;
+}
+
+// "240 mm²", "4/0 AWG" or "250kcmil", as the standard names the size.
+std::string SizeText(const conductor::Settings& settings) {
+    const std::optional<conductor::NominalSize> size =
+        conductor::FindNominalSize(settings.standard, settings.material, settings.nominal);
+    if (size && size->iec) {
+        return settings.nominal + " mm²";
+    }
+    return settings.nominal.ends_with("kcmil") ? settings.nominal : settings.nominal + " AWG";
 }
 
 }  // namespace
@@ -145,6 +156,23 @@ std::variant<conductor::PlanRequest, std::string> ReadPlanTexts(const conductor:
         return *problem;
     }
     return request;
+}
+
+std::string PlanDescription(const conductor::Plan& plan, double marginPercent) {
+    const conductor::Settings& settings = plan.checks.settings;
+    const std::string construction =
+        plan.checks.conductor ? ", " + plan.checks.conductor->construction : std::string{};
+    return "Planned: " + SizeText(settings) + " " +
+           std::string(conductor::TitleOf(settings.material)) + ", " +
+           std::string(conductor::TitleOf(settings.standard)) + construction + ", margin " +
+           conductor::Shortest(marginPercent) + " %";
+}
+
+conductor::Settings PlannedSettings(const conductor::Plan& plan, double marginPercent) {
+    conductor::Settings settings = plan.checks.settings;
+    settings.measured.reset();
+    settings.description = PlanDescription(plan, marginPercent);
+    return settings;
 }
 
 }  // namespace ui

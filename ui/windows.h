@@ -3,6 +3,7 @@
 // application, the shared values, the other windows and the operating system.
 
 #include <functional>
+#include <string>
 
 #include "platform/os/system.h"
 #include "platform/toolkit/application.h"
@@ -32,6 +33,9 @@ struct Windows {
     TSaveAsForm* SaveAsForm = nullptr;
     // The program's own window of the conductor checks, built when it is first asked for.
     std::function<TConductorChecks&()> ConductorChecks;
+    // Told the file the calculation was just written to, so that what belongs to the
+    // calculation can follow it there; empty while nothing listens.
+    std::function<void(const std::string& path)> CalculationWritten;
 };
 
 struct Context {

@@ -93,7 +93,7 @@ void FormWindow::ShowTransientParent() {
 }
 
 // A title, the close and minimise boxes the form asks for, and a maximise box for a resizable
-// window only. A window with an owner is a dialog of it.
+// window that is not modal. A window with an owner is a dialog of it.
 Qt::WindowFlags FormWindow::Flags() const {
     // On X11 Qt passes the transient parent to the window manager for dialogs only.
     Qt::WindowFlags flags =
@@ -104,7 +104,7 @@ Qt::WindowFlags FormWindow::Flags() const {
     if (form_.MinimizeBox) {
         flags |= Qt::WindowMinimizeButtonHint;
     }
-    if (form_.Resizable) {
+    if (form_.Resizable && !form_.Modal()) {
         flags |= Qt::WindowMaximizeButtonHint;
     }
     return flags;

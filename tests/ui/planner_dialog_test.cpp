@@ -1,13 +1,18 @@
 // The planner's dialog on the headless host: opened by Plan… in the conductor checks window
-// with the checks' settings, it shows the planner's plans or its reason, and Use replaces the
-// calculation as Open does.
+// with the checks' settings, it plans on a thread of its own and shows the planner's plans or
+// its reason, and Use replaces the calculation as Open does.
 
 #include "ui/planner_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
 #include <functional>
+#include <mutex>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +20,7 @@
 #include "core/calculation_fields.h"
 #include "core/conductor/planner.h"
 #include "core/title_rules.h"
+#include "platform/os/conductor_settings_file.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/conductor_checks.h"
 #include "ui/cr1.h"
@@ -46,16 +52,38 @@ class PlannerDialogTest : public ProgramTest {
         host.Click(*checks->PlanButton);
         EXPECT_TRUE(shown);
     }
-    // 95 mm² copper of 1+6+12 wires, 2.60 mm at the centre and 2.50 mm outside.
-    void Request95(ui::TPlannerDialog& dialog, const std::string& nominal = "95") {
-        const auto& sizes = dialog.NominalList->Items();
-        dialog.NominalList->ChosenByUser(
-            static_cast<int>(std::find(sizes.begin(), sizes.end(), nominal) - sizes.begin()));
-        dialog.LayersEdit->SetText("1+6+12");
-        dialog.WireList->ChosenByUser(2);
-        dialog.WireEdit->SetText("2.60, 2.50");
-        dialog.PlanButton->Click();
+    static void Choose(toolkit::ChoiceList& list, const std::string& item) {
+        const auto& items = list.Items();
+        const auto found = std::find(items.begin(), items.end(), item);
+        ASSERT_NE(found, items.end()) << item;
+        list.ChosenByUser(static_cast<int>(found - items.begin()));
     }
+    // A request of one wire diameter per die, which the planner answers at once.
+    static void FillRequest(ui::TPlannerDialog& dialog, const std::string& material,
+                            const std::string& nominal, const std::string& layers,
+                            const std::string& wires) {
+        Choose(*dialog.MaterialList, material);
+        Choose(*dialog.NominalList, nominal);
+        dialog.LayersEdit->SetText(layers);
+        dialog.WireList->ChosenByUser(2);
+        dialog.WireEdit->SetText(wires);
+    }
+    // 95 mm² copper of 1+6+12 wires, 2.60 mm at the centre and 2.50 mm outside.
+    static void Fill95(ui::TPlannerDialog& dialog, const std::string& nominal = "95") {
+        FillRequest(dialog, "copper", nominal, "1+6+12", "2.60, 2.50");
+    }
+    void Request95(ui::TPlannerDialog& dialog, const std::string& nominal = "95") {
+        Fill95(dialog, nominal);
+        dialog.PlanButton->Click();
+        FinishPlanning(dialog);
+    }
+    // Waits for the planner's thread, then lets the dialog look at it.
+    void FinishPlanning(ui::TPlannerDialog& dialog) {
+        dialog.WaitForPlanning();
+        host.Advance(kPollMilliseconds);
+        EXPECT_FALSE(dialog.Planning());
+    }
+    static constexpr int kPollMilliseconds = 100;
     static conductor::PlanRequest Expected95() {
         conductor::PlanRequest request;
         request.settings.standard = conductor::Standard::Iec60228;
@@ -66,13 +94,31 @@ class PlannerDialogTest : public ProgramTest {
         request.wire_list_mm = {2.60, 2.50};
         return request;
     }
-    // Plans 95 mm² and uses the first plan.
-    void UseFirstPlan() {
+    // Plans 95 mm² copper, or 240 mm² aluminium of 1+6+12+18 wires, and uses the first plan.
+    void UseFirstPlan(bool aluminium240 = false) {
         WithDialog([&](ui::TPlannerDialog& dialog) {
-            Request95(dialog);
+            if (aluminium240) {
+                FillRequest(dialog, "aluminium", "240", "1+6+12+18", "3.00, 2.90, 2.80");
+                dialog.PlanButton->Click();
+                FinishPlanning(dialog);
+            } else {
+                Request95(dialog);
+            }
             ASSERT_FALSE(dialog.PlanGrid->Rows().empty());
             dialog.UseButton->Click();
         });
+    }
+    // 95 mm² copper typed into the calculation window: 7.25/2.60/7, 11.53/2.50/12.
+    void Type95Chain() {
+        for (const auto& [field, text] : {std::pair{core::bd1, "7.25"},
+                                          {core::wd1, "2.60"},
+                                          {core::n1, "7"},
+                                          {core::bd2, "11.53"},
+                                          {core::wd2, "2.50"},
+                                          {core::n2, "12"}}) {
+            TypeInto(Compact1().CalculationFields()[field], text);
+        }
+        Tick();
     }
     std::string Field(int field) { return Compact1().CalculationFields()[field]->Text(); }
     std::string Current() const { return DataFolder() + "Current.DAT"; }
@@ -111,21 +157,13 @@ TEST_F(PlannerDialogTest, OpensWithTheChecksSettingsAndCancelOrEscClosesOnlyIt) 
     EXPECT_EQ(Field(core::bd1), "") << "Cancel leaves the calculation";
 }
 
-TEST_F(PlannerDialogTest, UnderAutoSizeOpensOnTheSizeTheChecksFoundAndOverTheChecksWindow) {
-    for (const auto& [field, text] : {std::pair{core::bd1, "7.25"},
-                                      {core::wd1, "2.60"},
-                                      {core::n1, "7"},
-                                      {core::bd2, "11.53"},
-                                      {core::wd2, "2.50"},
-                                      {core::n2, "12"}}) {
-        TypeInto(Compact1().CalculationFields()[field], text);
-    }
-    Tick();
+TEST_F(PlannerDialogTest, UnderAutoSizeOpensOnTheSizeTheChecksFoundCentredOverTheChecks) {
+    Type95Chain();
     ASSERT_EQ(checks->NominalList->ChosenText(), "Auto");
     WithDialog([&](ui::TPlannerDialog& dialog) {
         EXPECT_EQ(dialog.NominalList->ChosenText(), "95");
-        EXPECT_EQ(dialog.Left(), checks->Left());
-        EXPECT_EQ(dialog.Top(), checks->Top());
+        EXPECT_EQ(dialog.Left(), checks->Left() + (checks->Width() - dialog.Width()) / 2);
+        EXPECT_EQ(dialog.Top(), checks->Top() + (checks->Height() - dialog.Height()) / 2);
         dialog.CancelButton->Click();
     });
 }
@@ -182,6 +220,7 @@ TEST_F(PlannerDialogTest, SaysWhichRuleStoppedARequestNoPlanMeets) {
         EXPECT_FALSE(dialog.UseButton->Enabled());
         dialog.FillEdit->SetText("0.5");
         dialog.PlanButton->Click();
+        FinishPlanning(dialog);
         EXPECT_NE(dialog.ReasonLabel->Caption().find("fill"), std::string::npos)
             << dialog.ReasonLabel->Caption();
         dialog.FillEdit->SetText("x");
@@ -238,6 +277,317 @@ TEST_F(PlannerDialogTest, UseAsksFirstAboutAChangedCalculation) {
                   conductor::InputsOf(conductor::PlanChain(Expected95()).plans.front())[0].bore);
         Tick();
     }
+}
+
+// A planner that holds each search until the test lets it end or the dialog stops it, and then
+// answers all the same, as a search that saw the stop too late would.
+class HeldPlanner {
+  public:
+    ui::Planner Planner() {
+        return [this](const conductor::PlanRequest& request, conductor::PlanWatch& watch) {
+            std::unique_lock lock(mutex_);
+            watches_.push_back(&watch);
+            const std::size_t search = watches_.size();
+            changed_.notify_all();
+            while (released_ < search && !watch.stop) {
+                changed_.wait_for(lock, std::chrono::milliseconds(1));
+            }
+            stoppedAtEnd_.push_back(watch.stop);
+            changed_.notify_all();
+            return answer ? answer(request)
+                          : conductor::PlanResult{{}, "answer " + std::to_string(search)};
+        };
+    }
+    // The watch of a search once it has begun; valid while it runs.
+    conductor::PlanWatch& Begun(std::size_t search) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return watches_.size() >= search; });
+        return *watches_[search - 1];
+    }
+    void Release(std::size_t search) {
+        const std::lock_guard lock(mutex_);
+        released_ = std::max(released_, search);
+    }
+    // Waits until the search has answered; whether it had been stopped by then.
+    bool StoppedAtEnd(std::size_t search) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return stoppedAtEnd_.size() >= search; });
+        return stoppedAtEnd_[search - 1];
+    }
+    std::size_t Ended() {
+        const std::lock_guard lock(mutex_);
+        return stoppedAtEnd_.size();
+    }
+
+    std::function<conductor::PlanResult(const conductor::PlanRequest&)> answer;
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<conductor::PlanWatch*> watches_;
+    std::vector<bool> stoppedAtEnd_;
+    std::size_t released_ = 0;
+};
+
+class HeldPlanningTest : public PlannerDialogTest {
+  protected:
+    // The dialog over the checks window, planning with the held planner while it is shown.
+    void WithHeldDialog(const std::function<void(ui::TPlannerDialog&)>& scene) {
+        ui::TPlannerDialog dialog(program->Context(), conductor::Settings{}, held.Planner());
+        bool shown = false;
+        host.WhenModal("PlannerDialog", [&](toolkit::Form&) {
+            shown = true;
+            scene(dialog);
+        });
+        dialog.ShowModal();
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(dialog.Visible());
+        EXPECT_FALSE(dialog.Chosen());
+    }
+    void StartPlanning(ui::TPlannerDialog& dialog) {
+        Fill95(dialog);
+        dialog.PlanButton->Click();
+    }
+
+    HeldPlanner held;
+};
+
+TEST_F(HeldPlanningTest, WhileThePlannerSearchesTheWindowsGoOnAndALineSaysHowFarItHasCome) {
+    held.answer = [](const conductor::PlanRequest& request) {
+        return conductor::PlanChain(request);
+    };
+    WithHeldDialog([&](ui::TPlannerDialog& dialog) {
+        StartPlanning(dialog);
+        EXPECT_TRUE(dialog.Planning());
+        EXPECT_EQ(dialog.ProgressLabel->Caption(), "Planning… 0 %");
+        EXPECT_FALSE(dialog.UseButton->Enabled());
+        held.Begun(1).permille = 427;
+        host.Advance(kPollMilliseconds);
+        EXPECT_EQ(dialog.ProgressLabel->Caption(), "Planning… 42 %");
+        // The calculation window's timer runs on while the planner searches.
+        for (const auto& [field, text] :
+             {std::pair{core::bd1, "10"}, {core::wd1, "2.5"}, {core::n1, "12"}}) {
+            Compact1().CalculationFields()[field]->SetText(text);
+        }
+        Tick();
+        EXPECT_EQ(Field(core::cr1), " 0.750");
+        EXPECT_TRUE(dialog.Planning());
+        EXPECT_FALSE(dialog.UseButton->Enabled());
+        held.Release(1);
+        FinishPlanning(dialog);
+        EXPECT_EQ(dialog.ProgressLabel->Caption(), "");
+        EXPECT_FALSE(dialog.PlanGrid->Rows().empty());
+        EXPECT_TRUE(dialog.UseButton->Enabled());
+        dialog.CancelButton->Click();
+    });
+}
+
+class StopKeyTest : public HeldPlanningTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(StopKeyTest, CancelOrEscStopsAPlanningFirstAndItsAnswerIsNotShown) {
+    const bool byEscape = GetParam();
+    WithHeldDialog([&](ui::TPlannerDialog& dialog) {
+        const auto cancel = [&] {
+            if (byEscape) {
+                host.PressKey(dialog, keys::Escape);
+            } else {
+                dialog.CancelButton->Click();
+            }
+        };
+        StartPlanning(dialog);
+        held.Begun(1);
+        cancel();
+        EXPECT_TRUE(dialog.Modal()) << "the first press keeps the dialog open";
+        EXPECT_FALSE(dialog.Planning());
+        EXPECT_EQ(dialog.ProgressLabel->Caption(), "Planning stopped.");
+        EXPECT_TRUE(held.StoppedAtEnd(1));
+        host.Advance(kPollMilliseconds);
+        EXPECT_EQ(dialog.ReasonLabel->Caption(), "") << "the stopped answer is dropped";
+        EXPECT_TRUE(dialog.PlanGrid->Rows().empty());
+        EXPECT_FALSE(dialog.UseButton->Enabled());
+        cancel();
+        EXPECT_FALSE(dialog.Modal()) << "with nothing running it closes";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, StopKeyTest, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Esc" : "Cancel"; });
+
+TEST_F(HeldPlanningTest, ANewPlanStopsTheLastAndShowsOnlyTheNewAnswer) {
+    WithHeldDialog([&](ui::TPlannerDialog& dialog) {
+        StartPlanning(dialog);
+        held.Begun(1);
+        dialog.PlanButton->Click();
+        held.Begun(2);
+        EXPECT_TRUE(held.StoppedAtEnd(1));
+        host.Advance(kPollMilliseconds);
+        EXPECT_TRUE(dialog.Planning());
+        EXPECT_EQ(dialog.ReasonLabel->Caption(), "");
+        held.Release(2);
+        FinishPlanning(dialog);
+        EXPECT_FALSE(held.StoppedAtEnd(2));
+        EXPECT_EQ(dialog.ReasonLabel->Caption(), "No plan: answer 2");
+        dialog.CancelButton->Click();
+    });
+}
+
+TEST_F(HeldPlanningTest, ClosingTheDialogStopsThePlanningAndWaitsForIt) {
+    WithHeldDialog([&](ui::TPlannerDialog& dialog) {
+        StartPlanning(dialog);
+        held.Begun(1);
+        host.RequestClose(dialog);
+        EXPECT_EQ(held.Ended(), 1U) << "the close waited for the search";
+    });
+    EXPECT_TRUE(held.StoppedAtEnd(1));
+}
+
+TEST_F(PlannerDialogTest, ChoiceListsAreNamedByTheirLabels) {
+    WithDialog([&](ui::TPlannerDialog& dialog) {
+        const auto expectNamed = [&] {
+            for (const auto& [list, label] : {std::pair{dialog.StandardList, dialog.StandardLabel},
+                                              {dialog.MaterialList, dialog.MaterialLabel},
+                                              {dialog.NominalList, dialog.NominalLabel},
+                                              {dialog.WireList, dialog.WireLabel},
+                                              {dialog.BoreList, dialog.BoreLabel}}) {
+                EXPECT_EQ(list->AccessibleName(), label->Caption()) << list->Name();
+            }
+        };
+        expectNamed();
+        EXPECT_EQ(dialog.NominalLabel->Caption(), "Nominal size (mm²)");
+        Choose(*dialog.StandardList, "ASTM B496");
+        EXPECT_EQ(dialog.NominalLabel->Caption(), "Nominal size (AWG or kcmil)");
+        expectNamed();
+        dialog.CancelButton->Click();
+    });
+}
+
+// The dialog stands centred over the checks window and wholly on the screen.
+TEST_F(PlannerDialogTest, OpensCentredOverTheChecksWindowAndOnTheScreen) {
+    host.SetScreenSize({1280, 1024});
+    struct Case {
+        int left, top;
+    };
+    for (const Case& c : {Case{100, 80}, Case{900, 700}, Case{-400, -300}}) {
+        SCOPED_TRACE(std::to_string(c.left) + "," + std::to_string(c.top));
+        host.MoveWindow(*checks, c.left, c.top);
+        WithDialog([&](ui::TPlannerDialog& dialog) {
+            const int left = checks->Left() + (checks->Width() - dialog.Width()) / 2;
+            const int top = checks->Top() + (checks->Height() - dialog.Height()) / 2;
+            EXPECT_EQ(dialog.Left(), std::clamp(left, 0, 1280 - dialog.Width()));
+            EXPECT_EQ(dialog.Top(), std::clamp(top, 0, 1024 - dialog.Height()));
+            dialog.CancelButton->Click();
+        });
+    }
+}
+
+// What Use keeps and starts afresh, whichever way the save question before it is answered.
+struct UseCase {
+    const char* name;
+    bool named;  // the calculation before the plan has a file of its own
+    bool save;   // the answer to the save question
+};
+void PrintTo(const UseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PlannerUseTest : public PlannerDialogTest, public testing::WithParamInterface<UseCase> {
+  protected:
+    static os::ConductorSettingsDocument SettingsBeside(const std::string& file) {
+        return os::ReadConductorSettings(os::ConductorSettingsPath(file)).document;
+    }
+    void Answer(bool save) {
+        host.WhenModal("AskChangesForm", [this, save](toolkit::Form&) {
+            host.Click(save ? *AskChangesForm().SaveButton : *AskChangesForm().DiscardButton);
+        });
+    }
+};
+
+TEST_P(PlannerUseTest, TheSavedCalculationKeepsItsSettingsAndThePlanStartsWithItsOwn) {
+    const UseCase& c = GetParam();
+    // The design before the plan: 95 mm² copper with its description and sheet number.
+    Type95Chain();
+    Choose(*checks->NominalList, "95");
+    host.TypeInto(*checks->DescriptionEdit, "Old design");
+    host.TypeInto(*checks->CalcNoEdit, "C-7");
+    std::string own = Current();
+    if (c.named) {
+        own = DataFolder() + "Cable.CRC";
+        host.WhenModal("SaveAsForm", [this](toolkit::Form&) {
+            SaveAsForm().TitleEdit->SetText("Cable");
+            host.Click(*SaveAsForm().SaveButton);
+        });
+        host.Click(*AdjForm().SaveAsButton);
+    } else {
+        host.Click(*AdjForm().SaveButton);
+    }
+    ASSERT_TRUE(std::filesystem::exists(own));
+    Compact1().CalculationFields()[core::bd1]->SetText("7.250");  // changed, unsaved
+    Tick();
+    const std::string workingSettings = FileBytes(os::ConductorSettingsPath(Current()));
+
+    Answer(c.save);
+    UseFirstPlan(true);
+
+    EXPECT_EQ(FileBytes(own).find("7.250") != std::string::npos, c.save);
+    const os::ConductorSettingsDocument kept = SettingsBeside(own);
+    EXPECT_EQ(kept.settings.material, conductor::Material::Copper);
+    EXPECT_EQ(kept.settings.nominal, "95");
+    EXPECT_EQ(kept.settings.description, "Old design");
+    EXPECT_EQ(kept.sheet.calc_no, "C-7");
+    EXPECT_EQ(FileBytes(os::ConductorSettingsPath(Current())), workingSettings)
+        << "the working file's settings wait for the plan to be saved";
+    EXPECT_EQ(checks->MaterialList->ChosenText(), "aluminium");
+    EXPECT_EQ(checks->NominalList->ChosenText(), "240");
+    EXPECT_EQ(checks->DescriptionEdit->Text(),
+              "Planned: 240 mm² aluminium, IEC 60228 class 2, 1+6+12+18, margin 2 %");
+    for (const toolkit::Edit* sheet :
+         {checks->CalcNoEdit, checks->RevisionEdit, checks->PreparedEdit, checks->CheckedEdit}) {
+        EXPECT_EQ(sheet->Text(), "") << sheet->Name();
+    }
+    EXPECT_EQ(checks->VerdictLabel->Caption().find("FAIL"), std::string::npos)
+        << checks->VerdictLabel->Caption();
+    host.TypeInto(*checks->CalcNoEdit, "P-1");
+    EXPECT_EQ(FileBytes(os::ConductorSettingsPath(Current())), workingSettings);
+
+    // Saved, the planned calculation takes its settings to its file.
+    Tick();
+    host.Click(*AdjForm().SaveButton);
+    const std::string planned = FileBytes(Current());
+    EXPECT_NE(planned.find(Field(core::bd1)), std::string::npos);
+    const os::ConductorSettingsDocument plan = SettingsBeside(Current());
+    EXPECT_EQ(plan.settings.material, conductor::Material::Aluminium);
+    EXPECT_EQ(plan.settings.nominal, "240");
+    EXPECT_EQ(plan.settings.description, checks->DescriptionEdit->Text());
+    EXPECT_EQ(plan.sheet.calc_no, "P-1");
+    EXPECT_EQ(SettingsBeside(own).settings.material,
+              c.named ? conductor::Material::Copper : conductor::Material::Aluminium);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PlannerUseTest,
+                         testing::Values(UseCase{"WorkingSaved", false, true},
+                                         UseCase{"WorkingDiscarded", false, false},
+                                         UseCase{"NamedSaved", true, true},
+                                         UseCase{"NamedDiscarded", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Two plans in a row: the question saves the first with its own settings.
+TEST_F(PlannerDialogTest, ASecondPlanSavesTheFirstWithTheFirstsSettings) {
+    UseFirstPlan();
+    Tick();
+    const std::string firstBore = Field(core::bd1);
+    bool asked = false;
+    host.WhenModal("AskChangesForm", [&](toolkit::Form&) {
+        asked = true;
+        host.Click(*AskChangesForm().SaveButton);
+    });
+    UseFirstPlan(true);
+    EXPECT_TRUE(asked);
+    EXPECT_NE(FileBytes(Current()).find(firstBore), std::string::npos);
+    const os::ConductorSettingsDocument saved =
+        os::ReadConductorSettings(os::ConductorSettingsPath(Current())).document;
+    EXPECT_EQ(saved.settings.material, conductor::Material::Copper);
+    EXPECT_EQ(saved.settings.nominal, "95");
+    EXPECT_EQ(checks->NominalList->ChosenText(), "240");
 }
 
 }  // namespace
