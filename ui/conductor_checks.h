@@ -96,7 +96,7 @@ class TConductorChecks : public toolkit::Form {
     void ShowResult();
     void ShowCrossSection();
     core::drawing::Drawing SheetDrawing() const;
-    void WriteSettings() const;
+    void WriteSettings();
 
     Context& context_;
     int changeListener_ = 0;
@@ -104,6 +104,8 @@ class TConductorChecks : public toolkit::Form {
     std::optional<std::string> calculationFile_;
     os::ConductorSettingsDocument document_;
     std::optional<std::string> readWarning_;
+    // Why the settings file did not take the last change, while the settings live on in memory.
+    std::optional<std::string> writeWarning_;
     std::string entryProblem_;
     std::vector<core::conductor::Die> dies_;
     core::conductor::ChecksResult result_;
