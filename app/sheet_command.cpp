@@ -155,7 +155,7 @@ SheetOutcome WriteSheetFile(const SheetOptions& options, const SheetTools& tools
     const std::string pdf = tools.pdf(ui::LayOutCalculationSheet(input),
                                       core::Windows1252ToUtf8(input.title), input.date);
     try {
-        os::ReplaceWholeFile(options.output, pdf);
+        os::ReplaceWholeFile(options.output, pdf, os::kChosenSheet);
     } catch (const std::runtime_error& error) {
         return Refuse(std::string(error.what()) + ": the output is not writable");
     }

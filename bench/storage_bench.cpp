@@ -118,7 +118,7 @@ void BM_StartUpWithRestoredFiveDies(benchmark::State& state) {
     }
     qt_host::QtHost host;
     bench::FixedSystem system;
-    system.ReplaceWholeFile(folder.Path() + "Current.DAT", working);
+    system.ReplaceWholeFile(folder.Path() + "Current.DAT", working, os::kOwnFile);
     std::optional<app::Program> program;
     for (auto _ : state) {
         program.emplace(host, system, folder.Path());

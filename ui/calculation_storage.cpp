@@ -14,11 +14,14 @@ namespace ui {
 
 namespace {
 
-// The conductor settings go with the calculation to the file it is saved as.
+// The conductor settings go with the calculation to the file it is saved as. The copy's name
+// is the program's, not the user's: a symbolic link in its place is refused with the error
+// box, after the calculation itself has been saved.
 void CopyConductorSettings(const std::string& from, const std::string& to) {
     const std::string settings = os::ConductorSettingsPath(from);
     if (from != to && os::FileExists(settings)) {
-        os::ReplaceWholeFile(os::ConductorSettingsPath(to), os::ReadWholeFile(settings));
+        os::ReplaceWholeFile(os::ConductorSettingsPath(to), os::ReadWholeFile(settings),
+                             os::kOwnFile);
     }
 }
 
@@ -31,8 +34,11 @@ class WindowSaveEnvironment : public core::SaveEnvironment {
     void Load(core::LineList& lines, const std::string& path) override {
         LoadLineList(context_.system, lines, path);
     }
+    // The working calculation is the program's own file and never written through a link; a
+    // calculation file the user named or opened follows one.
     void Save(const core::LineList& lines, const std::string& path) override {
-        SaveLineList(context_.system, lines, path);
+        SaveLineList(context_.system, lines, path,
+                     path == context_.values.CurrentFile ? os::kOwnFile : os::kChosenFile);
         written_ = path;
     }
     // The lines hold a path as on disk, and ASCII around it.

@@ -41,7 +41,7 @@ void WriteGuideBatchFile(ProgramValues& values, os::System& system) {
     guide += os::JoinPath(values.BaseFolder, kDataFolderGuideStem);
     guide += "\".pdf";
     lines.Add(std::move(guide));
-    SaveLineList(system, lines, GuideBatchFile(values));
+    SaveLineList(system, lines, GuideBatchFile(values), os::kOwnFile);
 }
 
 void OpenUserGuide(ProgramValues& values, os::System& system) {

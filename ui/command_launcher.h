@@ -18,7 +18,9 @@ std::string GuideBatchFile(const ProgramValues& values);
 std::string SnapshotFile(const ProgramValues& values);
 // The user guide that a data folder may hold, under the name that the batch file gives.
 std::string DataFolderGuideFile(const ProgramValues& values);
-// The three lines that open the data folder's user guide.
+// The three lines that open the data folder's user guide. A symbolic link or anything else that
+// is not a regular file in the batch file's place is refused ("Cannot create file <path>"),
+// so the start's error box names it and the link's target stays untouched.
 void WriteGuideBatchFile(ProgramValues& values, os::System& system);
 // F2 in the calculation window or the panel: the data folder's guide through the batch file
 // when the folder holds it at this moment, else the program's own guide.

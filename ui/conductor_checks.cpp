@@ -10,6 +10,7 @@
 #include "core/title_rules.h"
 #include "platform/os/conductor_settings_file.h"
 #include "platform/os/files.h"
+#include "platform/os/system.h"
 #include "platform/toolkit/application.h"
 #include "ui/box_builder.h"
 #include "ui/calculation_sheet.h"
@@ -20,6 +21,7 @@
 #include "ui/conductor_settings_entry.h"
 #include "ui/cr1.h"
 #include "ui/cr2.h"
+#include "ui/errlog.h"
 #include "ui/planner_dialog.h"
 #include "ui/window_sheet.h"
 
@@ -209,6 +211,7 @@ void TConductorChecks::FollowCalculationFile() {
                      : os::ReadConductorSettings(os::ConductorSettingsPath(file));
     document_ = std::move(reading.document);
     readWarning_ = std::move(reading.warning);
+    writeWarning_.reset();
     entryProblem_.clear();
     ShowSettings();
 }
@@ -298,11 +301,31 @@ void TConductorChecks::SheetEditChange() {
     WriteSettings();
 }
 
-// A calculation without a file of its own keeps its settings unwritten.
-void TConductorChecks::WriteSettings() const {
-    if (!calculationFile_->empty() && !awaitingSave_) {
-        os::WriteConductorSettings(os::ConductorSettingsPath(*calculationFile_), document_);
+// A calculation without a file of its own keeps its settings unwritten, and so does a planned
+// calculation until its first save. A settings file that
+// cannot take them (a link, a folder, a full disk, a folder that refuses writing) leaves them
+// in memory, with one warning line in the window and one line in the error log when that
+// begins.
+void TConductorChecks::WriteSettings() {
+    if (calculationFile_->empty() || awaitingSave_) {
+        return;
     }
+    const std::string path = os::ConductorSettingsPath(*calculationFile_);
+    const std::optional<os::UnwrittenSettings> unwritten =
+        os::TryWriteConductorSettings(path, document_);
+    std::optional<std::string> warning;
+    if (unwritten) {
+        warning = os::UnwrittenSettingsLine(os::FileNameOf(path), *unwritten);
+    }
+    if (warning == writeWarning_) {
+        return;
+    }
+    if (unwritten) {
+        context_.windows.LogForm->LogLine(
+            os::ShownPath(os::UnwrittenSettingsLine(path, *unwritten)));
+    }
+    writeWarning_ = std::move(warning);
+    ShowResult();
 }
 
 core::drawing::Drawing TConductorChecks::SheetDrawing() const {
@@ -321,7 +344,8 @@ void TConductorChecks::SaveSheetButtonClick() {
     const SheetInput sheet = WindowSheet(context_, dies_, result_, document_.sheet);
     os::ReplaceWholeFile(*path,
                          host.DrawingPdf(LayOutCalculationSheet(sheet),
-                                         {title, "Compacting Ratio " + sheet.version, sheet.date}));
+                                         {title, "Compacting Ratio " + sheet.version, sheet.date}),
+                         os::kChosenSheet);
 }
 
 void TConductorChecks::PrintButtonClick() {
@@ -414,8 +438,10 @@ void TConductorChecks::ShowResult() {
     ShowTable(*CheckGrid, CheckTable(result_));
     VerdictLabel->SetCaption(VerdictText(result_));
     std::vector<std::vector<std::string>> warnings;
-    if (readWarning_) {
-        warnings.push_back({*readWarning_});
+    for (const std::optional<std::string>& fileWarning : {readWarning_, writeWarning_}) {
+        if (fileWarning) {
+            warnings.push_back({*fileWarning});
+        }
     }
     if (!entryProblem_.empty()) {
         warnings.push_back({"settings not taken: " + entryProblem_});

@@ -98,7 +98,7 @@ class TConductorChecks : public toolkit::Form {
     void ShowResult();
     void ShowCrossSection();
     core::drawing::Drawing SheetDrawing() const;
-    void WriteSettings() const;
+    void WriteSettings();
 
     Context& context_;
     int changeListener_ = 0;
@@ -109,6 +109,8 @@ class TConductorChecks : public toolkit::Form {
     // The settings of a calculation put in from a plan wait here for its first save, since
     // its own file still holds another calculation.
     bool awaitingSave_ = false;
+    // Why the settings file did not take the last change, while the settings live on in memory.
+    std::optional<std::string> writeWarning_;
     std::string entryProblem_;
     std::vector<core::conductor::Die> dies_;
     core::conductor::ChecksResult result_;

@@ -23,12 +23,14 @@ void TCompact1::PlaceCapLab(const std::string& text,
 }
 
 // The picture is drawn from the window's state, so windows lying over it do not show. The
-// file is replaced as a whole: a failed write leaves the last snapshot as it was.
+// file is replaced as a whole: a failed write leaves the last snapshot as it was. Its name is
+// the program's, not the user's: a symbolic link in its place is refused, with the error box.
 void TCompact1::SaveSnapshot() {
     const toolkit::Image rendered = RenderClientArea();
     const core::RgbImage image{rendered.width, rendered.height, rendered.pixels};
     const int bits = core::BmpBitsForDisplayDepth(context_.application.host().DisplayDepth());
-    context_.system.ReplaceWholeFile(SnapshotFile(context_.values), core::EncodeBmp(image, bits));
+    context_.system.ReplaceWholeFile(SnapshotFile(context_.values), core::EncodeBmp(image, bits),
+                                     os::kOwnFile);
 }
 
 // Ctrl+P, with neither Shift nor Alt: the picture only, titled for a named calculation; no

@@ -13,8 +13,9 @@ bool LoadLineList(os::System& system, core::LineList& lines, const std::string& 
     return !loader.LineTooLong();
 }
 
-void SaveLineList(os::System& system, const core::LineList& lines, const std::string& path) {
-    system.ReplaceWholeFile(path, lines.Bytes());
+void SaveLineList(os::System& system, const core::LineList& lines, const std::string& path,
+                  os::Replacement how) {
+    system.ReplaceWholeFile(path, lines.Bytes(), how);
 }
 
 }  // namespace ui

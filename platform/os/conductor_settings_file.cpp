@@ -1,5 +1,7 @@
 #include "platform/os/conductor_settings_file.h"
 
+#include <sys/stat.h>
+
 #include <stdexcept>
 
 #include "platform/os/files.h"
@@ -45,7 +47,24 @@ ConductorSettingsReading ReadConductorSettings(const std::string& settingsPath) 
 
 void WriteConductorSettings(const std::string& settingsPath,
                             const ConductorSettingsDocument& document) {
-    ReplaceWholeFile(settingsPath, ConductorSettingsText(document));
+    ReplaceWholeFile(settingsPath, ConductorSettingsText(document), kOwnFile);
+}
+
+std::optional<UnwrittenSettings> TryWriteConductorSettings(
+    const std::string& settingsPath, const ConductorSettingsDocument& document) {
+    try {
+        WriteConductorSettings(settingsPath, document);
+        return std::nullopt;
+    } catch (const std::runtime_error&) {
+        struct stat status {};
+        const bool link = lstat(settingsPath.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+        return link ? UnwrittenSettings::Link : UnwrittenSettings::CannotWrite;
+    }
+}
+
+std::string UnwrittenSettingsLine(const std::string& settingsFile, UnwrittenSettings why) {
+    return settingsFile + (why == UnwrittenSettings::Link ? " is a link" : " cannot be written") +
+           "; the settings are kept while the program runs";
 }
 
 }  // namespace os

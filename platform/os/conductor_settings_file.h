@@ -26,8 +26,23 @@ struct ConductorSettingsReading {
 ConductorSettingsReading ReadConductorSettings(const std::string& settingsPath);
 
 // Replaces the file as one step (ReplaceWholeFile), keeping the other keys the document
-// carries. Throws std::runtime_error "Cannot create file <path>".
+// carries. The file is written without any save action, so a symbolic link, a folder or
+// anything else that is not a regular file in its place is refused and nothing behind it is
+// touched. Throws std::runtime_error "Cannot create file <path>".
 void WriteConductorSettings(const std::string& settingsPath,
                             const ConductorSettingsDocument& document);
+
+// Why a settings file was not written.
+enum class UnwrittenSettings { Link, CannotWrite };
+
+// Writes as WriteConductorSettings does, for a program that goes on with the settings in memory
+// when the file cannot take them: what stopped the write, or nothing when it was written.
+std::optional<UnwrittenSettings> TryWriteConductorSettings(
+    const std::string& settingsPath, const ConductorSettingsDocument& document);
+
+// One line that names the settings file as given (its name, or its whole path) and says why
+// it was not written: "Cable.CRC.conductor is a link; the settings are kept while the program
+// runs".
+std::string UnwrittenSettingsLine(const std::string& settingsFile, UnwrittenSettings why);
 
 }  // namespace os

@@ -1,5 +1,6 @@
 #include "platform/os/conductor_settings_json.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -105,6 +106,11 @@ Json SheetJson(const core::SheetDetails& details) {
     return object;
 }
 
+// Text outside the known keys, written in one line: a kept value never grows by indenting.
+std::string CompactText(const Json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 ConductorSettingsDocument DocumentOf(const Json& object) {
     if (!object.is_object()) {
         throw Damage("not a JSON object");
@@ -139,7 +145,7 @@ ConductorSettingsDocument DocumentOf(const Json& object) {
     }
     for (const auto& [key, value] : object.items()) {
         if (!IsKnownKey(key)) {
-            document.otherKeys.emplace_back(key, value.dump());
+            document.otherKeys.emplace_back(key, CompactText(value));
         }
     }
     return document;
@@ -158,9 +164,37 @@ Json LimitsJson(const conductor::PlantLimits& limits) {
     return object;
 }
 
+// How deeply the text's arrays and objects nest, counted outside its strings, without parsing
+// it: the parser, and the dump and copy of what it builds, go as deep into the stack.
+std::size_t NestingDepth(std::string_view bytes) {
+    std::size_t depth = 0;
+    std::size_t deepest = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : bytes) {
+        if (escaped) {
+            escaped = false;
+        } else if (inString) {
+            escaped = c == '\\';
+            inString = c != '"';
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 ConductorSettingsParse ParseConductorSettings(std::string_view bytes) {
+    if (NestingDepth(bytes) > kDeepestConductorSettingsNesting) {
+        return {std::nullopt, "nested deeper than " +
+                                  std::to_string(kDeepestConductorSettingsNesting) + " levels"};
+    }
     const Json parsed = Json::parse(bytes, nullptr, false);
     if (parsed.is_discarded()) {
         return {std::nullopt, "not JSON"};
@@ -198,14 +232,17 @@ std::string ConductorSettingsText(const ConductorSettingsDocument& document) {
     if (Json sheet = SheetJson(document.sheet); !sheet.empty()) {
         object["sheet"] = std::move(sheet);
     }
+    // A description that is not UTF-8 is written with U+FFFD for its bad bytes.
+    std::string text = object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    // The other keys go in before the line of the closing brace, one a line.
+    text.resize(text.size() - 2);
     for (const auto& [key, value] : document.otherKeys) {
-        Json kept = Json::parse(value, nullptr, false);
+        const Json kept = Json::parse(value, nullptr, false);
         if (!object.contains(key) && !kept.is_discarded()) {
-            object[key] = std::move(kept);
+            text += ",\n  " + CompactText(Json(key)) + ": " + CompactText(kept);
         }
     }
-    // A description that is not UTF-8 is written with U+FFFD for its bad bytes.
-    return object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    return text + "\n}\n";
 }
 
 }  // namespace os

@@ -29,12 +29,17 @@ struct ConductorSettingsParse {
     std::string problem;  // one line, when there is no document
 };
 
+// The deepest that arrays and objects may nest in a settings file; a deeper one is damaged.
+inline constexpr std::size_t kDeepestConductorSettingsNesting = 64;
+
 // A missing known key takes its default; a known key of the wrong type, a value out of range,
 // a format other than 1, or text that is not one JSON object makes the whole file unusable.
 ConductorSettingsParse ParseConductorSettings(std::string_view bytes);
 
 // The document as the file holds it: the known keys in a fixed order ("measured", "limits",
-// "description" and "sheet" only when set), then the other keys, ended by a line end.
+// "description" and "sheet" only when set), indented, then the other keys, one a line and
+// each value in one line, so a file read and written again does not grow by indenting; ended
+// by a line end.
 std::string ConductorSettingsText(const ConductorSettingsDocument& document);
 
 }  // namespace os

@@ -132,17 +132,18 @@ void RemoveStaleTemporaries(int folder) {
     }
 }
 
-// The file that a save writes, as its folder and its name there. A symbolic link is followed
-// to the file it points to, so the link stays; a dangling one is replaced.
+// The file that a save writes, as its folder and its name there.
 struct Target {
     std::string folder;
     std::string name;
 };
 
-Target TargetOf(const std::string& path) {
+// A followed symbolic link leads to the file it points to, so the link stays; a dangling one
+// is replaced. A link that is not followed is the name itself, which the save then refuses.
+Target TargetOf(const std::string& path, bool followsLink) {
     std::string written = path;
     struct stat link {};
-    if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    if (followsLink && lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
         const std::unique_ptr<char, void (*)(void*)> resolved(realpath(path.c_str(), nullptr),
                                                               free);
         if (resolved) {
@@ -210,11 +211,15 @@ bool RefusesNewFiles(int error) {
     return error == EACCES || error == EPERM || error == EROFS;
 }
 
-// Overwrites an existing file where it stands: written from its start, then cut to the new
-// length (not emptied first, so a nearly full disk can reuse its blocks), then flushed.
+// Overwrites an existing regular file where it stands: its new length is reserved first, so a
+// full disk refuses the write before the first byte changes; then it is written from its
+// start, cut to the new length and flushed.
 bool WriteInPlace(int folder, const std::string& name, const std::string& content) {
-    Descriptor file(openat(folder, name.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW));
-    if (!file.IsOpen()) {
+    Descriptor file(openat(folder, name.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW));
+    struct stat status {};
+    if (!file.IsOpen() || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        (!content.empty() &&
+         posix_fallocate(file.Get(), 0, static_cast<off_t>(content.size())) != 0)) {
         return false;
     }
     const bool written = WriteAll(file.Get(), content) &&
@@ -298,23 +303,29 @@ std::string ReadWholeFile(const std::string& path) {
     return content;
 }
 
+void ReplaceWholeFile(const std::string& path, const std::string& content, Replacement how) {
+    detail::ReplaceWholeFile(path, content, how, fsync);
+}
+
 void ReplaceWholeFile(const std::string& path, const std::string& content) {
-    detail::ReplaceWholeFile(path, content, fsync);
+    ReplaceWholeFile(path, content, kChosenFile);
 }
 
 namespace detail {
 
-void ReplaceWholeFile(const std::string& path, const std::string& content,
+void ReplaceWholeFile(const std::string& path, const std::string& content, Replacement how,
                       int (*syncFolder)(int folder)) {
-    const Target target = TargetOf(path);
+    const Target target = TargetOf(path, how.followsLink);
     Descriptor folder(open(target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.IsOpen()) {
         throw CannotCreate(path);
     }
     // An existing file that this process may not write is not replaced, even though its
-    // folder would allow the rename.
+    // folder would allow the rename; nor is a link that is not to be followed. The rename
+    // replaces the name itself, so a link put there afterwards is never written through.
     struct stat earlier {};
-    const bool existed = fstatat(folder.Get(), target.name.c_str(), &earlier, 0) == 0;
+    const bool existed = fstatat(folder.Get(), target.name.c_str(), &earlier,
+                                 how.followsLink ? 0 : AT_SYMLINK_NOFOLLOW) == 0;
     if (existed && (!S_ISREG(earlier.st_mode) ||
                     faccessat(folder.Get(), target.name.c_str(), W_OK, AT_EACCESS) != 0)) {
         throw CannotCreate(path);
@@ -324,8 +335,8 @@ void ReplaceWholeFile(const std::string& path, const std::string& content,
     std::string temporaryName;
     Descriptor file(CreateTemporary(folder.Get(), temporaryName));
     if (!file.IsOpen()) {
-        const bool writtenInPlace =
-            existed && RefusesNewFiles(errno) && WriteInPlace(folder.Get(), target.name, content);
+        const bool writtenInPlace = how.inPlace && existed && RefusesNewFiles(errno) &&
+                                    WriteInPlace(folder.Get(), target.name, content);
         if (!writtenInPlace) {
             throw CannotCreate(path);
         }

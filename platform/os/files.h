@@ -45,26 +45,51 @@ void ReadInPieces(const std::string& path, const std::function<bool(std::string_
 // The whole content of a regular file, as ReadInPieces reads it.
 std::string ReadWholeFile(const std::string& path);
 
+// What a replacing write may do besides replacing a regular file by its name.
+struct Replacement {
+    // True only for a file the user named (a calculation saved onto a chosen file, crcalc's
+    // outputs): a symbolic link in its place is followed and the file it points to replaced.
+    // A file the program writes on its own leaves it false: a link, or anything else that is
+    // not a regular file, standing in its place is refused, and nothing behind it is touched.
+    bool followsLink = false;
+    // Where the folder refuses new files, an existing file may be overwritten where it stands,
+    // once its new length is reserved on the disk.
+    bool inPlace = true;
+};
+// A file the program writes without the user naming it: the working calculation, the
+// settings beside a calculation, the guide's batch file, the snapshot, the viewer choice.
+inline constexpr Replacement kOwnFile{};
+// A file the user named.
+inline constexpr Replacement kChosenFile{.followsLink = true};
+// A calculation sheet the user named: never written in place, so a full disk cannot leave half
+// a document.
+inline constexpr Replacement kChosenSheet{.followsLink = true, .inPlace = false};
+
 // Replaces the file's content as one step: a nameless file in the target's folder is written,
 // flushed to the disk, named and renamed over the target, and the folder is flushed too, so a
 // failure or a killed process never leaves a half-written file where the earlier one stood,
 // nor a temporary file behind. Temporary files that an earlier, killed run left in the folder
 // are removed. Throws std::runtime_error "Cannot create file <path>" when the complete file
 // could not be produced; the earlier file is then unchanged.
-// - A symbolic link stays: the file it points to is replaced, in that file's folder.
+// - A symbolic link is followed as the Replacement says; a followed link stays, and the file
+//   it points to is replaced in that file's folder.
 // - A replaced file keeps its mode and, where the process may give it, its owner and group; a
 //   new one gets 0666 less the umask.
 // - An existing file that this process may not write, or that is not a regular file, is
 //   refused.
-// - An existing, writable file in a folder that refuses new files is written in place instead;
-//   a failure then may leave it damaged, and is reported all the same.
+// - An existing, writable file in a folder that refuses new files is written in place where
+//   the Replacement allows it: its new length is reserved first, and a disk that cannot give
+//   it refuses the write with the file untouched. A failure after that may still leave it
+//   damaged, and is reported all the same.
+void ReplaceWholeFile(const std::string& path, const std::string& content, Replacement how);
+// The same for a file the user named (kChosenFile).
 void ReplaceWholeFile(const std::string& path, const std::string& content);
 
 namespace detail {
 
 // ReplaceWholeFile with the call that flushes the folder given, so tests can make that last
 // step fail, which no real disk does on demand.
-void ReplaceWholeFile(const std::string& path, const std::string& content,
+void ReplaceWholeFile(const std::string& path, const std::string& content, Replacement how,
                       int (*syncFolder)(int folder));
 
 }  // namespace detail

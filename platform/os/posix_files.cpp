@@ -57,8 +57,9 @@ void PosixSystem::ReadInPieces(const std::string& path,
     ShowingFailure(path, "Cannot open file ", [&] { os::ReadInPieces(path, take); });
 }
 
-void PosixSystem::ReplaceWholeFile(const std::string& path, const std::string& content) {
-    ShowingFailure(path, "Cannot create file ", [&] { os::ReplaceWholeFile(path, content); });
+void PosixSystem::ReplaceWholeFile(const std::string& path, const std::string& content,
+                                   Replacement how) {
+    ShowingFailure(path, "Cannot create file ", [&] { os::ReplaceWholeFile(path, content, how); });
 }
 
 }  // namespace os

@@ -1,6 +1,7 @@
 #include "platform/os/recovery_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -94,7 +95,9 @@ bool RecoveryFile::Keep(std::string_view bytes) {
     return true;
 }
 
-// Makes the first name that is free, empty, so that no later recovery takes it.
+// Makes the first name that is free, empty, so that no later recovery takes it. A name that
+// anything stands on, a symbolic link (dangling or not) included, is not free: the next is
+// taken, and nothing is written through the link.
 bool RecoveryFile::Reserve() {
     for (unsigned number = 1; number <= kMostRecoveries; ++number) {
         char* end = Put(path_.data() + folderLength_, kStem);
@@ -120,12 +123,17 @@ bool RecoveryFile::Reserve() {
 }
 
 // The content goes to a twin first and takes the reserved name whole, so the name never
-// holds half a calculation.
+// holds half a calculation. The twin is always a new file: whatever stands on its name (what
+// a killed recovery left, or a symbolic link) is removed first, never written through.
 bool RecoveryFile::WriteReserved(std::string_view bytes) {
     *Put(Put(part_.data() + folderLength_,
              {path_.data() + folderLength_, pathLength_ - folderLength_}),
          kPartSuffix) = '\0';
-    const int fd = OpenRetrying(part_.data(), O_WRONLY | O_CREAT | O_TRUNC);
+    constexpr int kNewFile = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+    int fd = OpenRetrying(part_.data(), kNewFile);
+    if (fd < 0 && errno == EEXIST && ::unlink(part_.data()) == 0) {
+        fd = OpenRetrying(part_.data(), kNewFile);
+    }
     if (fd < 0) {
         return false;
     }
@@ -141,10 +149,18 @@ bool RecoveryFile::WriteReserved(std::string_view bytes) {
     return true;
 }
 
-// A list that cannot be written loses the notice only; the file is kept all the same.
+// A list that cannot be written loses the notice only; the file is kept all the same. So does
+// a symbolic link or anything else that is not a regular file on the list's name: nothing is
+// written through it, and opening a pipe does not wait for a reader.
 void RecoveryFile::List() const {
-    const int fd = OpenRetrying(list_.data(), O_WRONLY | O_CREAT | O_APPEND);
+    const int fd =
+        OpenRetrying(list_.data(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
+        return;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
         return;
     }
     char line[kStem.size() + kNumberRoom + kExtension.size() + 1];

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/os/files.h"
+
 namespace os {
 
 // How a started program's window is to show.
@@ -38,8 +40,10 @@ class System {
                               const std::function<bool(std::string_view)>& take) = 0;
     // The whole content of a regular file, read as ReadInPieces reads it.
     std::string ReadWholeFile(const std::string& path);
-    // Throws "Cannot create file <path>"; the earlier file then stays as it was.
-    virtual void ReplaceWholeFile(const std::string& path, const std::string& content) = 0;
+    // Replaces the file as one step, following a link or not as how says (files.h). Throws
+    // "Cannot create file <path>"; the earlier file then stays as it was.
+    virtual void ReplaceWholeFile(const std::string& path, const std::string& content,
+                                  Replacement how) = 0;
 };
 
 // The POSIX system: the kernel's release and the user's locale.
@@ -54,7 +58,8 @@ class PosixSystem : public System {
     void DeleteFileQuietly(const std::string& path) override;
     void ReadInPieces(const std::string& path,
                       const std::function<bool(std::string_view)>& take) override;
-    void ReplaceWholeFile(const std::string& path, const std::string& content) override;
+    void ReplaceWholeFile(const std::string& path, const std::string& content,
+                          Replacement how) override;
 };
 
 // A path as the program's Windows-1252 texts show it (a title, a log line, a message): names on

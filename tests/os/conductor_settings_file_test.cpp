@@ -1,7 +1,12 @@
 #include "platform/os/conductor_settings_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -110,13 +115,7 @@ TEST(ConductorSettingsJson, WritesWhatItReadsWithTheOtherKeysKept) {
   "limits": {
     "fill_max": 0.95
   },
-  "window": {
-    "x": 10,
-    "y": [
-      1,
-      2
-    ]
-  },
+  "window": {"x":10,"y":[1,2]},
   "note": "kept"
 }
 )");
@@ -191,8 +190,7 @@ TEST(ConductorSettingsFile, ReadChangeWriteKeepsUnknownKeys) {
     os::WriteConductorSettings(path, reading.document);
     const std::string written = ReadBytes(path);
     EXPECT_NE(written.find("\"k\": 1.04"), std::string::npos) << written;
-    EXPECT_NE(written.find("\"future\": {\n    \"colour\": \"red\"\n  }"), std::string::npos)
-        << written;
+    EXPECT_NE(written.find("\"future\": {\"colour\":\"red\"}"), std::string::npos) << written;
     EXPECT_EQ(os::ReadConductorSettings(path).document.settings.k, 1.04);
 }
 
@@ -200,6 +198,125 @@ TEST(ConductorSettingsFile, AWriteThatCannotBeMadeThrows) {
     const TemporaryFolder folder;
     const std::string path = folder.Path() + "missing folder/Three.CRC.conductor";
     EXPECT_THROW(os::WriteConductorSettings(path, {}), std::runtime_error);
+}
+
+// Arrays of unknown keys nested this deep, holding one number each at the bottom.
+std::string Nested(std::size_t depth, const std::string& inner = "1") {
+    return R"({"format":1,"x":)" + std::string(depth, '[') + inner + std::string(depth, ']') + "}";
+}
+
+TEST(ConductorSettingsJson, RefusesAFileNestedDeeperThan64Levels) {
+    const std::string quoted = std::string(100, '[') + "\\\"" + std::string(100, '{');
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool taken;
+    } cases[] = {
+        {"64 levels, the object counted", Nested(63), true},
+        {"65 levels", Nested(64), false},
+        {"32,700 levels", Nested(32700, ""), false},
+        {"brackets in a text with an escaped quote", R"({"format":1,"x":")" + quoted + R"("})",
+         true},
+        {"deep under a known key", R"({"format":1,"sheet":)" + Nested(64) + "}", false},
+    };
+    for (const auto& test : cases) {
+        const os::ConductorSettingsParse parse = os::ParseConductorSettings(test.bytes);
+        EXPECT_EQ(parse.document.has_value(), test.taken) << test.name << ": " << parse.problem;
+        if (!test.taken) {
+            EXPECT_EQ(parse.problem, "nested deeper than 64 levels") << test.name;
+        }
+    }
+}
+
+// Kept keys go back in one line each: a file read and written again grows by the known keys
+// at most, however its other keys nest.
+TEST(ConductorSettingsFile, AFileWrittenAgainIsNoLargerThanTheOneRead) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "Cable.CRC.conductor";
+    std::string bytes = R"({"format":1,"x":[)";
+    for (int element = 0; element < 400; ++element) {
+        bytes += (element > 0 ? "," : "") + std::string(60, '[') + "1" + std::string(60, ']');
+    }
+    bytes += "]}";
+    ASSERT_LT(bytes.size(), os::kLargestConductorSettingsFile);
+    WriteBytes(path, bytes);
+    os::ConductorSettingsReading reading = os::ReadConductorSettings(path);
+    ASSERT_FALSE(reading.warning) << *reading.warning;
+    reading.document.settings.description = "A";
+    os::WriteConductorSettings(path, reading.document);
+    const std::string written = ReadBytes(path);
+    EXPECT_LT(written.size(), bytes.size() + 200);
+    EXPECT_FALSE(os::ReadConductorSettings(path).warning);
+}
+
+// Settings written without a save action: nothing behind a link, a folder or a pipe in their
+// place is touched, and the write answers why instead of throwing.
+TEST(ConductorSettingsFile, ALinkOrAnythingButAFileInItsPlaceIsNotWrittenThrough) {
+    const TemporaryFolder folder;
+    const TemporaryFolder home;
+    const std::string bashrc = home.Path() + ".bashrc";
+    WriteBytes(bashrc, "the user's own");
+    const std::string path = folder.Path() + "Cable.CRC.conductor";
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        void (*make)(const std::string& path, const std::string& target);
+        os::UnwrittenSettings why;
+    } cases[] = {
+        {"a link to a file",
+         [](const std::string& at, const std::string& target) { fs::create_symlink(target, at); },
+         os::UnwrittenSettings::Link},
+        {"a dangling link",
+         [](const std::string& at, const std::string& target) {
+             fs::create_symlink(target + ".new", at);
+         },
+         os::UnwrittenSettings::Link},
+        {"a folder", [](const std::string& at, const std::string&) { fs::create_directory(at); },
+         os::UnwrittenSettings::CannotWrite},
+        {"a pipe",
+         [](const std::string& at, const std::string&) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); },
+         os::UnwrittenSettings::CannotWrite},
+    };
+    os::ConductorSettingsDocument document;
+    document.settings.description = "$(touch ~/owned)";
+    for (const auto& test : cases) {
+        test.make(path, bashrc);
+        EXPECT_EQ(os::TryWriteConductorSettings(path, document), test.why) << test.name;
+        EXPECT_EQ(ReadBytes(bashrc), "the user's own") << test.name;
+        EXPECT_FALSE(fs::exists(bashrc + ".new")) << test.name;
+        fs::remove(path);
+    }
+    EXPECT_EQ(os::TryWriteConductorSettings(path, document), std::nullopt);
+    EXPECT_NE(ReadBytes(path).find("owned"), std::string::npos);
+}
+
+TEST(ConductorSettingsFile, TellsWhyAFileWasNotWrittenInOneLine) {
+    EXPECT_EQ(os::UnwrittenSettingsLine("Cable.CRC.conductor", os::UnwrittenSettings::Link),
+              "Cable.CRC.conductor is a link; the settings are kept while the program runs");
+    EXPECT_EQ(
+        os::UnwrittenSettingsLine("/data/Cable.CRC.conductor", os::UnwrittenSettings::CannotWrite),
+        "/data/Cable.CRC.conductor cannot be written; the settings are kept while the program "
+        "runs");
+}
+
+// A full disk, which a limit on the size of a file stands in for: the write answers, in a
+// process of its own so that the limit stays there, and the earlier file is whole.
+TEST(ConductorSettingsFile, AFullDiskIsAnsweredAndKeepsTheEarlierFile) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "Cable.CRC.conductor";
+    WriteBytes(path, R"({"format": 1})");
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16, 16};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const auto why = os::TryWriteConductorSettings(path, {});
+        _exit(why == os::UnwrittenSettings::CannotWrite ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(ReadBytes(path), R"({"format": 1})");
 }
 
 }  // namespace

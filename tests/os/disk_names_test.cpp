@@ -52,8 +52,8 @@ TEST(PosixSystem, ReachesEachFileByItsBytes) {
     const std::string omega = folder + "\xCE\xA9.CRC";
     const std::string zhe = folder + "\xD0\x96.CRC";
     const std::string question = folder + "?.CRC";
-    system.ReplaceWholeFile(omega, "omega");
-    system.ReplaceWholeFile(question, "question");
+    system.ReplaceWholeFile(omega, "omega", os::kOwnFile);
+    system.ReplaceWholeFile(question, "question", os::kOwnFile);
     EXPECT_EQ(FileBytes(omega), "omega");
     EXPECT_EQ(system.ReadWholeFile(omega), "omega");
     EXPECT_EQ(system.ReadWholeFile(question), "question");
@@ -66,7 +66,7 @@ TEST(PosixSystem, ReachesEachFileByItsBytes) {
     EXPECT_EQ(FileBytes(question), "question");
 
     const std::string missing = temporary.Path() + "\xCE\xA9 gone/\xCE\xA9.CRC";
-    EXPECT_EQ(ErrorOf([&] { system.ReplaceWholeFile(missing, "x"); }),
+    EXPECT_EQ(ErrorOf([&] { system.ReplaceWholeFile(missing, "x", os::kOwnFile); }),
               "Cannot create file " + temporary.Path() + "? gone/?.CRC");
 }
 

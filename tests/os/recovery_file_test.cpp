@@ -59,6 +59,34 @@ TEST(RecoveryFile, EachRecoveryTakesTheNextFreeNameAndIsListed) {
         << "no temporary file is left";
 }
 
+// Links that another user put on the names a recovery writes are never written through: a
+// link on a calculation's name makes it taken, one on its twin is removed, and one on the
+// list loses the notice only.
+TEST(RecoveryFile, WritesThroughNoSymbolicLink) {
+    TemporaryFolder folder;
+    TemporaryFolder elsewhere;
+    const std::string victim = elsewhere.Path() + ".bashrc";
+    WriteFileBytes(victim, "the user's own");
+    fs::create_symlink(victim, folder.Path() + "Recovered.CRC");
+    fs::create_symlink(elsewhere.Path() + "none", folder.Path() + "Recovered 2.CRC");
+    fs::create_symlink(victim, folder.Path() + "Recovered 3.CRC.part");
+    fs::create_symlink(victim, folder.Path() + os::kUnannouncedRecoveriesFile);
+
+    os::RecoveryFile file(folder.Path());
+    ASSERT_TRUE(file.Keep("kept"));
+
+    EXPECT_EQ(file.Path(), folder.Path() + "Recovered 3.CRC");
+    EXPECT_EQ(FileBytes(folder.Path() + "Recovered 3.CRC"), "kept");
+    EXPECT_FALSE(fs::is_symlink(folder.Path() + "Recovered 3.CRC"));
+    EXPECT_EQ(FileBytes(victim), "the user's own");
+    EXPECT_FALSE(fs::exists(elsewhere.Path() + "none"));
+    EXPECT_EQ(FileNames(elsewhere.Path()), std::vector<std::string>{".bashrc"});
+    EXPECT_EQ(FileNames(folder.Path()),
+              (std::vector<std::string>{"Recovered 2.CRC", "Recovered 3.CRC", "Recovered.CRC",
+                                        "Recovered.LST"}));
+    EXPECT_TRUE(fs::is_symlink(folder.Path() + os::kUnannouncedRecoveriesFile));
+}
+
 TEST(RecoveryFile, AFolderThatTakesNoFileFailsWithTheFirstName) {
     TemporaryFolder folder;
     const std::string missing = folder.Path() + "gone/";

@@ -1,16 +1,19 @@
 // Saving a file safely: a killed save leaves nothing behind, a finished one is on the disk
 // with its folder, any name the file system takes can be saved, a link and the file's owner
-// and mode stay, and a file in a folder that takes no new files is still written.
+// and mode stay, a file the program writes on its own is never written through a link, and
+// a file in a folder that takes no new files is still written, unless the disk has no room.
 
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,9 +39,10 @@ Names EntryNames(const std::string& folder) {
 }
 
 // The message of the std::runtime_error that saving throws; empty when it throws none.
-std::string SaveError(const std::string& path, const std::string& content) {
+std::string SaveError(const std::string& path, const std::string& content,
+                      os::Replacement how = os::kChosenFile) {
     try {
-        os::ReplaceWholeFile(path, content);
+        os::ReplaceWholeFile(path, content, how);
     } catch (const std::runtime_error& error) {
         return error.what();
     }
@@ -151,6 +155,44 @@ TEST(SafeSave, ASymbolicLinkStaysAndTheFileItPointsToIsReplaced) {
     EXPECT_EQ(EntryNames(folder.Path() + "elsewhere"), Names{"Cable 7.CRC"});
 }
 
+// What may stand where the program writes a file of its own, and is refused without a change.
+TEST(SafeSave, AFileOfTheProgramsOwnRefusesALinkOrAnythingButAFileInItsPlace) {
+    TemporaryFolder folder;
+    TemporaryFolder elsewhere;
+    const std::string victim = elsewhere.Path() + ".bashrc";
+    WriteFileBytes(victim, "the user's own");
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+    } cases[] = {
+        {"a link to a file", [&](const std::string& path) { fs::create_symlink(victim, path); }},
+        {"a dangling link",
+         [&](const std::string& path) { fs::create_symlink(elsewhere.Path() + "new", path); }},
+        {"a link to a folder",
+         [&](const std::string& path) { fs::create_directory_symlink(elsewhere.Path(), path); }},
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+    };
+    for (const auto& test : cases) {
+        const std::string path = folder.Path() + "Current.DAT";
+        test.make(path);
+        const fs::file_status before = fs::symlink_status(path);
+
+        EXPECT_EQ(SaveError(path, "NDIES: 1\r\n", os::kOwnFile), "Cannot create file " + path)
+            << test.name;
+
+        EXPECT_EQ(fs::symlink_status(path).type(), before.type()) << test.name;
+        EXPECT_EQ(FileBytes(victim), "the user's own") << test.name;
+        EXPECT_EQ(EntryNames(elsewhere.Path()), Names{".bashrc"}) << test.name;
+        EXPECT_EQ(EntryNames(folder.Path()), Names{"Current.DAT"}) << test.name;
+        fs::remove(path);
+    }
+    // A file the user named follows the link, as a save always did.
+    fs::create_symlink(victim, folder.Path() + "Cable 7.CRC");
+    EXPECT_EQ(SaveError(folder.Path() + "Cable 7.CRC", "NDIES: 2\r\n", os::kChosenFile), "");
+    EXPECT_EQ(FileBytes(victim), "NDIES: 2\r\n");
+}
+
 TEST(SafeSave, AReplacedFileKeepsItsModeOwnerAndGroup) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "giving a file to another owner and group needs root";
@@ -204,7 +246,7 @@ TEST(SafeSave, TheFolderOfTheReplacedFileIsFlushedAfterTheRename) {
 
     for (const auto& [saved, target] : {std::pair{direct, direct}, std::pair{link, real}}) {
         flushed = {target, 0, ""};
-        os::detail::ReplaceWholeFile(saved, "NDIES: 5\r\n", RecordFolderFlush);
+        os::detail::ReplaceWholeFile(saved, "NDIES: 5\r\n", os::kChosenFile, RecordFolderFlush);
         struct stat targetFolder {};
         ASSERT_EQ(stat(fs::path(target).parent_path().c_str(), &targetFolder), 0);
         EXPECT_EQ(flushed.folder, targetFolder.st_ino) << saved;
@@ -217,7 +259,7 @@ TEST(SafeSave, AFailingFolderFlushIsAFailedSave) {
     const std::string path = folder.Path() + "Current.DAT";
     std::string error;
     try {
-        os::detail::ReplaceWholeFile(path, "NDIES: 1\r\n", FailFolderFlush);
+        os::detail::ReplaceWholeFile(path, "NDIES: 1\r\n", os::kOwnFile, FailFolderFlush);
     } catch (const std::runtime_error& failure) {
         error = failure.what();
     }
@@ -254,7 +296,13 @@ class RefusingFolderTest : public ::testing::Test {
     }
 
     // The error of a save as the user; empty for a save that succeeded.
-    std::string SaveAsUser(const std::string& path, const std::string& content) {
+    std::string SaveAsUser(const std::string& path, const std::string& content,
+                           os::Replacement how = os::kChosenFile) {
+        return AsUser([&] { return SaveError(path, content, how); });
+    }
+
+    // What work answers, run as the user in a process of its own.
+    std::string AsUser(const std::function<std::string()>& work) {
         int report[2];
         if (pipe(report) != 0) {
             return "no pipe";
@@ -265,7 +313,7 @@ class RefusingFolderTest : public ::testing::Test {
             if (geteuid() == 0 && (setgid(group_) != 0 || setuid(user_) != 0)) {
                 _exit(1);
             }
-            const std::string error = SaveError(path, content);
+            const std::string error = work();
             const bool told =
                 write(report[1], error.data(), error.size()) == static_cast<ssize_t>(error.size());
             _exit(told ? 0 : 1);
@@ -325,6 +373,39 @@ TEST_F(RefusingFolderTest, ANewOrReadOnlyFileThereIsRefused) {
     EXPECT_EQ(SaveAsUser(readOnly, "NDIES: 2\r\n"), "Cannot create file " + readOnly);
     EXPECT_EQ(FileBytes(readOnly), "NDIES: 1\r\n");
     EXPECT_EQ(EntryNames(Locked()), Names{"Cable 7.CRC"});
+}
+
+// A full disk: the new length cannot be reserved, so the file keeps its earlier content. A
+// limit on the size of a file stands in for the disk, as no test can fill a real one.
+TEST_F(RefusingFolderTest, AFileTheDiskHasNoRoomForKeepsItsContent) {
+    const std::string path = Locked() + "Cable 7.CRC";
+    const std::string earlier = "NDIES: 1\r\n" + std::string(100, 'e');
+    Make(path, 0644, earlier);
+    LockFolder();
+    constexpr rlim_t kRoom = 4096;
+
+    const std::string error = AsUser([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{kRoom, kRoom};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return SaveError(path, std::string(2 * kRoom, 'n'));
+    });
+
+    EXPECT_EQ(error, "Cannot create file " + path);
+    EXPECT_EQ(FileBytes(path), earlier);
+}
+
+// A calculation sheet is never written in place, whatever room the disk has; nor is a file
+// the program writes on its own that is not a regular file there.
+TEST_F(RefusingFolderTest, TheSheetIsNeverWrittenInPlace) {
+    const std::string sheet = Locked() + "Cable 7.pdf";
+    Make(sheet, 0644, "%PDF earlier");
+    LockFolder();
+
+    EXPECT_EQ(SaveAsUser(sheet, "%PDF new", os::kChosenSheet), "Cannot create file " + sheet);
+    EXPECT_EQ(FileBytes(sheet), "%PDF earlier");
+    EXPECT_EQ(SaveAsUser(sheet, "%PDF new", os::kOwnFile), "");
+    EXPECT_EQ(FileBytes(sheet), "%PDF new") << "other files are still written in place";
 }
 
 }  // namespace

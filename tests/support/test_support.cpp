@@ -16,11 +16,12 @@ void FakeSystem::ReadInPieces(const std::string& path,
     PosixSystem::ReadInPieces(path, take);
 }
 
-void FakeSystem::ReplaceWholeFile(const std::string& path, const std::string& content) {
+void FakeSystem::ReplaceWholeFile(const std::string& path, const std::string& content,
+                                  os::Replacement how) {
     if (unwritable.contains(path)) {
         throw std::runtime_error("Cannot create file " + path);
     }
-    PosixSystem::ReplaceWholeFile(path, content);
+    PosixSystem::ReplaceWholeFile(path, content, how);
 }
 
 TemporaryFolder::TemporaryFolder() {

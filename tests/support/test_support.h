@@ -28,7 +28,8 @@ class FakeSystem : public os::PosixSystem {
     }
     void ReadInPieces(const std::string& path,
                       const std::function<bool(std::string_view)>& take) override;
-    void ReplaceWholeFile(const std::string& path, const std::string& content) override;
+    void ReplaceWholeFile(const std::string& path, const std::string& content,
+                          os::Replacement how) override;
 
     struct Started {
         std::string commandLine;
