@@ -141,8 +141,8 @@ void PaintPages(const QTextDocument& document, QPdfWriter& writer) {
     }
 }
 
-// A bookmark for each chapter: each heading of the second level, at its top. The layout keeps
-// the lines of only some blocks, but the place of every one.
+// A bookmark for each chapter: each heading of the second level, at the top of its first line,
+// which a page break moves down within its block. Asking for the block's place lays it out.
 std::vector<guide::Bookmark> ChapterBookmarks(const QTextDocument& document,
                                               const QPdfWriter& writer) {
     const double pageHeight = document.pageSize().height();
@@ -152,11 +152,13 @@ std::vector<guide::Bookmark> ChapterBookmarks(const QTextDocument& document,
         if (block.blockFormat().headingLevel() != 2) {
             continue;
         }
-        const double top = document.documentLayout()->blockBoundingRect(block).top();
+        const double place = document.documentLayout()->blockBoundingRect(block).top();
+        const QTextLayout& layout = *block.layout();
+        const double top = place + (layout.lineCount() > 0 ? layout.lineAt(0).y() : 0);
         const int page = static_cast<int>(top / pageHeight);
         const double onPage = top - page * pageHeight;
-        bookmarks.push_back({block.text().toStdString(), page,
-                             pagePoints - onPage * 72.0 / kPixelsPerInch});
+        bookmarks.push_back(
+            {block.text().toStdString(), page, pagePoints - onPage * 72.0 / kPixelsPerInch});
     }
     return bookmarks;
 }
@@ -232,8 +234,7 @@ int main(int argc, char** argv) {
     document.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
     // After the Markdown, which would clear it: the HTML's <title>.
     document.setMetaInformation(QTextDocument::DocumentTitle, kTitle);
-    const bool written =
-        WritePdf(document, names, folder, QString::fromLocal8Bit(argv[3])) &&
-        WriteHtml(document, names, folder, QString::fromLocal8Bit(argv[4]));
+    const bool written = WritePdf(document, names, folder, QString::fromLocal8Bit(argv[3])) &&
+                         WriteHtml(document, names, folder, QString::fromLocal8Bit(argv[4]));
     return written ? 0 : 1;
 }

@@ -4,7 +4,6 @@
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
-
 #include <stdexcept>
 
 namespace guide {
@@ -15,8 +14,8 @@ using Object = QPDFObjectHandle;
 
 // A destination that shows the page with the given top at the window's top, zoom unchanged.
 Object Destination(const Object& page, double top) {
-    return Object::newArray(
-        {page, Object::newName("/XYZ"), Object::newNull(), Object::newReal(top, 2), Object::newNull()});
+    return Object::newArray({page, Object::newName("/XYZ"), Object::newNull(),
+                             Object::newReal(top, 2), Object::newNull()});
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The user guide as the build made it: its PDF holds every chapter and every keyboard shortcut
-// of the program's table, its fonts are embedded, its HTML carries its pictures within, and each
-// picture is its window as the program draws it.
+// of the program's table, a bookmark per chapter and every picture whole within its margins, its
+// fonts are embedded, its HTML carries its pictures within, and each picture is its window as
+// the program draws it.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -27,6 +29,9 @@ const std::string kSource = CR_GUIDE_SOURCE;
 const std::string kPictures = CR_GUIDE_PICTURES;
 const std::string kPdf = CR_GUIDE_FOLDER "/user-guide.pdf";
 const std::string kHtml = CR_GUIDE_FOLDER "/user-guide.html";
+// The page of the PDF in millimetres: A4 with margins of 20 mm at the sides.
+constexpr double kPageWidth = 210, kPageHeight = 297, kSideMargin = 20;
+constexpr double kTextWidth = kPageWidth - 2 * kSideMargin;
 
 std::string FileText(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -70,6 +75,37 @@ std::vector<std::string> ChapterTitles() {
     return titles;
 }
 
+// What the PDF's outline holds: each bookmark's title and the page (from 1) it opens.
+struct Bookmark {
+    std::string title;
+    int page = 0;
+    bool operator==(const Bookmark&) const = default;
+};
+
+std::string XmlUnescaped(std::string text) {
+    static const std::vector<std::pair<std::string, std::string>> entities = {
+        {"&lt;", "<"},   {"&gt;", ">"},  {"&quot;", "\""},
+        {"&apos;", "'"}, {"&#39;", "'"}, {"&amp;", "&"}};
+    for (const auto& [entity, character] : entities) {
+        for (size_t at = text.find(entity); at != std::string::npos;
+             at = text.find(entity, at + character.size())) {
+            text.replace(at, entity.size(), character);
+        }
+    }
+    return text;
+}
+
+std::vector<Bookmark> Outline() {
+    const std::string xml = Output("pdftohtml -xml -i -stdout -q '" + kPdf + "'");
+    const std::regex item(R"re(<item page="(\d+)">([^<]*)</item>)re");
+    std::vector<Bookmark> bookmarks;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), item); it != std::sregex_iterator();
+         ++it) {
+        bookmarks.push_back({XmlUnescaped((*it)[2]), std::stoi((*it)[1])});
+    }
+    return bookmarks;
+}
+
 // The pictures the guide names, in order.
 std::vector<std::string> PictureNames() {
     const std::string source = FileText(kSource);
@@ -88,6 +124,95 @@ TEST(UserGuide, ThePdfHoldsEveryChapterTitle) {
     ASSERT_GE(titles.size(), 10u);
     for (const std::string& title : titles) {
         EXPECT_NE(text.find(title), std::string::npos) << title;
+    }
+}
+
+TEST(UserGuide, ThePdfHasABookmarkForEachChapterThatOpensItsPage) {
+    const std::vector<Bookmark> outline = Outline();
+    // The chapters follow the guide's own title.
+    const std::vector<std::string> chapters = ChapterTitles();
+    ASSERT_EQ(outline.size() + 1, chapters.size());
+    for (size_t index = 0; index < outline.size(); ++index) {
+        const Bookmark& bookmark = outline[index];
+        EXPECT_EQ(bookmark.title, chapters[index + 1]);
+        const std::string page = std::to_string(bookmark.page);
+        EXPECT_NE(Flattened(PdfText("-f " + page + " -l " + page)).find(bookmark.title),
+                  std::string::npos)
+            << bookmark.title << " is not on page " << page;
+    }
+}
+
+// Each picture as pdftohtml places it on its page, in points: it stands whole within the text
+// column, and the widest, wider than the text, is narrowed to just that width.
+TEST(UserGuide, EveryPictureOfThePdfStandsWholeWithinTheTextColumn) {
+    testing_support::TemporaryFolder folder;
+    Output("pdftohtml -xml -q -zoom 1 '" + kPdf + "' '" + folder.Path() + "guide'");
+    const std::string xml = FileText(folder.Path() + "guide.xml");
+    const std::regex picture(
+        R"re(<image top="(-?\d+)" left="(-?\d+)" width="(\d+)" height="(\d+)")re");
+    const double points = 72 / 25.4;
+    size_t pictures = 0;
+    int widest = 0;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), picture);
+         it != std::sregex_iterator(); ++it) {
+        const int top = std::stoi((*it)[1]), left = std::stoi((*it)[2]);
+        const int width = std::stoi((*it)[3]), height = std::stoi((*it)[4]);
+        SCOPED_TRACE(it->str());
+        EXPECT_GE(left, kSideMargin * points - 1);
+        EXPECT_LE(left + width, (kPageWidth - kSideMargin) * points + 1);
+        EXPECT_GE(top, 0);
+        EXPECT_LE(top + height, kPageHeight * points);
+        widest = std::max(widest, width);
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, PictureNames().size());
+    EXPECT_GE(widest, kTextWidth * points - 2);
+}
+
+// pdfimages gives the dots per inch each picture is drawn at: no picture is enlarged beyond its
+// window's own pixels, 96 per inch, which would blur it.
+TEST(UserGuide, NoPictureOfThePdfIsEnlarged) {
+    std::istringstream list(Output("pdfimages -list '" + kPdf + "'"));
+    std::string line;
+    std::getline(list, line);
+    std::getline(list, line);
+    size_t pictures = 0;
+    while (std::getline(list, line)) {
+        // page, number, type, width, height, colour, components, bits, encoding, interpolation,
+        // object, generation, then the dots per inch across, rounded to whole ones.
+        std::istringstream cells(line);
+        std::string cell;
+        for (int skipped = 0; skipped < 12; ++skipped) {
+            cells >> cell;
+        }
+        double dotsPerInch = 0;
+        cells >> dotsPerInch;
+        EXPECT_GE(dotsPerInch, 95.5) << line;
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, PictureNames().size());
+}
+
+// What a user of the checks, the planner and the sheet asks, each with words of its answer as
+// the PDF must hold them.
+TEST(UserGuide, ThePdfAnswersWhatTheChecksThePlannerAndTheSheetLeaveOpen) {
+    const std::string text = Flattened(PdfText(""));
+    const std::vector<std::pair<std::string, std::string>> answers = {
+        {"what \"may not close\" means",
+         "a layer whose coverage is above 95 % may not close in practice"},
+        {"which fill gives a wanted diameter", "The last die's bore is the finished diameter"},
+        {"the relation of fill and diameter", "f = A / (π·D²/4), and so D = √(4·A / (π·f))"},
+        {"what the save question of Use saves", "with its own conductor settings"},
+        {"how a planned calculation is described",
+         "Planned: <size> <material>, <standard>, <construction>, margin <m> %"},
+        {"which sheet fields Use empties",
+         "sheet fields (calculation no., Revision, Prepared by and Checked by) start empty"},
+        {"that the planner can be stopped", "Cancel or Esc stops the planning"},
+        {"that a new Plan stops the last", "Plan again stops the planning under way"},
+        {"where the warnings stand", "\"2 warnings: sheet 2\""},
+    };
+    for (const auto& [question, answer] : answers) {
+        EXPECT_NE(text.find(answer), std::string::npos) << question << ": " << answer;
     }
 }
 
@@ -128,8 +253,10 @@ TEST(UserGuide, TheHtmlIsOneFileWithItsPicturesWithin) {
     const std::vector<std::string> names = PictureNames();
     EXPECT_NE(html.find("<title>Compacting Ratio: user guide</title>"), std::string::npos);
     EXPECT_EQ(html.find("src=\"pictures/"), std::string::npos);
-    // Each picture as PNG bytes in base64, up to the closing quote.
-    const std::string embedded = "<img src=\"data:image/png;base64,";
+    // Each picture as PNG bytes in base64, up to the closing quote, and narrowed with a narrow
+    // browser window.
+    const std::string embedded =
+        "<img style=\"max-width: 100%; height: auto;\" src=\"data:image/png;base64,";
     long pictures = 0;
     for (size_t at = html.find(embedded); at != std::string::npos;
          at = html.find(embedded, at + 1)) {
