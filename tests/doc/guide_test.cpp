@@ -1,7 +1,7 @@
 // The user guide as the build made it: its PDF holds every chapter and every keyboard shortcut
 // of the program's table, a bookmark per chapter and every picture whole within its margins, its
 // fonts are embedded, its HTML carries its pictures within, and each picture is its window as
-// the program draws it.
+// the program draws it; so is each screenshot that the metainfo names.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,7 @@ const std::string kSource = CR_GUIDE_SOURCE;
 const std::string kPictures = CR_GUIDE_PICTURES;
 const std::string kPdf = CR_GUIDE_FOLDER "/user-guide.pdf";
 const std::string kHtml = CR_GUIDE_FOLDER "/user-guide.html";
+const std::string kMetainfo = CR_METAINFO;
 // The page of the PDF in millimetres: A4 with margins of 20 mm at the sides.
 constexpr double kPageWidth = 210, kPageHeight = 297, kSideMargin = 20;
 constexpr double kTextWidth = kPageWidth - 2 * kSideMargin;
@@ -314,24 +315,49 @@ std::map<std::string, toolkit::Size> WindowSizes() {
     return sizes;
 }
 
+// A picture that the build drew: the client area of its window, at the window's size, with more
+// than two colours.
+void ExpectPictureOfItsWindow(const std::string& picture,
+                              const std::map<std::string, toolkit::Size>& sizes) {
+    SCOPED_TRACE(picture);
+    const QImage image(QString::fromStdString(kPictures + "/" + picture));
+    ASSERT_FALSE(image.isNull()) << "missing";
+    ASSERT_TRUE(sizes.contains(picture)) << "a picture of no window known here";
+    EXPECT_EQ(image.width(), sizes.at(picture).width);
+    EXPECT_EQ(image.height(), sizes.at(picture).height);
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height() && colours.size() <= 2; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    EXPECT_GT(colours.size(), 2u) << "blank";
+}
+
 TEST(GuidePictures, EveryPictureIsItsWindowAndNotBlank) {
     const std::map<std::string, toolkit::Size> sizes = WindowSizes();
     const std::vector<std::string> names = PictureNames();
     EXPECT_GE(names.size(), 9u);
     for (const std::string& picture : names) {
-        SCOPED_TRACE(picture);
-        const QImage image(QString::fromStdString(kPictures + "/" + picture));
-        ASSERT_FALSE(image.isNull()) << "missing";
-        ASSERT_TRUE(sizes.contains(picture)) << "a picture of no window known here";
-        EXPECT_EQ(image.width(), sizes.at(picture).width);
-        EXPECT_EQ(image.height(), sizes.at(picture).height);
-        std::set<QRgb> colours;
-        for (int y = 0; y < image.height() && colours.size() <= 2; ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                colours.insert(image.pixel(x, y));
-            }
-        }
-        EXPECT_GT(colours.size(), 2u) << "blank";
+        ExpectPictureOfItsWindow(picture, sizes);
+    }
+}
+
+// The install takes the screenshots from the guide's pictures under the file names of their web
+// addresses in the metainfo: the calculation window, the checks window and the planner.
+TEST(GuidePictures, EveryScreenshotOfTheMetainfoIsAPictureOfItsWindow) {
+    const std::string metainfo = FileText(kMetainfo);
+    const std::regex image(R"re(<image[^>]*>https://[^<]*/([^/<]+)</image>)re");
+    std::vector<std::string> screenshots;
+    for (auto it = std::sregex_iterator(metainfo.begin(), metainfo.end(), image);
+         it != std::sregex_iterator(); ++it) {
+        screenshots.push_back((*it)[1]);
+    }
+    EXPECT_EQ(screenshots, (std::vector<std::string>{"calculation.png", "conductor-checks.png",
+                                                     "planner-dialog.png"}));
+    const std::map<std::string, toolkit::Size> sizes = WindowSizes();
+    for (const std::string& screenshot : screenshots) {
+        ExpectPictureOfItsWindow(screenshot, sizes);
     }
 }
 
