@@ -59,6 +59,19 @@ std::string PdfText(const std::string& options) {
     return Output("pdftotext " + options + " '" + kPdf + "' -");
 }
 
+// The rows of the table that a poppler tool prints about the PDF, below its heading and rule.
+std::vector<std::string> TableRows(const std::string& tool) {
+    std::istringstream table(Output(tool + " '" + kPdf + "'"));
+    std::vector<std::string> rows;
+    int line = 0;
+    for (std::string row; std::getline(table, row); ++line) {
+        if (line >= 2) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
 // Every run of blanks and line breaks as one blank.
 std::string Flattened(const std::string& text) {
     return std::regex_replace(text, std::regex("\\s+"), " ");
@@ -173,12 +186,8 @@ TEST(UserGuide, EveryPictureOfThePdfStandsWholeWithinTheTextColumn) {
 // pdfimages gives the dots per inch each picture is drawn at: no picture is enlarged beyond its
 // window's own pixels, 96 per inch, which would blur it.
 TEST(UserGuide, NoPictureOfThePdfIsEnlarged) {
-    std::istringstream list(Output("pdfimages -list '" + kPdf + "'"));
-    std::string line;
-    std::getline(list, line);
-    std::getline(list, line);
-    size_t pictures = 0;
-    while (std::getline(list, line)) {
+    const std::vector<std::string> rows = TableRows("pdfimages -list");
+    for (const std::string& line : rows) {
         // page, number, type, width, height, colour, components, bits, encoding, interpolation,
         // object, generation, then the dots per inch across, rounded to whole ones.
         std::istringstream cells(line);
@@ -189,9 +198,8 @@ TEST(UserGuide, NoPictureOfThePdfIsEnlarged) {
         double dotsPerInch = 0;
         cells >> dotsPerInch;
         EXPECT_GE(dotsPerInch, 95.5) << line;
-        ++pictures;
     }
-    EXPECT_EQ(pictures, PictureNames().size());
+    EXPECT_EQ(rows.size(), PictureNames().size());
 }
 
 // What a user of the checks, the planner and the sheet asks, each with words of its answer as
@@ -235,18 +243,13 @@ TEST(UserGuide, ThePdfListsEveryKeyboardShortcutOfTheProgram) {
 }
 
 TEST(UserGuide, EveryFontOfThePdfIsEmbedded) {
-    std::istringstream fonts(Output("pdffonts '" + kPdf + "'"));
-    std::string line;
-    std::getline(fonts, line);
-    std::getline(fonts, line);
-    int count = 0;
-    while (std::getline(fonts, line)) {
-        ++count;
+    const std::vector<std::string> rows = TableRows("pdffonts");
+    for (const std::string& line : rows) {
         // name, type words, encoding, then "emb sub uni" as yes or no.
         EXPECT_NE(line.find(" yes "), std::string::npos) << line;
         EXPECT_EQ(line.find(" no  no "), std::string::npos) << line;
     }
-    EXPECT_GT(count, 0);
+    EXPECT_FALSE(rows.empty());
 }
 
 TEST(UserGuide, TheHtmlIsOneFileWithItsPicturesWithin) {
