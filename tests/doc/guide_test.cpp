@@ -120,16 +120,19 @@ std::vector<Bookmark> Outline() {
     return bookmarks;
 }
 
+// The first group of each match of pattern in text, in order.
+std::vector<std::string> FirstGroups(const std::string& text, const std::regex& pattern) {
+    std::vector<std::string> groups;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern);
+         it != std::sregex_iterator(); ++it) {
+        groups.push_back((*it)[1]);
+    }
+    return groups;
+}
+
 // The pictures the guide names, in order.
 std::vector<std::string> PictureNames() {
-    const std::string source = FileText(kSource);
-    const std::regex picture(R"(!\[[^\]]*\]\(pictures/([^)]+)\))");
-    std::vector<std::string> names;
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), picture);
-         it != std::sregex_iterator(); ++it) {
-        names.push_back((*it)[1]);
-    }
-    return names;
+    return FirstGroups(FileText(kSource), std::regex(R"(!\[[^\]]*\]\(pictures/([^)]+)\))"));
 }
 
 TEST(UserGuide, ThePdfHoldsEveryChapterTitle) {
@@ -349,13 +352,8 @@ TEST(GuidePictures, EveryPictureIsItsWindowAndNotBlank) {
 // The install takes the screenshots from the guide's pictures under the file names of their web
 // addresses in the metainfo: the calculation window, the checks window and the planner.
 TEST(GuidePictures, EveryScreenshotOfTheMetainfoIsAPictureOfItsWindow) {
-    const std::string metainfo = FileText(kMetainfo);
-    const std::regex image(R"re(<image[^>]*>https://[^<]*/([^/<]+)</image>)re");
-    std::vector<std::string> screenshots;
-    for (auto it = std::sregex_iterator(metainfo.begin(), metainfo.end(), image);
-         it != std::sregex_iterator(); ++it) {
-        screenshots.push_back((*it)[1]);
-    }
+    const std::vector<std::string> screenshots = FirstGroups(
+        FileText(kMetainfo), std::regex(R"re(<image[^>]*>https://[^<]*/([^/<]+)</image>)re"));
     EXPECT_EQ(screenshots, (std::vector<std::string>{"calculation.png", "conductor-checks.png",
                                                      "planner-dialog.png"}));
     const std::map<std::string, toolkit::Size> sizes = WindowSizes();
