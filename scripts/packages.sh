@@ -27,7 +27,7 @@ cr_ensure_packages() {
 }
 
 # What building the program needs.
-CR_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation libcli11-dev
+CR_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation libcli11-dev libqpdf-dev
     nlohmann-json3-dev)
 # What the tests and benchmarks need besides, and the formatting check.
 CR_TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format desktop-file-utils appstream lintian

@@ -58,6 +58,14 @@ void Settle(int milliseconds) {
     loop.exec();
 }
 
+// Lets the program run until done() holds, or at most the given time: a search on another
+// thread takes as long as it takes.
+void SettleUntil(const std::function<bool()>& done, int milliseconds) {
+    for (int waited = 0; waited < milliseconds && !done(); waited += 50) {
+        Settle(50);
+    }
+}
+
 class Pictures {
   public:
     Pictures(qt_host::QtHost& host, app::Program& program, std::string output)
@@ -128,6 +136,12 @@ class Pictures {
             dialog->WireList->ChosenByUser(1);
             dialog->WireEdit->SetText("2.40 2.45 2.50 2.52 2.60");
             dialog->PlanButton->Click();
+            SettleUntil(
+                [dialog] {
+                    return !dialog->PlanGrid->Rows().empty() ||
+                           !dialog->ReasonLabel->Caption().empty();
+                },
+                120000);
             Settle(200);
             Save(*dialog, "planner-dialog");
             dialog->Close();

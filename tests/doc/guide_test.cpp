@@ -1,11 +1,13 @@
 // The user guide as the build made it: its PDF holds every chapter and every keyboard shortcut
-// of the program's table, its fonts are embedded, its HTML carries its pictures within, and each
-// picture is its window as the program draws it.
+// of the program's table, a bookmark per chapter and every picture whole within its margins, its
+// fonts are embedded, its HTML carries its pictures within, and each picture is its window as
+// the program draws it; so is each screenshot that the metainfo names.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -27,6 +29,10 @@ const std::string kSource = CR_GUIDE_SOURCE;
 const std::string kPictures = CR_GUIDE_PICTURES;
 const std::string kPdf = CR_GUIDE_FOLDER "/user-guide.pdf";
 const std::string kHtml = CR_GUIDE_FOLDER "/user-guide.html";
+const std::string kMetainfo = CR_METAINFO;
+// The page of the PDF in millimetres: A4 with margins of 20 mm at the sides.
+constexpr double kPageWidth = 210, kPageHeight = 297, kSideMargin = 20;
+constexpr double kTextWidth = kPageWidth - 2 * kSideMargin;
 
 std::string FileText(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -53,6 +59,19 @@ std::string PdfText(const std::string& options) {
     return Output("pdftotext " + options + " '" + kPdf + "' -");
 }
 
+// The rows of the table that a poppler tool prints about the PDF, below its heading and rule.
+std::vector<std::string> TableRows(const std::string& tool) {
+    std::istringstream table(Output(tool + " '" + kPdf + "'"));
+    std::vector<std::string> rows;
+    int line = 0;
+    for (std::string row; std::getline(table, row); ++line) {
+        if (line >= 2) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
 // Every run of blanks and line breaks as one blank.
 std::string Flattened(const std::string& text) {
     return std::regex_replace(text, std::regex("\\s+"), " ");
@@ -70,16 +89,50 @@ std::vector<std::string> ChapterTitles() {
     return titles;
 }
 
+// What the PDF's outline holds: each bookmark's title and the page (from 1) it opens.
+struct Bookmark {
+    std::string title;
+    int page = 0;
+    bool operator==(const Bookmark&) const = default;
+};
+
+std::string XmlUnescaped(std::string text) {
+    static const std::vector<std::pair<std::string, std::string>> entities = {
+        {"&lt;", "<"},   {"&gt;", ">"},  {"&quot;", "\""},
+        {"&apos;", "'"}, {"&#39;", "'"}, {"&amp;", "&"}};
+    for (const auto& [entity, character] : entities) {
+        for (size_t at = text.find(entity); at != std::string::npos;
+             at = text.find(entity, at + character.size())) {
+            text.replace(at, entity.size(), character);
+        }
+    }
+    return text;
+}
+
+std::vector<Bookmark> Outline() {
+    const std::string xml = Output("pdftohtml -xml -i -stdout -q '" + kPdf + "'");
+    const std::regex item(R"re(<item page="(\d+)">([^<]*)</item>)re");
+    std::vector<Bookmark> bookmarks;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), item); it != std::sregex_iterator();
+         ++it) {
+        bookmarks.push_back({XmlUnescaped((*it)[2]), std::stoi((*it)[1])});
+    }
+    return bookmarks;
+}
+
+// The first group of each match of pattern in text, in order.
+std::vector<std::string> FirstGroups(const std::string& text, const std::regex& pattern) {
+    std::vector<std::string> groups;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern);
+         it != std::sregex_iterator(); ++it) {
+        groups.push_back((*it)[1]);
+    }
+    return groups;
+}
+
 // The pictures the guide names, in order.
 std::vector<std::string> PictureNames() {
-    const std::string source = FileText(kSource);
-    const std::regex picture(R"(!\[[^\]]*\]\(pictures/([^)]+)\))");
-    std::vector<std::string> names;
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), picture);
-         it != std::sregex_iterator(); ++it) {
-        names.push_back((*it)[1]);
-    }
-    return names;
+    return FirstGroups(FileText(kSource), std::regex(R"(!\[[^\]]*\]\(pictures/([^)]+)\))"));
 }
 
 TEST(UserGuide, ThePdfHoldsEveryChapterTitle) {
@@ -88,6 +141,90 @@ TEST(UserGuide, ThePdfHoldsEveryChapterTitle) {
     ASSERT_GE(titles.size(), 10u);
     for (const std::string& title : titles) {
         EXPECT_NE(text.find(title), std::string::npos) << title;
+    }
+}
+
+TEST(UserGuide, ThePdfHasABookmarkForEachChapterThatOpensItsPage) {
+    const std::vector<Bookmark> outline = Outline();
+    // The chapters follow the guide's own title.
+    const std::vector<std::string> chapters = ChapterTitles();
+    ASSERT_EQ(outline.size() + 1, chapters.size());
+    for (size_t index = 0; index < outline.size(); ++index) {
+        const Bookmark& bookmark = outline[index];
+        EXPECT_EQ(bookmark.title, chapters[index + 1]);
+        const std::string page = std::to_string(bookmark.page);
+        EXPECT_NE(Flattened(PdfText("-f " + page + " -l " + page)).find(bookmark.title),
+                  std::string::npos)
+            << bookmark.title << " is not on page " << page;
+    }
+}
+
+// Each picture as pdftohtml places it on its page, in points: it stands whole within the text
+// column, and the widest, wider than the text, is narrowed to just that width.
+TEST(UserGuide, EveryPictureOfThePdfStandsWholeWithinTheTextColumn) {
+    testing_support::TemporaryFolder folder;
+    Output("pdftohtml -xml -q -zoom 1 '" + kPdf + "' '" + folder.Path() + "guide'");
+    const std::string xml = FileText(folder.Path() + "guide.xml");
+    const std::regex picture(
+        R"re(<image top="(-?\d+)" left="(-?\d+)" width="(\d+)" height="(\d+)")re");
+    const double points = 72 / 25.4;
+    size_t pictures = 0;
+    int widest = 0;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), picture);
+         it != std::sregex_iterator(); ++it) {
+        const int top = std::stoi((*it)[1]), left = std::stoi((*it)[2]);
+        const int width = std::stoi((*it)[3]), height = std::stoi((*it)[4]);
+        SCOPED_TRACE(it->str());
+        EXPECT_GE(left, kSideMargin * points - 1);
+        EXPECT_LE(left + width, (kPageWidth - kSideMargin) * points + 1);
+        EXPECT_GE(top, 0);
+        EXPECT_LE(top + height, kPageHeight * points);
+        widest = std::max(widest, width);
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, PictureNames().size());
+    EXPECT_GE(widest, kTextWidth * points - 2);
+}
+
+// pdfimages gives the dots per inch each picture is drawn at: no picture is enlarged beyond its
+// window's own pixels, 96 per inch, which would blur it.
+TEST(UserGuide, NoPictureOfThePdfIsEnlarged) {
+    const std::vector<std::string> rows = TableRows("pdfimages -list");
+    for (const std::string& line : rows) {
+        // page, number, type, width, height, colour, components, bits, encoding, interpolation,
+        // object, generation, then the dots per inch across, rounded to whole ones.
+        std::istringstream cells(line);
+        std::string cell;
+        for (int skipped = 0; skipped < 12; ++skipped) {
+            cells >> cell;
+        }
+        double dotsPerInch = 0;
+        cells >> dotsPerInch;
+        EXPECT_GE(dotsPerInch, 95.5) << line;
+    }
+    EXPECT_EQ(rows.size(), PictureNames().size());
+}
+
+// What a user of the checks, the planner and the sheet asks, each with words of its answer as
+// the PDF must hold them.
+TEST(UserGuide, ThePdfAnswersWhatTheChecksThePlannerAndTheSheetLeaveOpen) {
+    const std::string text = Flattened(PdfText(""));
+    const std::vector<std::pair<std::string, std::string>> answers = {
+        {"what \"may not close\" means",
+         "a layer whose coverage is above 95 % may not close in practice"},
+        {"which fill gives a wanted diameter", "The last die's bore is the finished diameter"},
+        {"the relation of fill and diameter", "f = A / (π·D²/4), and so D = √(4·A / (π·f))"},
+        {"what the save question of Use saves", "with its own conductor settings"},
+        {"how a planned calculation is described",
+         "Planned: <size> <material>, <standard>, <construction>, margin <m> %"},
+        {"which sheet fields Use empties",
+         "sheet fields (calculation no., Revision, Prepared by and Checked by) start empty"},
+        {"that the planner can be stopped", "Cancel or Esc stops the planning"},
+        {"that a new Plan stops the last", "Plan again stops the planning under way"},
+        {"where the warnings stand", "\"2 warnings: sheet 2\""},
+    };
+    for (const auto& [question, answer] : answers) {
+        EXPECT_NE(text.find(answer), std::string::npos) << question << ": " << answer;
     }
 }
 
@@ -109,18 +246,13 @@ TEST(UserGuide, ThePdfListsEveryKeyboardShortcutOfTheProgram) {
 }
 
 TEST(UserGuide, EveryFontOfThePdfIsEmbedded) {
-    std::istringstream fonts(Output("pdffonts '" + kPdf + "'"));
-    std::string line;
-    std::getline(fonts, line);
-    std::getline(fonts, line);
-    int count = 0;
-    while (std::getline(fonts, line)) {
-        ++count;
+    const std::vector<std::string> rows = TableRows("pdffonts");
+    for (const std::string& line : rows) {
         // name, type words, encoding, then "emb sub uni" as yes or no.
         EXPECT_NE(line.find(" yes "), std::string::npos) << line;
         EXPECT_EQ(line.find(" no  no "), std::string::npos) << line;
     }
-    EXPECT_GT(count, 0);
+    EXPECT_FALSE(rows.empty());
 }
 
 TEST(UserGuide, TheHtmlIsOneFileWithItsPicturesWithin) {
@@ -128,8 +260,10 @@ TEST(UserGuide, TheHtmlIsOneFileWithItsPicturesWithin) {
     const std::vector<std::string> names = PictureNames();
     EXPECT_NE(html.find("<title>Compacting Ratio: user guide</title>"), std::string::npos);
     EXPECT_EQ(html.find("src=\"pictures/"), std::string::npos);
-    // Each picture as PNG bytes in base64, up to the closing quote.
-    const std::string embedded = "<img src=\"data:image/png;base64,";
+    // Each picture as PNG bytes in base64, up to the closing quote, and narrowed with a narrow
+    // browser window.
+    const std::string embedded =
+        "<img style=\"max-width: 100%; height: auto;\" src=\"data:image/png;base64,";
     long pictures = 0;
     for (size_t at = html.find(embedded); at != std::string::npos;
          at = html.find(embedded, at + 1)) {
@@ -187,24 +321,44 @@ std::map<std::string, toolkit::Size> WindowSizes() {
     return sizes;
 }
 
+// A picture that the build drew: the client area of its window, at the window's size, with more
+// than two colours.
+void ExpectPictureOfItsWindow(const std::string& picture,
+                              const std::map<std::string, toolkit::Size>& sizes) {
+    SCOPED_TRACE(picture);
+    const QImage image(QString::fromStdString(kPictures + "/" + picture));
+    ASSERT_FALSE(image.isNull()) << "missing";
+    ASSERT_TRUE(sizes.contains(picture)) << "a picture of no window known here";
+    EXPECT_EQ(image.width(), sizes.at(picture).width);
+    EXPECT_EQ(image.height(), sizes.at(picture).height);
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height() && colours.size() <= 2; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    EXPECT_GT(colours.size(), 2u) << "blank";
+}
+
 TEST(GuidePictures, EveryPictureIsItsWindowAndNotBlank) {
     const std::map<std::string, toolkit::Size> sizes = WindowSizes();
     const std::vector<std::string> names = PictureNames();
     EXPECT_GE(names.size(), 9u);
     for (const std::string& picture : names) {
-        SCOPED_TRACE(picture);
-        const QImage image(QString::fromStdString(kPictures + "/" + picture));
-        ASSERT_FALSE(image.isNull()) << "missing";
-        ASSERT_TRUE(sizes.contains(picture)) << "a picture of no window known here";
-        EXPECT_EQ(image.width(), sizes.at(picture).width);
-        EXPECT_EQ(image.height(), sizes.at(picture).height);
-        std::set<QRgb> colours;
-        for (int y = 0; y < image.height() && colours.size() <= 2; ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                colours.insert(image.pixel(x, y));
-            }
-        }
-        EXPECT_GT(colours.size(), 2u) << "blank";
+        ExpectPictureOfItsWindow(picture, sizes);
+    }
+}
+
+// The install takes the screenshots from the guide's pictures under the file names of their web
+// addresses in the metainfo: the calculation window, the checks window and the planner.
+TEST(GuidePictures, EveryScreenshotOfTheMetainfoIsAPictureOfItsWindow) {
+    const std::vector<std::string> screenshots = FirstGroups(
+        FileText(kMetainfo), std::regex(R"re(<image[^>]*>https://[^<]*/([^/<]+)</image>)re"));
+    EXPECT_EQ(screenshots, (std::vector<std::string>{"calculation.png", "conductor-checks.png",
+                                                     "planner-dialog.png"}));
+    const std::map<std::string, toolkit::Size> sizes = WindowSizes();
+    for (const std::string& screenshot : screenshots) {
+        ExpectPictureOfItsWindow(screenshot, sizes);
     }
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # check_install.sh CMAKE BUILD_DIR VERSION ID: installs the build into a temporary prefix and
 # checks what the desktop reads there: every file is in its place, the desktop entry, metainfo,
-# icons and MIME type are valid and name each other, the user guide is whole, and the metainfo
-# and changelog name VERSION.
+# icons and MIME type are valid and name each other, the metainfo's screenshots are installed,
+# the user guide is whole, and the metainfo and changelog name VERSION.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/installed_files.sh"
 cmake="$1" build="$2" version="$3" id="$4"
@@ -49,15 +49,34 @@ report="$(appstreamcli validate --no-net "$metainfo" 2>&1)" || fail "appstreamcl
 [ "$(xpath "$metainfo" 'string(/component/releases/release[1]/@version)')" = "$version" ] ||
     fail "the metainfo's newest release is not $version"
 
+# png_size FILE: the width and height of a PNG picture from its header chunk, as 32-bit
+# big-endian numbers after the signature; fails when the file has no PNG signature.
+png_size() {
+    [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || return 1
+    od -An -j16 -N8 -tu1 "$1" |
+        awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }'
+}
+
+# Each screenshot the metainfo names is installed under its file name, a picture of a window.
+# (Software centres load them from the web address; the installed copies are the same files.)
+screenshots="$prefix/share/compacting-ratio/screenshots"
+named="$(xpath "$metainfo" "//screenshot/image/text()" | sed 's|.*/||' | sort)"
+[ "$(wc -l <<<"$named")" -ge 3 ] || fail "the metainfo names fewer than three screenshots: $named"
+[ "$named" = "$(ls "$screenshots" | sort)" ] ||
+    fail "the metainfo's screenshots ($named) are not those installed ($(ls "$screenshots"))"
+while read -r name; do
+    dimensions="$(png_size "$screenshots/$name")" || fail "no PNG: $name"
+    read -r width height <<<"$dimensions"
+    [ "$width" -ge 200 ] && [ "$height" -ge 100 ] || fail "$name is $width x $height pixels"
+done <<<"$named"
+
 xmllint --noout "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "the SVG icon does not parse"
 [ "$(xpath "$prefix/share/icons/hicolor/scalable/apps/$id.svg" 'local-name(/*)')" = svg ] ||
     fail "the SVG icon is no SVG picture"
 for size in 16 32 48 64 128 256; do
     png="$prefix/share/icons/hicolor/${size}x$size/apps/$id.png"
-    # A PNG file's signature, then its header chunk: width and height as 32-bit big-endian.
-    [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "no PNG: $png"
-    read -r width height < <(od -An -j16 -N8 -tu1 "$png" |
-        awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }')
+    dimensions="$(png_size "$png")" || fail "no PNG: $png"
+    read -r width height <<<"$dimensions"
     [ "$width x $height" = "$size x $size" ] || fail "$png is $width x $height pixels"
 done
 

@@ -3,7 +3,7 @@
 # Sourced by the checks of the installed tree and of the Debian package.
 
 cr_installed_files() {
-    local id="$1" size
+    local id="$1" size screenshot
     echo "bin/compacting-ratio"
     echo "bin/crcalc"
     echo "share/man/man1/compacting-ratio.1.gz"
@@ -17,6 +17,9 @@ cr_installed_files() {
     done
     echo "share/compacting-ratio/user-guide.pdf"
     echo "share/compacting-ratio/user-guide.html"
+    for screenshot in calculation conductor-checks planner-dialog; do
+        echo "share/compacting-ratio/screenshots/$screenshot.png"
+    done
     echo "share/doc/compacting-ratio/README.md"
     echo "share/doc/compacting-ratio/copyright"
     echo "share/doc/compacting-ratio/changelog.gz"
