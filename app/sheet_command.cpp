@@ -1,5 +1,7 @@
 #include "app/sheet_command.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -73,6 +75,45 @@ SheetOutcome Refuse(const std::string& reason) {
     return {1, reason};
 }
 
+bool EndsWithInAnyCase(const std::string& name, std::string_view ending) {
+    return name.size() >= ending.size() &&
+           std::equal(ending.begin(), ending.end(), name.end() - ending.size(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+// True when both paths name one file: the same name, or (through a link or another path) the
+// same file on the same device.
+bool SameFile(const std::string& one, const std::string& other) {
+    if (one == other) {
+        return true;
+    }
+    const std::optional<os::FileStamp> a = os::StampOf(one);
+    const std::optional<os::FileStamp> b = os::StampOf(other);
+    return a && b && a->device == b->device && a->inode == b->inode;
+}
+
+// The sheet never takes the place of a calculation or of conductor settings, whatever file
+// the output names.
+std::optional<std::string> OutputRefusal(const std::string& output, const std::string& file,
+                                         const std::string& settingsPath) {
+    for (const std::string_view ending : {".crc", ".dat", ".conductor"}) {
+        if (EndsWithInAnyCase(output, ending)) {
+            return output +
+                   ": the sheet is not written over a file ending in .CRC, .DAT or "
+                   ".conductor";
+        }
+    }
+    if (SameFile(output, file)) {
+        return output + ": that is the calculation file itself";
+    }
+    if (SameFile(output, settingsPath)) {
+        return output + ": that is the calculation's settings file";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> DateOfEpoch(const std::string& seconds) {
@@ -91,6 +132,11 @@ std::optional<std::string> DateOfEpoch(const std::string& seconds) {
 }
 
 SheetOutcome WriteSheetFile(const SheetOptions& options, const SheetTools& tools) {
+    const std::string settingsPath = os::ConductorSettingsPath(options.file);
+    if (const std::optional<std::string> refusal =
+            OutputRefusal(options.output, options.file, settingsPath)) {
+        return Refuse(*refusal);
+    }
     ui::SheetInput input;
     if (options.date) {
         input.date = *options.date;
@@ -123,7 +169,6 @@ SheetOutcome WriteSheetFile(const SheetOptions& options, const SheetTools& tools
         return Refuse(options.file + ": no valid die");
     }
 
-    const std::string settingsPath = os::ConductorSettingsPath(options.file);
     const os::ConductorSettingsReading settings = os::ReadConductorSettings(settingsPath);
     // The sheet is made from the settings kept, never from defaults in their place.
     if (settings.damage) {

@@ -26,7 +26,8 @@ namespace conductor = core::conductor;
 // The chain to check, what it is called, and the settings it brings.
 struct ChainToCheck {
     std::string title;
-    std::string prefix;  // before a message about the chain: "Three.CRC: "
+    std::string prefix;        // before a message about the chain: "Three.CRC: "
+    std::string settingsPath;  // of a calculation file
     core::ChainInputs inputs{};
     conductor::Settings settings;
 };
@@ -116,13 +117,13 @@ std::optional<ChainToCheck> ChainOf(const ConductorRequest& request,
             status = kExitNothingToCheck;
             return std::nullopt;
         }
-        os::ConductorSettingsReading settings =
-            os::ReadConductorSettings(os::ConductorSettingsPath(path));
+        const std::string settingsPath = os::ConductorSettingsPath(path);
+        os::ConductorSettingsReading settings = os::ReadConductorSettings(settingsPath);
         if (settings.warning) {
             err << TerminalText(*settings.warning) << '\n';
         }
         return ChainToCheck{core::TitleFromFileName(FileNameOf(path)), TerminalText(path) + ": ",
-                            reading.inputs, std::move(settings.document.settings)};
+                            settingsPath, reading.inputs, std::move(settings.document.settings)};
     }
     if (request.arguments.size() > static_cast<std::size_t>(core::kDieCount)) {
         status = usageError("at most " + std::to_string(core::kDieCount) + " dies");
@@ -158,9 +159,13 @@ int RunConductor(const ConductorRequest& request,
     if (!chain) {
         return status;
     }
+    std::optional<std::string> sizeWarning;
     if (const std::optional<std::string> problem =
-            ApplyConductorOptions(request.options, chain->settings)) {
+            ApplyConductorOptions(request.options, chain->settings, &sizeWarning)) {
         return usageError(*problem);
+    }
+    if (sizeWarning) {
+        err << TerminalText(chain->settingsPath + ": " + *sizeWarning) << '\n';
     }
     const std::vector<conductor::Die> dies = conductor::ValidDies(chain->inputs);
     if (dies.empty()) {

@@ -75,6 +75,7 @@ Json ConductorObject(const std::optional<conductor::ConductorResult>& result) {
         {"fill_percent", OrNull(c.fill_percent)},
         {"r20_ohm_per_km", OrNull(c.r20_ohm_per_km)},
         {"mass_kg_per_km", c.mass_kg_per_km},
+        {"nominal_size", OrNull(c.nominal_size)},
         {"nominal", OrNull(c.nominal)},
         {"r20_max_ohm_per_km", OrNull(c.r20_max_ohm_per_km)},
         {"resistance_margin_percent", OrNull(c.resistance_margin_percent)},

@@ -40,7 +40,9 @@ std::optional<std::string> ApplyMeasured(const std::string& text, conductor::Set
 }  // namespace
 
 std::optional<std::string> ApplyConductorOptions(const ConductorOptionTexts& options,
-                                                 conductor::Settings& settings) {
+                                                 conductor::Settings& settings,
+                                                 std::optional<std::string>* sizeWarning) {
+    const conductor::Standard sizeStandard = settings.standard;
     for (const std::optional<std::string>& problem :
          {ApplyChoice(options.standard, "--standard", settings.standard),
           ApplyChoice(options.material, "--material", settings.material),
@@ -51,6 +53,10 @@ std::optional<std::string> ApplyConductorOptions(const ConductorOptionTexts& opt
     }
     if (options.nominal) {
         settings.nominal = *options.nominal;
+    } else if (std::optional<std::string> warning =
+                   conductor::SizeGivesWayToAuto(settings, sizeStandard);
+               warning && sizeWarning) {
+        *sizeWarning = std::move(warning);
     }
     if (options.k) {
         const std::optional<double> k = NumberOf(*options.k);

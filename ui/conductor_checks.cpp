@@ -237,14 +237,16 @@ void TConductorChecks::ShowSettings() {
 }
 
 // "Auto", then the sizes of the table for the chosen standard and material; a size that is
-// no longer among them gives way to Auto.
+// no longer among them gives way to Auto, and so does one chosen under the other standard,
+// where the same name may be another size ("6": 6 mm² or 6 AWG).
 void TConductorChecks::FillNominalList() {
     std::vector<std::string> items{"Auto"};
-    const auto sizes = conductor::NominalSizes(ChoiceAt<conductor::Standard>(*StandardList),
-                                               ChoiceAt<conductor::Material>(*MaterialList));
+    const auto standard = ChoiceAt<conductor::Standard>(*StandardList);
+    const auto sizes =
+        conductor::NominalSizes(standard, ChoiceAt<conductor::Material>(*MaterialList));
     int chosen = 0;
     for (const conductor::NominalSize& size : sizes) {
-        if (size.name == document_.settings.nominal) {
+        if (size.name == document_.settings.nominal && standard == document_.settings.standard) {
             chosen = static_cast<int>(items.size());
         }
         items.emplace_back(size.name);

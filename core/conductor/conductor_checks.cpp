@@ -49,10 +49,13 @@ ConductorResult FinishedConductor(std::span<const Die> dies, const ChainPasses& 
     return conductor;
 }
 
-// Passes while every layer fits; its value is the fullest layer's coverage.
+// Passes while every layer fits; its value is the fullest layer's coverage. A chain of one die
+// lays no layer, so the check has nothing to decide.
 Check LayerFitCheck(std::span<const DieResult> dies) {
+    const bool laysLayers =
+        std::any_of(dies.begin(), dies.end(), [](const DieResult& die) { return die.die > 1; });
     Check check{std::string(kLayerFitCheck), std::nullopt, std::nullopt, std::nullopt,
-                CheckResult::Pass};
+                laysLayers ? CheckResult::Pass : CheckResult::NotHeld};
     for (const DieResult& die : dies) {
         if (die.layer_core_needed_mm) {
             check.result = CheckResult::Fail;

@@ -116,4 +116,10 @@ inline constexpr double kMaxMeasuringCelsius = 120;
 // A one-line message naming the first value out of range; nothing when every value is valid.
 std::optional<std::string> SettingsError(const Settings& settings);
 
+// A size kept from settings whose standard was chosenUnder gives way to Auto when the settings
+// now name another standard (the same name may stand for another size there: "6" is 6 mm² and
+// 6 AWG), or when their standard does not name it for their material. Answers the one-line
+// warning when it did.
+std::optional<std::string> SizeGivesWayToAuto(Settings& settings, Standard chosenUnder);
+
 }  // namespace core::conductor

@@ -77,7 +77,7 @@ void HeadlessHost::Type(toolkit::Application& application, const std::string& te
         failures_.push_back("typed \"" + text + "\" with no field in focus");
         return;
     }
-    field->TypeText(text);
+    application.Dispatch([&] { field->TypeText(text); });
 }
 
 void HeadlessHost::TypeInto(toolkit::Edit& field, const std::string& text) {
@@ -87,7 +87,7 @@ void HeadlessHost::TypeInto(toolkit::Edit& field, const std::string& text) {
         failures_.push_back("cannot type into " + field.Name() + ": it did not take the focus");
         return;
     }
-    field.TypeText(text);
+    field.Owner()->App().Dispatch([&] { field.TypeText(text); });
 }
 
 void HeadlessHost::Press(toolkit::Control& control, toolkit::MouseButton button, int x, int y) {

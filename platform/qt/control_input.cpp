@@ -115,13 +115,17 @@ ControlInput::ControlInput(toolkit::Control& control, QWidget& widget, KeyInput&
         field->OnEdited = [this, field, &edit] {
             if (!applying_) {
                 core::NotedText typed = field->ModelText();
-                edit.TextEditedByUser(std::move(typed.text), field->ModelSelStart(),
-                                      field->ModelSelLength(), std::move(typed.foreign));
+                control_.Owner()->App().Dispatch([&] {
+                    edit.TextEditedByUser(std::move(typed.text), field->ModelSelStart(),
+                                          field->ModelSelLength(), std::move(typed.foreign));
+                });
             }
         };
         field->OnSelectionMoved = [this, field, &edit] {
             if (!applying_) {
-                edit.SelectionMovedByUser(field->ModelSelStart(), field->ModelSelLength());
+                control_.Owner()->App().Dispatch([&] {
+                    edit.SelectionMovedByUser(field->ModelSelStart(), field->ModelSelLength());
+                });
             }
         };
     }
@@ -180,7 +184,8 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
             return true;
         case QEvent::FocusIn:
             if (watched == &widget_ && !applying_) {
-                control_.Owner()->SetActiveControl(&control_);
+                control_.Owner()->App().Dispatch(
+                    [this] { control_.Owner()->SetActiveControl(&control_); });
             }
             return false;
         case QEvent::MouseButtonPress:

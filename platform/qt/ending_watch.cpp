@@ -8,15 +8,20 @@
 #include <QThread>
 #include <cstdio>
 
+#include "platform/qt/guarded_application.h"
+
 namespace qt_host {
 
 QtEndingWatch::QtEndingWatch(toolkit::EndingHandlers handlers) : handlers_(std::move(handlers)) {
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &connections_,
-                     [this](QSessionManager& manager) { SessionEnds(manager); });
+                     [this](QSessionManager& manager) {
+                         GuardedApplication::RunGuarded([&] { SessionEnds(manager); });
+                     });
     if (handlers_.idle) {
+        // The dispatcher signals this outside of any event.
         QObject::connect(QAbstractEventDispatcher::instance(),
                          &QAbstractEventDispatcher::aboutToBlock, &connections_,
-                         [this] { handlers_.idle(); });
+                         [this] { GuardedApplication::RunGuarded(handlers_.idle); });
     }
 }
 

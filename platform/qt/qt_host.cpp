@@ -98,12 +98,31 @@ QtHost::QtHost(WindowBuilding building, const std::optional<std::string>& platfo
     : arguments_(ApplicationArguments(platform)),
       argv_(ArgumentPointers(arguments_)),
       argc_(static_cast<int>(arguments_.size())),
-      application_(std::make_unique<QApplication>(argc_, argv_.data())),
+      application_(std::make_unique<GuardedApplication>(argc_, argv_.data())),
       keys_(std::make_unique<KeyInput>()),
       building_(building) {
     // Windows are hidden, never closed by Qt, and the model ends the program itself.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallAccessibleInterfaces();
+    application_->OnEscaped = [this](std::exception_ptr escaped) { ReportEscaped(escaped); };
+}
+
+// Every form belongs to the one application; with none left there is no model to tell.
+void QtHost::ReportEscaped(std::exception_ptr escaped) {
+    const toolkit::Form* form = !windows_.empty()   ? windows_.begin()->first
+                                : !waiting_.empty() ? waiting_.begin()->second
+                                                    : nullptr;
+    if (form) {
+        form->App().ReportEscaped(escaped);
+        return;
+    }
+    try {
+        std::rethrow_exception(escaped);
+    } catch (const std::exception& error) {
+        qCritical("%s", error.what());
+    } catch (...) {
+        qCritical("an exception escaped a handler");
+    }
 }
 
 QtHost::~QtHost() {

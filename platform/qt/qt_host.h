@@ -10,10 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/qt/guarded_application.h"
 #include "platform/qt/shared_fonts.h"
 #include "platform/toolkit/application.h"
 
-class QApplication;
 class QEventLoop;
 class QWidget;
 
@@ -82,13 +82,15 @@ class QtHost : public toolkit::Host {
     void AddControl(toolkit::Control& control);
     void RemoveForm(toolkit::Form& form);
     void ShowFocus(const toolkit::Form& form);
+    // What escaped the handling of an event goes to the model of the windows shown.
+    void ReportEscaped(std::exception_ptr escaped);
 
     // QApplication keeps argc and argv for its lifetime: the program's name, and -platform
     // with the platform when one is given.
     std::vector<std::string> arguments_;
     std::vector<char*> argv_;
     int argc_;
-    std::unique_ptr<QApplication> application_;
+    std::unique_ptr<GuardedApplication> application_;
     std::unique_ptr<KeyInput> keys_;
     WindowBuilding building_;
     SharedFonts fonts_;

@@ -1,5 +1,6 @@
 #include "platform/toolkit/application.h"
 
+#include <iostream>
 #include <utility>
 
 #include "platform/toolkit/access_marks.h"
@@ -56,6 +57,22 @@ void Application::Run() {
 void Application::Terminate() {
     terminated_ = true;
     host_.Quit();
+}
+
+void Application::ReportEscaped(std::exception_ptr escaped) noexcept {
+    std::string text = "An unexpected error ended the action";
+    try {
+        std::rethrow_exception(std::move(escaped));
+    } catch (const std::exception& error) {
+        text = error.what();
+    } catch (...) {
+    }
+    std::cerr << title_ << ": " << text << '\n';
+    try {
+        ShowError(text);
+    } catch (...) {
+        std::cerr << title_ << ": the error box could not be shown\n";
+    }
 }
 
 void Application::ShowError(std::string text) {
@@ -370,21 +387,23 @@ void Application::CloseRequested(Form& form) {
 // One window manager frames every window alike, so the first frame reported stands for the
 // windows that have not been shown yet: their places can be worked out before they show.
 void Application::FrameReported(Form& form, const Frame& frame) {
-    form.frameReported_ = true;
-    form.TakeFrame(frame);
-    for (Form* other : forms_) {
-        if (!other->frameReported_) {
-            other->TakeFrame(frame);
+    Dispatch([&] {
+        form.frameReported_ = true;
+        form.TakeFrame(frame);
+        for (Form* other : forms_) {
+            if (!other->frameReported_) {
+                other->TakeFrame(frame);
+            }
         }
-    }
+    });
 }
 
 void Application::WindowMoved(Form& form, Point where) {
-    form.TakePlace(where);
+    Dispatch([&] { form.TakePlace(where); });
 }
 
 void Application::WindowResized(Form& form, Size clientSize) {
-    form.TakeClientSize(clientSize);
+    Dispatch([&] { form.TakeClientSize(clientSize); });
 }
 
 void Application::SettingsChanged() {

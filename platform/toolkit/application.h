@@ -73,15 +73,18 @@ class Application {
 
     std::function<void()> OnSettingsChange;
 
-    // Runs a piece of work as a handler: exceptions go to the error box.
+    // Runs a piece of work as a handler: whatever it throws ends it and is reported.
     template <typename Work>
     void Dispatch(Work&& work) {
         try {
             work();
-        } catch (const std::exception& error) {
-            ShowError(error.what());
+        } catch (...) {
+            ReportEscaped(std::current_exception());
         }
     }
+    // An exception that escaped a handler: its text is logged on standard error and shown in
+    // the error box, and the program goes on. Throws nothing, whatever the box does.
+    void ReportEscaped(std::exception_ptr escaped) noexcept;
     // The application's error box: title caption, the text ending in a full stop.
     void ShowError(std::string text);
 

@@ -141,10 +141,10 @@ TEST(CrcalcConductorJson, HoldsExactlyTheKeysScriptsRelyOn) {
               (Keys{"standard", "material", "compaction", "nominal", "k", "measured"}));
     EXPECT_EQ(keys(object["conductor"]),
               (Keys{"diameter_mm", "area_mm2", "wires", "construction", "compacted", "fill_percent",
-                    "r20_ohm_per_km", "mass_kg_per_km", "nominal", "r20_max_ohm_per_km",
-                    "resistance_margin_percent", "min_wires", "area_min_mm2", "spare_area_mm2",
-                    "spare_mass_kg_per_km", "r20_measured_ohm_per_km", "area_measured_mm2",
-                    "elongation_beyond_model_percent"}));
+                    "r20_ohm_per_km", "mass_kg_per_km", "nominal_size", "nominal",
+                    "r20_max_ohm_per_km", "resistance_margin_percent", "min_wires", "area_min_mm2",
+                    "spare_area_mm2", "spare_mass_kg_per_km", "r20_measured_ohm_per_km",
+                    "area_measured_mm2", "elongation_beyond_model_percent"}));
     EXPECT_EQ(keys(object["checks"][0]),
               (Keys{"name", "value", "limit", "margin_percent", "result"}));
     EXPECT_TRUE(object["dies"][0]["layer_max_wires"].is_null());
@@ -154,6 +154,85 @@ TEST(CrcalcConductorJson, HoldsExactlyTheKeysScriptsRelyOn) {
     EXPECT_EQ(object["conductor"]["construction"], "1+6+12");
     EXPECT_EQ(object["conductor"]["nominal"], 95.0);
     EXPECT_EQ(object["verdict"], "pass");
+}
+
+// The size met, as its standard names it, beside its area; null when none is met. Under ASTM B496
+// a metal the standard does not cover with one die checks nothing: the verdict is not held.
+TEST(CrcalcConductorJson, NamesTheSizeMetAndAVerdictNothingDecides) {
+    const struct {
+        std::vector<std::string> arguments;
+        nlohmann::json size;
+        std::string verdict;
+    } cases[] = {
+        {{"7.25/2.60/7", "11.53/2.50/12"}, "95", "pass"},
+        {{"--standard", "astm-b496", "7.25/2.60/7", "11.53/2.50/12"}, "3/0", "pass"},
+        {{"--material", "al", "1/0.5/1"}, nullptr, "fail"},
+        {{"--standard", "astm-b496", "--material", "al", "12/3/19"}, nullptr, "not held"},
+        {{"--standard", "astm-b496", "--material", "cu-coated", "12/3/19"}, nullptr, "not held"},
+    };
+    for (const auto& test : cases) {
+        std::vector<std::string> arguments{"conductor", "--json"};
+        arguments.insert(arguments.end(), test.arguments.begin(), test.arguments.end());
+        const crcalc_test::Run run = crcalc_test::RunCrcalc(arguments);
+        SCOPED_TRACE(test.arguments.back() + " " + test.arguments.front());
+        const nlohmann::json object = nlohmann::json::parse(run.out);
+        EXPECT_EQ(object["conductor"]["nominal_size"], test.size);
+        EXPECT_EQ(object["verdict"], test.verdict);
+        EXPECT_EQ(run.status, test.verdict == "fail" ? 1 : 0);
+    }
+}
+
+// A size kept in the settings file belongs to the standard it was chosen under: "6" is 6 mm² under
+// IEC 60228 and 6 AWG under ASTM B496. Read under another standard, or under a material whose
+// table lacks it, it gives way to Auto with one warning line; a size given as an option stands.
+TEST(CrcalcConductorJson, AStoredSizeOfAnotherStandardGivesWayToAuto) {
+    const std::string iecSix = R"({"format": 1, "standard": "iec60228", "nominal": "6"})";
+    const struct {
+        const char* name;
+        std::string settings;
+        std::vector<std::string> options;
+        nlohmann::json nominal;  // as checked
+        std::string warning;     // after the settings file's path and ": "
+    } cases[] = {
+        {"under its own standard", iecSix, {}, "6", ""},
+        {"the option names its own standard", iecSix, {"--standard", "iec60228"}, "6", ""},
+        {"under the other standard",
+         iecSix,
+         {"--standard", "astm-b496"},
+         "auto",
+         "the size \"6\" was chosen under IEC 60228 class 2, not ASTM B496; the size is Auto"},
+        {"an AWG size under IEC 60228",
+         R"({"format": 1, "standard": "astm-b496", "nominal": "1/0"})",
+         {"--standard", "iec60228"},
+         "auto",
+         "the size \"1/0\" was chosen under ASTM B496, not IEC 60228 class 2; the size is Auto"},
+        {"a material whose table lacks it",
+         iecSix,
+         {"--material", "al"},
+         "auto",
+         "IEC 60228 class 2 has no size \"6\" for aluminium; the size is Auto"},
+        {"a size given with the standard",
+         iecSix,
+         {"--standard", "astm-b496", "--nominal", "6"},
+         "6",
+         ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const crcalc_test::TemporaryFolder folder;
+        core::ChainInputs inputs{};
+        inputs[0] = {"3.4", "1.2", "7"};
+        const std::string file =
+            folder.Write("Six.CRC", crcalc_test::CalculationFileBytes(1, inputs));
+        folder.Write("Six.CRC.conductor", test.settings);
+        std::vector<std::string> arguments{"conductor", "--json"};
+        arguments.insert(arguments.end(), test.options.begin(), test.options.end());
+        arguments.push_back(file);
+        const crcalc_test::Run run = crcalc_test::RunCrcalc(arguments);
+        const nlohmann::json object = nlohmann::json::parse(run.out);
+        EXPECT_EQ(object["settings"]["nominal"], test.nominal);
+        EXPECT_EQ(run.err, test.warning.empty() ? "" : file + ".conductor: " + test.warning + "\n");
+    }
 }
 
 }  // namespace

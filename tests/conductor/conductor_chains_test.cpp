@@ -359,8 +359,10 @@ TEST(ConductorChains, AgainstAnIndependentComputation) {
         ExpectDies(test, result);
         ExpectLayers(test, result);
         ExpectConductor(test, result);
+        const CheckResult layersFit =
+            test.dies.size() == 1 ? CheckResult::NotHeld : CheckResult::Pass;  // one die lays none
         EXPECT_EQ(FindCheck(result, "layer fit").result,
-                  test.firstUnfit == 0 ? CheckResult::Pass : CheckResult::Fail);
+                  test.firstUnfit == 0 ? layersFit : CheckResult::Fail);
         EXPECT_EQ(FindCheck(result, "resistance").result,
                   test.size == nullptr ? CheckResult::Fail : CheckResult::Pass);
         EXPECT_EQ(FindCheck(result, "wire count").result, test.wireCount);
@@ -381,7 +383,7 @@ TEST(ConductorChains, LayerFitCheckShowsTheFullestLayer) {
 
     const ChecksResult single = CheckConductor(std::vector<Die>{{5.9, 2.0, 7}}, Settings{});
     const Check& alone = FindCheck(single, "layer fit");
-    EXPECT_EQ(alone.result, CheckResult::Pass);
+    EXPECT_EQ(alone.result, CheckResult::NotHeld) << "one die lays no layer";
     EXPECT_FALSE(alone.value);
     EXPECT_FALSE(alone.limit);
 }

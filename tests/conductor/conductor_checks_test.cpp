@@ -304,21 +304,33 @@ TEST(ConductorChecks, AstmAreaCheck) {
 }
 
 // ASTM B496 covers plain copper only: with another metal its area check is not held either, and
-// the verdict rests on the layer fit.
+// the verdict rests on the layer fit. One die lays no layer, so nothing decides: "not held".
 TEST(ConductorChecks, AstmWithAnotherMetalRestsOnTheLayerFit) {
-    for (const Material material : {Material::Aluminium, Material::CopperCoated}) {
-        SCOPED_TRACE(std::string(KeyOf(material)));
-        Settings settings;
-        settings.standard = Standard::AstmB496;
-        settings.material = material;
-        for (const char* nominal : {"auto", "4/0"}) {
-            settings.nominal = nominal;
-            const ChecksResult result = CheckConductor(ChainOfArea(50), settings);
-            EXPECT_EQ(FindCheck(result, "area (ASTM B496)").result, CheckResult::NotHeld);
-            EXPECT_EQ(FindCheck(result, "resistance").result, CheckResult::NotHeld);
-            EXPECT_EQ(FindCheck(result, "layer fit").result, CheckResult::Pass);
-            EXPECT_EQ(result.verdict, CheckResult::Pass);
-            EXPECT_TRUE(result.warnings.empty());
+    const struct {
+        const char* name;
+        std::vector<Die> dies;
+        CheckResult layerFit;
+        std::size_t warnings;  // the second layer covers 99 % of its core
+    } chains[] = {
+        {"one die", ChainOfArea(50), CheckResult::NotHeld, 0},
+        {"two dies", {{7.25, 2.60, 7}, {11.53, 2.50, 12}}, CheckResult::Pass, 1},
+    };
+    for (const auto& chain : chains) {
+        for (const Material material : {Material::Aluminium, Material::CopperCoated}) {
+            for (const char* nominal : {"auto", "4/0"}) {
+                SCOPED_TRACE(std::string(chain.name) + ", " + std::string(KeyOf(material)) + ", " +
+                             nominal);
+                Settings settings;
+                settings.standard = Standard::AstmB496;
+                settings.material = material;
+                settings.nominal = nominal;
+                const ChecksResult result = CheckConductor(chain.dies, settings);
+                EXPECT_EQ(FindCheck(result, "area (ASTM B496)").result, CheckResult::NotHeld);
+                EXPECT_EQ(FindCheck(result, "resistance").result, CheckResult::NotHeld);
+                EXPECT_EQ(FindCheck(result, "layer fit").result, chain.layerFit);
+                EXPECT_EQ(result.verdict, chain.layerFit);
+                EXPECT_EQ(result.warnings.size(), chain.warnings);
+            }
         }
     }
 }

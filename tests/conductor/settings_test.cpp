@@ -110,6 +110,13 @@ TEST(ConductorSettings, RangeChecksNameTheBadValue) {
              s.measured = MeasuredResistance{0.19, 130};
          },
          "the measuring temperature must be from -40 to 120 °C, not 130"},
+        {"k just above the range", [](Settings& s) { s.k = 1.1000001; },
+         "k must be from 1.00 to 1.10, not 1.1000001"},
+        {"just too hot",
+         [](Settings& s) {
+             s.measured = MeasuredResistance{0.19, 120.0000001};
+         },
+         "the measuring temperature must be from -40 to 120 °C, not 120.0000001"},
         {"no resistance",
          [](Settings& s) {
              s.measured = MeasuredResistance{0, 20};

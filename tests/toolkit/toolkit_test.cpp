@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -308,6 +309,63 @@ TEST_F(ToolkitTest, ExceptionFromAHandlerEndsItAndIsShownInTheErrorBox) {
     EXPECT_TRUE(main.Visible());
     ASSERT_EQ(host.ErrorBoxes().size(), 1u);
     EXPECT_EQ(host.ErrorBoxes()[0], "Compacting Ratio: Cannot create file /x/Current.DAT.");
+}
+
+// Every way the host feeds input to the model catches what the handler throws, whatever it is:
+// the handler ends, the error box shows, the text is logged on standard error, and the
+// program goes on taking input.
+TEST_F(ToolkitTest, NoExceptionLeavesAHandlerOnAnyPathFromTheHost) {
+    app.SetTitle("Compacting Ratio");
+    Form main(app, "Main");
+    main.SetClientSize(200, 100);
+    Edit* field = AddEdit(main, "Field", 0);
+    field->SetBounds({0, 0, 60, 21});
+    Button* button = main.Add<Button>("Button");
+    button->SetBounds({0, 40, 60, 25});
+    toolkit::Timer* timer = main.Add<toolkit::Timer>("Timer");
+    timer->SetInterval(100);
+    timer->SetEnabled(false);
+    app.Run();
+    const auto fail = [] { throw std::runtime_error("Cannot create file /ro/A.CRC.conductor"); };
+    const struct {
+        const char* path;
+        std::function<void()> arm;
+        std::function<void()> feed;
+        std::string box;
+    } cases[] = {
+        {"typing", [&] { field->OnChange = fail; }, [&] { host.Type(app, "1"); },
+         "Cannot create file /ro/A.CRC.conductor."},
+        {"typing into a field", [&] { field->OnChange = fail; },
+         [&] { host.TypeInto(*field, "2"); }, "Cannot create file /ro/A.CRC.conductor."},
+        {"a click", [&] { button->OnClick = [] { throw 42; }; }, [&] { host.Click(*button); },
+         "An unexpected error ended the action."},
+        {"a timer tick",
+         [&] {
+             timer->OnTimer = [] { throw std::logic_error("no plan"); };
+             timer->SetEnabled(true);
+         },
+         [&] { host.Advance(100); }, "no plan."},
+        {"a close request", [&] { main.OnClose = fail; }, [&] { host.RequestClose(main); },
+         "Cannot create file /ro/A.CRC.conductor."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.path);
+        const std::size_t before = host.ErrorBoxes().size();
+        test.arm();
+        testing::internal::CaptureStderr();
+        test.feed();
+        const std::string logged = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(host.ErrorBoxes().size(), before + 1);
+        EXPECT_EQ(host.ErrorBoxes().back(), "Compacting Ratio: " + test.box);
+        EXPECT_NE(logged.find(test.box.substr(0, test.box.size() - 1)), std::string::npos)
+            << logged;
+        EXPECT_FALSE(app.Terminated());
+        EXPECT_TRUE(main.Visible());
+        timer->SetEnabled(false);
+    }
+    field->OnChange = nullptr;
+    host.TypeInto(*field, "3");
+    EXPECT_EQ(field->Text(), "123") << "input goes on reaching the window";
 }
 
 TEST_F(ToolkitTest, SizesDerivedFromFontsAndTexts) {

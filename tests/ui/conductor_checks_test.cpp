@@ -348,4 +348,20 @@ TEST_F(ConductorSettingsFileTest, OpeningACalculationTakesItsOwnSettingsAndSaveA
     EXPECT_NE(FileBytes(Named("Four") + ".conductor").find("compacted"), std::string::npos);
 }
 
+// A size belongs to the standard it was chosen under: "6" is 6 mm² under IEC 60228 and 6 AWG
+// under ASTM B496, so a change of the standard takes Auto, as crcalc does with such a file.
+TEST_F(ConductorSettingsFileTest, ASizeGivesWayToAutoWhenTheStandardChanges) {
+    StartWith(R"({"format": 1, "standard": "iec60228", "nominal": "6"})");
+    ASSERT_EQ(Checks().NominalList->ChosenText(), "6");
+    Checks().StandardList->ChosenByUser(1);
+    EXPECT_EQ(Checks().StandardList->ChosenText(), "ASTM B496");
+    EXPECT_EQ(Checks().NominalList->ChosenText(), "Auto");
+    EXPECT_NE(FileBytes(DataFolder() + "Current.DAT.conductor").find("\"nominal\": \"auto\""),
+              std::string::npos);
+    Checks().MaterialList->ChosenByUser(1);
+    Checks().NominalList->ChosenByUser(2);  // 6 AWG
+    Checks().MaterialList->ChosenByUser(0);
+    EXPECT_EQ(Checks().NominalList->ChosenText(), "6") << "a material keeps the standard's size";
+}
+
 }  // namespace

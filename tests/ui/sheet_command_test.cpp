@@ -232,6 +232,55 @@ TEST_F(SheetCommand, RefusesWithOneLineAndLeavesNoOutput) {
     }
 }
 
+// The sheet never replaces the calculation it is made from, nor its settings, nor any file
+// named as a calculation or settings file, whichever path or link leads to it.
+TEST_F(SheetCommand, RefusesAnOutputThatIsACalculationOrSettingsFile) {
+    WriteCalculation();
+    const std::string file = options_.file;
+    const std::string settings = file + ".conductor";
+    WriteFileBytes(settings, R"({"format": 1})");
+    const std::string folder = folder_.Path();
+    std::filesystem::create_symlink(file, folder + "link.pdf");
+    std::filesystem::create_hard_link(file, folder + "hard.pdf");
+    std::filesystem::create_symlink(settings, folder + "settings.pdf");
+    const std::string calculationBytes = FileBytes(file);
+    const std::string settingsBytes = FileBytes(settings);
+    const std::string named =
+        ": the sheet is not written over a file ending in .CRC, .DAT or "
+        ".conductor";
+    const struct {
+        std::string output;
+        std::string reason;  // after the output
+    } cases[] = {
+        {file, named},
+        {settings, named},
+        {folder + "./link.pdf", ": that is the calculation file itself"},
+        {folder + "link.pdf", ": that is the calculation file itself"},
+        {folder + "hard.pdf", ": that is the calculation file itself"},
+        {folder + "settings.pdf", ": that is the calculation's settings file"},
+        {folder + "Other.crc", named},
+        {folder + "Current.Dat", named},
+        {folder + "sheet.pdf.CONDUCTOR", named},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.output);
+        options_.output = test.output;
+        const app::SheetOutcome outcome = Write();
+        EXPECT_EQ(outcome.status, 1);
+        if (!test.reason.empty()) {
+            EXPECT_EQ(outcome.reason, test.output + test.reason);
+        }
+        EXPECT_EQ(outcome.reason.find('\n'), std::string::npos);
+        EXPECT_EQ(FileBytes(file), calculationBytes);
+        EXPECT_EQ(FileBytes(settings), settingsBytes);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder + "Other.crc"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "Current.Dat"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "sheet.pdf.CONDUCTOR"));
+    options_.output = folder + "sheet.pdf";
+    EXPECT_EQ(Write().status, 0) << "a sheet beside them is written";
+}
+
 TEST_F(SheetCommand, AnOutputThatCannotBeWrittenLeavesNothingBehind) {
     WriteCalculation();
     options_.output = folder_.Path() + "missing folder/sheet.pdf";
