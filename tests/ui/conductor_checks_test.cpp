@@ -207,6 +207,7 @@ TEST_F(ConductorChecksTest, EscClosesItAndF3BringsItBackToTheFront) {
 }
 
 TEST_F(ConductorChecksTest, KeepsItsOwnSizeWhenTheSizeArrowsScaleTheProgram) {
+    host.SetScreenSize({4000, 3000});  // room beside the grown calculation window
     ui::TConductorChecks& checks = OpenChecks();
     const toolkit::Rect before = checks.Bounds();
     const toolkit::Font font = checks.KEdit->GetFont();
