@@ -32,11 +32,11 @@ using toolkit::Box;
 using toolkit::ShiftState;
 
 constexpr int kClientWidth = 980;
-constexpr int kClientHeight = 700;
+constexpr int kClientHeight = 760;
 // The smallest the window is made to stand beside the calculation window: its settings still
 // in a row each, its tables still showing three rows.
-constexpr int kLeastClientWidth = 640;
-constexpr int kLeastClientHeight = 600;
+constexpr int kLeastClientWidth = TConductorChecks::kLeastClientSize.width;
+constexpr int kLeastClientHeight = TConductorChecks::kLeastClientSize.height;
 constexpr int kLeastRows = 3;
 constexpr int kCopyKey = 'C';
 constexpr int kSaveKey = 'S';
@@ -149,30 +149,38 @@ void TConductorChecks::CreateControls() {
     PreparedEdit = build.Field("PreparedEdit", SheetRow, "Prepared by");
     CheckedLabel = build.Label("CheckedLabel", SheetRow, "Checked by");
     CheckedEdit = build.Field("CheckedEdit", SheetRow, "Checked by");
-    DieLabel = build.Label("DieLabel", PageBox, "Dies");
-    DieGrid = build.Grid("DieGrid", PageBox, "Dies");
+    // The dies beside the cross-section at the die chosen among them.
+    DieRow = build.Box("DieRow", PageBox, Orientation::Row);
+    DieRow->SetPacked(false);
+    DieColumn = build.Box("DieColumn", DieRow, Orientation::Column);
+    DieColumn->SetPacked(true);
+    DieLabel = build.Label("DieLabel", DieColumn, "Dies");
+    DieGrid = build.Grid("DieGrid", DieColumn, "Dies");
+    SectionDrawing = Add<toolkit::DrawingArea>("SectionDrawing", DieRow);
     // The finished conductor, all its rows at the window's own size, beside the layers, the
-    // checks with their verdict, and the drawing over the warnings.
+    // checks with their verdict, and the warnings.
     ResultRow = build.Box("ResultRow", PageBox, Orientation::Row);
     ResultRow->SetPacked(false);
     ConductorColumn = build.Box("ConductorColumn", ResultRow, Orientation::Column);
     ConductorLabel = build.Label("ConductorLabel", ConductorColumn, "Finished conductor");
     ConductorGrid = build.Grid("ConductorGrid", ConductorColumn, "Finished conductor");
-    TableColumn = build.Box("TableColumn", ResultRow, Orientation::Column);
-    LayerLabel = build.Label("LayerLabel", TableColumn, "Layers");
-    LayerGrid = build.Grid("LayerGrid", TableColumn, "Layers");
-    CheckLabel = build.Label("CheckLabel", TableColumn, "Checks");
-    CheckGrid = build.Grid("CheckGrid", TableColumn, "Checks");
-    VerdictBand = build.Box("VerdictBand", TableColumn, Orientation::Row);
+    CheckColumn = build.Box("CheckColumn", ResultRow, Orientation::Column);
+    LayerLabel = build.Label("LayerLabel", CheckColumn, "Layers");
+    LayerGrid = build.Grid("LayerGrid", CheckColumn, "Layers");
+    CheckLabel = build.Label("CheckLabel", CheckColumn, "Checks");
+    CheckGrid = build.Grid("CheckGrid", CheckColumn, "Checks");
+    VerdictBand = build.Box("VerdictBand", CheckColumn, Orientation::Row);
     VerdictLabel = build.Label("VerdictLabel", VerdictBand, "");
     VerdictLabel->SetFont({.name = VerdictLabel->GetFont().name,
                            .height = VerdictLabel->GetFont().height * 5 / 4,
                            .bold = true});
-    CheckColumn = build.Box("CheckColumn", ResultRow, Orientation::Column);
-    SectionDrawing = Add<toolkit::DrawingArea>("SectionDrawing", CheckColumn);
     WarningLabel = build.Label("WarningLabel", CheckColumn, "Warnings");
     WarningGrid = build.Grid("WarningGrid", CheckColumn, "Warnings");
     WarningGrid->SetWrapsCells(true);
+    // What a checker reads first shows whole: the quantities and the checks with their
+    // results.
+    ConductorGrid->SetWholeColumns(true);
+    CheckGrid->SetWholeColumns(true);
     // The tables of dies, layers and checks hold a few rows each; every table keeps three
     // rows in sight where the window is made shorter.
     for (toolkit::Table* fewRows : {DieGrid, LayerGrid, CheckGrid}) {

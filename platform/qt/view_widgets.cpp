@@ -25,7 +25,9 @@ class DrawingWidget : public QWidget {
     DrawingWidget(const toolkit::DrawingArea& area, QWidget* parent)
         : QWidget(parent), area_(area) {
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        setMinimumSize(160, 160);
+        // A cross-section is round: wider than high gains nothing.
+        setMinimumSize(120, 120);
+        setMaximumSize(280, 200);
     }
 
   protected:
@@ -77,6 +79,15 @@ void FitShownRows(const toolkit::Table& model, QTableWidget& widget) {
     widget.setMinimumHeight(HeightOfRows(widget, model.LeastRows()));
     if (const int rows = model.ShownRows(); rows > 0) {
         widget.setMaximumHeight(HeightOfRows(widget, std::max(rows, model.LeastRows())));
+    }
+    if (model.WholeColumns()) {
+        widget.resizeColumnsToContents();
+        int columns = 0;
+        for (int column = 0; column < widget.columnCount(); ++column) {
+            columns += widget.horizontalHeader()->sectionSize(column);
+        }
+        widget.setMinimumWidth(columns + 2 * widget.frameWidth() +
+                               widget.verticalScrollBar()->sizeHint().width());
     }
 }
 

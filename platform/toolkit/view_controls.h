@@ -75,11 +75,15 @@ class Table : public Control {
     // is cut; the last column takes the table's width.
     bool WrapsCells() const { return wrapsCells_; }
     void SetWrapsCells(bool wraps) { wrapsCells_ = wraps; }
+    // A table whose columns always show whole: it is never narrower than they are.
+    bool WholeColumns() const { return wholeColumns_; }
+    void SetWholeColumns(bool whole) { wholeColumns_ = whole; }
 
   private:
     int shownRows_ = 0;
     int leastRows_ = 1;
     bool wrapsCells_ = false;
+    bool wholeColumns_ = false;
     std::vector<std::vector<Emphasis>> emphases_;
     Row headings_;
     std::vector<Row> rows_;
