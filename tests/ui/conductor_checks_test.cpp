@@ -359,9 +359,15 @@ TEST_F(ConductorChecksTest, TheTableOfDiesHoldsEachDiesValuesUnderTheirHeadings)
     TypeConductor95();
     Tick();
     const ui::TConductorChecks& checks = OpenChecks();
-    const std::vector<std::string> headings = {
-        "die", "wires joining / in all", "strand in (mm)", "bore (mm)", "diameter reduction (%)",
-        "metal in (mm²)", "bore area (mm²)", "CR", "fill (%)"};
+    const std::vector<std::string> headings = {"die",
+                                               "wires joining / in all",
+                                               "strand in (mm)",
+                                               "bore (mm)",
+                                               "diameter reduction (%)",
+                                               "metal in (mm²)",
+                                               "bore area (mm²)",
+                                               "CR",
+                                               "fill (%)"};
     const std::vector<std::vector<std::string>> expected = {
         {"1", "7 / 7", "7.800", "7.250", "7.05", "37.165", "41.282", "0.9003", "90.03"},
         {"2", "12 / 19", "12.250", "11.530", "5.88", "96.070", "104.412", "0.9201", "92.01"},
@@ -421,9 +427,12 @@ TEST_F(ConductorChecksTest, TheFinishedConductorNamesTheResistanceMarginAndTheLe
 TEST_F(ConductorChecksTest, ItsButtonsAndListsAreReadByTheirNamesWithoutAccessMarks) {
     const ui::TConductorChecks& checks = OpenChecks();
     const std::pair<const toolkit::Control*, std::string> names[] = {
-        {checks.SaveSheetButton, "Save Sheet…"}, {checks.PrintButton, "Print…"},
-        {checks.PlanButton, "Plan…"},            {checks.StandardList, "Standard"},
-        {checks.CompactionList, "Compaction"},   {checks.NominalList, "Nominal size"},
+        {checks.SaveSheetButton, "Save Sheet…"},
+        {checks.PrintButton, "Print…"},
+        {checks.PlanButton, "Plan…"},
+        {checks.StandardList, "Standard"},
+        {checks.CompactionList, "Compaction"},
+        {checks.NominalList, "Nominal size"},
     };
     for (const auto& [control, name] : names) {
         EXPECT_EQ(control->AccessibleName(), name) << control->Name();
@@ -438,4 +447,26 @@ TEST_F(ConductorChecksTest, ItsButtonsAndListsAreReadByTheirNamesWithoutAccessMa
     }
     std::sort(letters.begin(), letters.end());
     EXPECT_EQ(std::adjacent_find(letters.begin(), letters.end()), letters.end());
+}
+
+TEST_F(ConductorChecksTest, FollowsTheCalculationWindowUntilTheUserMovesIt) {
+    host.SetScreenSize({2600, 1200});
+    ui::TConductorChecks& checks = OpenChecks();
+    const auto right = [&] { return Compact1().Left() + Compact1().Width(); };
+    ASSERT_EQ(checks.Left(), right());
+    Compact1().SetBounds(
+        {Compact1().Left() + 50, Compact1().Top(), Compact1().Width() + 120, Compact1().Height()});
+    EXPECT_EQ(checks.Left(), right()) << "placed again beside the grown calculation";
+    App().WindowMoved(Compact1(), {Compact1().Left() + 10, Compact1().Top() + 20});
+    EXPECT_EQ(checks.Left(), right()) << "and beside the moved one";
+    EXPECT_EQ(checks.Top(), Compact1().Top());
+
+    App().WindowMoved(checks, {300, 400});
+    Compact1().SetBounds(
+        {Compact1().Left(), Compact1().Top(), Compact1().Width() + 80, Compact1().Height()});
+    EXPECT_EQ(checks.Left(), 300) << "the user's place is kept";
+    EXPECT_EQ(checks.Top(), 400);
+    host.RequestClose(checks);
+    host.PressKey(Compact1(), keys::F3);
+    EXPECT_EQ(checks.Left(), right()) << "shown again, it is placed anew";
 }
