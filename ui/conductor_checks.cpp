@@ -34,17 +34,41 @@ using toolkit::Box;
 using toolkit::ShiftState;
 
 constexpr int kClientWidth = 980;
-constexpr int kClientHeight = 700;
-// The narrowest the window is made to stand beside the calculation window.
-constexpr int kLeastWidth = 640;
-// Room left at the screen's edge, which a window manager may keep for itself.
-constexpr int kScreenMargin = 8;
+constexpr int kClientHeight = 760;
+// The smallest the window is made to stand beside the calculation window: its settings still
+// in a row each, its tables still showing three rows.
+constexpr int kLeastClientWidth = TConductorChecks::kLeastClientSize.width;
+constexpr int kLeastClientHeight = TConductorChecks::kLeastClientSize.height;
+constexpr int kLeastRows = 3;
 constexpr int kCopyKey = 'C';
 constexpr int kSaveKey = 'S';
 constexpr int kPrintKey = 'P';
 
 void ShowTable(toolkit::Table& grid, const TextTable& table) {
     grid.SetContent(table.headings, table.rows);
+}
+
+toolkit::Emphasis EmphasisOf(conductor::CheckResult result) {
+    switch (result) {
+        case conductor::CheckResult::Pass:
+            return toolkit::Emphasis::Pass;
+        case conductor::CheckResult::Fail:
+            return toolkit::Emphasis::Fail;
+        case conductor::CheckResult::NotHeld:
+            break;
+    }
+    return toolkit::Emphasis::None;
+}
+
+// The checks, their result cells standing out as passed or failed.
+void ShowChecks(toolkit::Table& grid, const conductor::ChecksResult& result) {
+    TextTable table = CheckTable(result);
+    std::vector<std::vector<toolkit::Emphasis>> emphases;
+    for (const conductor::Check& check : result.checks) {
+        emphases.emplace_back(table.headings.size(), toolkit::Emphasis::None);
+        emphases.back().back() = EmphasisOf(check.result);
+    }
+    grid.SetContent(std::move(table.headings), std::move(table.rows), std::move(emphases));
 }
 
 std::string Titled(const std::string& title, const toolkit::Table& grid) {
@@ -66,6 +90,11 @@ TConductorChecks::TConductorChecks(Context& context)
     context_.windows.CalculationWritten = [this](const std::string& path) {
         CalculationWritten(path);
     };
+    calculationPlaceListener_ =
+        context_.windows.Compact1->AddPlaceListener([this](PlaceChange) { FollowCalculation(); });
+    AddPlaceListener([this](PlaceChange change) {
+        movedByUser_ = movedByUser_ || (change == PlaceChange::ByUser && Visible());
+    });
     FollowCalculationFile();
     Recheck();
 }
@@ -73,6 +102,7 @@ TConductorChecks::TConductorChecks(Context& context)
 TConductorChecks::~TConductorChecks() {
     context_.windows.Compact1->RemoveChangeListener(changeListener_);
     context_.windows.CalculationWritten = nullptr;
+    context_.windows.Compact1->RemovePlaceListener(calculationPlaceListener_);
 }
 
 void TConductorChecks::CreateControls() {
@@ -86,19 +116,19 @@ void TConductorChecks::CreateControls() {
     MaterialList = build.Choice("MaterialList", ChoiceRow, "Material");
     CompactionLabel = build.Label("CompactionLabel", ChoiceRow, "Compaction");
     CompactionList = build.Choice("CompactionList", ChoiceRow, "Compaction");
-    // Three short rows of settings, so that the window can be narrowed beside a wide
-    // calculation window.
+    // Short rows of settings, so that the window can be narrowed beside a wide calculation
+    // window.
     ValueRow = build.Box("ValueRow", PageBox, Orientation::Row);
     NominalLabel = build.Label("NominalLabel", ValueRow, "Nominal size");
     NominalList = build.Choice("NominalList", ValueRow, "Nominal size");
     KLabel = build.Label("KLabel", ValueRow, "Stranding factor");
     KEdit = build.Field("KEdit", ValueRow, "Stranding factor");
+    LimitRow = build.Box("LimitRow", PageBox, Orientation::Row);
     MeasuredLabel = build.Label("MeasuredLabel", ValueRow, "Measured resistance (Ω/km)");
     MeasuredEdit =
         build.Field("MeasuredEdit", ValueRow, "Measured resistance in ohms per kilometre");
     CelsiusLabel = build.Label("CelsiusLabel", ValueRow, "at (°C)");
     CelsiusEdit = build.Field("CelsiusEdit", ValueRow, "Measuring temperature in degrees Celsius");
-    LimitRow = build.Box("LimitRow", PageBox, Orientation::Row);
     FillLabel = build.Label("FillLabel", LimitRow, "Fill from (%)");
     FillMinEdit = build.Field("FillMinEdit", LimitRow, "Least fill of a die in percent");
     FillToLabel = build.Label("FillToLabel", LimitRow, "to");
@@ -107,11 +137,15 @@ void TConductorChecks::CreateControls() {
         build.Label("ReductionLabel", LimitRow, "Largest diameter reduction per die (%)");
     ReductionEdit =
         build.Field("ReductionEdit", LimitRow, "Largest diameter reduction per die in percent");
+    // The description takes the row's width beside the sheet's and the planner's commands.
     DescriptionRow = build.Box("DescriptionRow", PageBox, Orientation::Row);
     DescriptionRow->SetPacked(false);
     DescriptionLabel = build.Label("DescriptionLabel", DescriptionRow, "Description");
     DescriptionEdit =
         build.Field("DescriptionEdit", DescriptionRow, "Description of the conductor");
+    SaveSheetButton = build.Button("SaveSheetButton", DescriptionRow, "Save S&heet…");
+    PrintButton = build.Button("PrintButton", DescriptionRow, "P&rint…");
+    PlanButton = build.Button("PlanButton", DescriptionRow, "P&lan…");
     SheetRow = build.Box("SheetRow", PageBox, Orientation::Row);
     CalcNoLabel = build.Label("CalcNoLabel", SheetRow, "Sheet: calculation no.");
     CalcNoEdit = build.Field("CalcNoEdit", SheetRow, "Calculation number of the sheet");
@@ -121,30 +155,46 @@ void TConductorChecks::CreateControls() {
     PreparedEdit = build.Field("PreparedEdit", SheetRow, "Prepared by");
     CheckedLabel = build.Label("CheckedLabel", SheetRow, "Checked by");
     CheckedEdit = build.Field("CheckedEdit", SheetRow, "Checked by");
-    SaveSheetButton = build.Button("SaveSheetButton", SheetRow, "Save Sheet…");
-    PrintButton = build.Button("PrintButton", SheetRow, "Print…");
-    PlanButton = build.Button("PlanButton", SheetRow, "Plan…");
-    DieLabel = build.Label("DieLabel", PageBox, "Dies");
-    DieGrid = build.Grid("DieGrid", PageBox, "Dies");
+    // The dies beside the cross-section at the die chosen among them.
+    DieRow = build.Box("DieRow", PageBox, Orientation::Row);
+    DieRow->SetPacked(false);
+    DieColumn = build.Box("DieColumn", DieRow, Orientation::Column);
+    DieColumn->SetPacked(true);
+    DieLabel = build.Label("DieLabel", DieColumn, "Dies");
+    DieGrid = build.Grid("DieGrid", DieColumn, "Dies");
+    SectionDrawing = Add<toolkit::DrawingArea>("SectionDrawing", DieRow);
+    // The finished conductor, all its rows at the window's own size, beside the layers, the
+    // checks with their verdict, and the warnings.
     ResultRow = build.Box("ResultRow", PageBox, Orientation::Row);
     ResultRow->SetPacked(false);
-    TableColumn = build.Box("TableColumn", ResultRow, Orientation::Column);
-    LayerLabel = build.Label("LayerLabel", TableColumn, "Layers");
-    LayerGrid = build.Grid("LayerGrid", TableColumn, "Layers");
-    ConductorLabel = build.Label("ConductorLabel", TableColumn, "Finished conductor");
-    ConductorGrid = build.Grid("ConductorGrid", TableColumn, "Finished conductor");
+    ConductorColumn = build.Box("ConductorColumn", ResultRow, Orientation::Column);
+    ConductorLabel = build.Label("ConductorLabel", ConductorColumn, "Finished conductor");
+    ConductorGrid = build.Grid("ConductorGrid", ConductorColumn, "Finished conductor");
     CheckColumn = build.Box("CheckColumn", ResultRow, Orientation::Column);
+    LayerLabel = build.Label("LayerLabel", CheckColumn, "Layers");
+    LayerGrid = build.Grid("LayerGrid", CheckColumn, "Layers");
     CheckLabel = build.Label("CheckLabel", CheckColumn, "Checks");
     CheckGrid = build.Grid("CheckGrid", CheckColumn, "Checks");
-    VerdictLabel = build.Label("VerdictLabel", CheckColumn, "");
+    VerdictBand = build.Box("VerdictBand", CheckColumn, Orientation::Row);
+    VerdictLabel = build.Label("VerdictLabel", VerdictBand, "");
+    VerdictLabel->SetFont({.name = VerdictLabel->GetFont().name,
+                           .height = VerdictLabel->GetFont().height * 5 / 4,
+                           .bold = true});
     WarningLabel = build.Label("WarningLabel", CheckColumn, "Warnings");
     WarningGrid = build.Grid("WarningGrid", CheckColumn, "Warnings");
-    // The tables of dies, layers and checks hold a few rows each; the rest of the room goes to
-    // the finished conductor, the warnings and the drawing.
+    WarningGrid->SetWrapsCells(true);
+    // What a checker reads first shows whole: the quantities and the checks with their
+    // results.
+    ConductorGrid->SetWholeColumns(true);
+    CheckGrid->SetWholeColumns(true);
+    // The tables of dies, layers and checks hold a few rows each; every table keeps three
+    // rows in sight where the window is made shorter.
     for (toolkit::Table* fewRows : {DieGrid, LayerGrid, CheckGrid}) {
         fewRows->SetShownRows(core::kDieCount);
     }
-    SectionDrawing = Add<toolkit::DrawingArea>("SectionDrawing", ResultRow);
+    for (toolkit::Table* grid : {DieGrid, LayerGrid, CheckGrid, ConductorGrid, WarningGrid}) {
+        grid->SetLeastRows(kLeastRows);
+    }
     SectionDrawing->SetAccessibleName("Cross-section at the die chosen in the table of dies");
     StandardList->SetItems(TitlesOf<conductor::Standard>(conductor::kStandardNames));
     MaterialList->SetItems(TitlesOf<conductor::Material>(conductor::kMaterialNames));
@@ -176,25 +226,25 @@ void TConductorChecks::BindHandlers() {
 
 void TConductorChecks::Open() {
     if (!Visible()) {
+        movedByUser_ = false;
         PlaceBesideCalculation();
     }
     Show();
 }
 
 void TConductorChecks::PlaceBesideCalculation() {
-    const toolkit::Form& calculation = *context_.windows.Compact1;
-    const toolkit::Size screen = context_.application.ScreenSize();
-    const int right = calculation.Left() + calculation.Width();
-    const int bottom = calculation.Top() + calculation.Height();
-    if (right + Width() <= screen.width) {
-        SetBounds({right, calculation.Top(), Width(), Height()});
-    } else if (bottom + Height() <= screen.height) {
-        SetBounds({calculation.Left(), bottom, Width(), Height()});
-    } else if (screen.width - right >= kLeastWidth) {
-        // Narrowed to the room on the right, where its tables scroll, rather than covering.
-        SetBounds({right, calculation.Top(), screen.width - right - kScreenMargin, Height()});
-    } else {
-        SetBounds({std::max(0, screen.width - Width()), calculation.Top(), Width(), Height()});
+    const toolkit::Frame& frame = WindowFrame();
+    SetBounds(toolkit::PlaceBeside(
+        context_.windows.Compact1->Bounds(), context_.application.ScreenSize(),
+        {kClientWidth + frame.Width(), kClientHeight + frame.Height()},
+        {kLeastClientWidth + frame.Width(), kLeastClientHeight + frame.Height()}));
+}
+
+// A calculation window that grows or moves takes the checks along, unless the user has
+// placed them.
+void TConductorChecks::FollowCalculation() {
+    if (Visible() && !movedByUser_) {
+        PlaceBesideCalculation();
     }
 }
 
@@ -437,8 +487,9 @@ void TConductorChecks::ShowResult() {
     ShowTable(*DieGrid, DieTable(result_));
     ShowTable(*LayerGrid, LayerTable(result_));
     ShowTable(*ConductorGrid, ConductorTable(result_));
-    ShowTable(*CheckGrid, CheckTable(result_));
+    ShowChecks(*CheckGrid, result_);
     VerdictLabel->SetCaption(VerdictText(result_));
+    VerdictBand->SetEmphasis(EmphasisOf(result_.verdict));
     std::vector<std::vector<std::string>> warnings;
     for (const std::optional<std::string>& fileWarning : {readWarning_, writeWarning_}) {
         if (fileWarning) {

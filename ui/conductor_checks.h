@@ -25,8 +25,9 @@ class TConductorChecks : public toolkit::Form {
 
     // The boxes, from the window's own down.
     toolkit::Box *PageBox = nullptr, *ChoiceRow = nullptr, *ValueRow = nullptr, *LimitRow = nullptr,
-                 *DescriptionRow = nullptr, *ResultRow = nullptr, *TableColumn = nullptr,
-                 *CheckColumn = nullptr;
+                 *DescriptionRow = nullptr, *DieRow = nullptr, *DieColumn = nullptr,
+                 *ResultRow = nullptr, *ConductorColumn = nullptr, *CheckColumn = nullptr,
+                 *VerdictBand = nullptr;
     toolkit::Label *StandardLabel = nullptr, *MaterialLabel = nullptr, *CompactionLabel = nullptr,
                    *NominalLabel = nullptr, *KLabel = nullptr;
     toolkit::ChoiceList *StandardList = nullptr, *MaterialList = nullptr, *CompactionList = nullptr,
@@ -51,8 +52,12 @@ class TConductorChecks : public toolkit::Form {
                    *CheckGrid = nullptr, *WarningGrid = nullptr;
     toolkit::DrawingArea* SectionDrawing = nullptr;
 
-    // Shows the window beside the calculation window (to its right where the screen has room,
-    // else below it, else at the screen's right edge), or brings it to the front when shown.
+    // The smallest the window is made to stand beside the calculation window: its settings
+    // still in a row each, its tables still showing three rows.
+    static constexpr toolkit::Size kLeastClientSize{660, 640};
+
+    // Shows the window beside the calculation window (see toolkit::PlaceBeside), or brings it
+    // to the front when shown.
     void Open();
 
     void StandardListChange();
@@ -87,6 +92,7 @@ class TConductorChecks : public toolkit::Form {
     void CreateControls();
     void BindHandlers();
     void PlaceBesideCalculation();
+    void FollowCalculation();
     // The settings of the calculation's own file, when it is not the one they were read for.
     void FollowCalculationFile();
     void ShowSettings();
@@ -102,6 +108,9 @@ class TConductorChecks : public toolkit::Form {
 
     Context& context_;
     int changeListener_ = 0;
+    int calculationPlaceListener_ = 0;
+    // Once the user moves or resizes the shown window, it stays where they put it.
+    bool movedByUser_ = false;
     // The calculation file the settings belong to, and what was read from beside it.
     std::optional<std::string> calculationFile_;
     os::ConductorSettingsDocument document_;

@@ -127,6 +127,8 @@ TextTable ConductorTable(const ChecksResult& result) {
         {"nominal size", c.nominal_size.value_or(kNone), ""},
         {"nominal area", Shown(c.nominal, 3), "mm²"},
         {"R20 at most", Shown(c.r20_max_ohm_per_km, 5), "Ω/km"},
+        {"resistance margin", Shown(c.resistance_margin_percent, 2), "%"},
+        {"least metal (A_min)", Shown(c.area_min_mm2, 3), "mm²"},
         {"least wires", LeastWireCount(c.min_wires), ""},
         {"metal to spare", Shown(c.spare_area_mm2, 3), "mm²"},
         {"its mass", Shown(c.spare_mass_kg_per_km, 1), "kg/km"},

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 
 #include "platform/qt/control_input.h"
 #include "platform/qt/form_window.h"
@@ -56,8 +57,36 @@ class SpinAccessible : public QAccessibleWidget {
     }
 };
 
+// A choice list is read by its name, then its chosen item as its value; Qt's own interface
+// names it by the chosen item on Linux, so that two lists both read "Auto".
+class ChoiceAccessible : public QAccessibleWidget {
+  public:
+    explicit ChoiceAccessible(QComboBox& combo) : QAccessibleWidget(&combo, QAccessible::ComboBox) {
+        addControllingSignal(QStringLiteral("currentIndexChanged(int)"));
+    }
+    QString text(QAccessible::Text kind) const override {
+        const auto* combo = static_cast<const QComboBox*>(widget());
+        if (kind == QAccessible::Name && !combo->accessibleName().isEmpty()) {
+            return combo->accessibleName();
+        }
+        if (kind == QAccessible::Value || kind == QAccessible::Name) {
+            return combo->currentText();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override { return {showMenuAction()}; }
+    void doAction(const QString& name) override {
+        if (name == showMenuAction()) {
+            static_cast<QComboBox*>(widget())->showPopup();
+        }
+    }
+};
+
 // Qt asks by class name; these widgets are plain QWidgets to its meta-objects.
 QAccessibleInterface* InterfaceFor(const QString& className, QObject* object) {
+    if (className == QLatin1String("QComboBox")) {
+        return new ChoiceAccessible(*static_cast<QComboBox*>(object));
+    }
     if (className != QLatin1String("QWidget")) {
         return nullptr;
     }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -24,7 +25,9 @@ class DrawingWidget : public QWidget {
     DrawingWidget(const toolkit::DrawingArea& area, QWidget* parent)
         : QWidget(parent), area_(area) {
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        setMinimumSize(160, 160);
+        // A cross-section is round: wider than high gains nothing.
+        setMinimumSize(120, 120);
+        setMaximumSize(280, 200);
     }
 
   protected:
@@ -48,22 +51,49 @@ QTableWidget* NewTable(const toolkit::Table& model, QWidget* parent) {
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The last column takes the room the others leave, so that it is never half hidden.
+    table->horizontalHeader()->setStretchLastSection(true);
     table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    if (model.ShownRows() > 0) {
-        table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    if (model.WrapsCells()) {
+        table->setWordWrap(true);
+        table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     }
     return table;
 }
 
-// A table of a few rows: its heading, its rows, its frame and room for the scroll bar its
-// columns may need. Measured once the headings are in, which make the heading's height.
+// The height of a table that shows so many rows: its heading, its rows, its frame and room
+// for the scroll bar its columns may need.
+int HeightOfRows(QTableWidget& widget, int rows) {
+    return widget.horizontalHeader()->sizeHint().height() +
+           rows * widget.verticalHeader()->defaultSectionSize() + 2 * widget.frameWidth() +
+           widget.horizontalScrollBar()->sizeHint().height();
+}
+
+// Rows a line of text high, a table of a few rows as high as those, and every table at least
+// as high as its least rows. Measured once the headings are in, which make the heading's
+// height.
 void FitShownRows(const toolkit::Table& model, QTableWidget& widget) {
+    widget.verticalHeader()->setDefaultSectionSize(widget.fontMetrics().height() + 6);
+    widget.setMinimumHeight(HeightOfRows(widget, model.LeastRows()));
     if (const int rows = model.ShownRows(); rows > 0) {
-        widget.setFixedHeight(widget.horizontalHeader()->sizeHint().height() +
-                              rows * widget.verticalHeader()->defaultSectionSize() +
-                              2 * widget.frameWidth() +
-                              widget.horizontalScrollBar()->sizeHint().height());
+        widget.setMaximumHeight(HeightOfRows(widget, std::max(rows, model.LeastRows())));
     }
+    if (model.WholeColumns()) {
+        widget.resizeColumnsToContents();
+        int columns = 0;
+        for (int column = 0; column < widget.columnCount(); ++column) {
+            columns += widget.horizontalHeader()->sectionSize(column);
+        }
+        widget.setMinimumWidth(columns + 2 * widget.frameWidth() +
+                               widget.verticalScrollBar()->sizeHint().width());
+    }
+}
+
+QColor BandColour(toolkit::Emphasis emphasis) {
+    return emphasis == toolkit::Emphasis::Pass ? QColor(0xc6, 0xef, 0xce)
+                                               : QColor(0xff, 0xc7, 0xce);
 }
 
 QStringList ToQtList(const std::vector<std::string>& texts, toolkit::TextEncoding encoding) {
@@ -86,12 +116,34 @@ void ShowTableContent(const toolkit::Table& table, QTableWidget& widget) {
             const QString text =
                 column < static_cast<int>(cells.size()) ? ToQt(cells[column], encoding) : QString();
             auto* item = new QTableWidgetItem(text);
-            item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter
-                                               : Qt::AlignRight | Qt::AlignVCenter);
+            item->setTextAlignment(column == 0 || table.WrapsCells()
+                                       ? Qt::AlignLeft | Qt::AlignVCenter
+                                       : Qt::AlignRight | Qt::AlignVCenter);
+            if (const toolkit::Emphasis emphasis = table.CellEmphasis(row, column);
+                emphasis != toolkit::Emphasis::None) {
+                QFont bold = widget.font();
+                bold.setBold(true);
+                item->setFont(bold);
+                item->setBackground(BandColour(emphasis));
+                item->setForeground(Qt::black);
+            }
             widget.setItem(row, column, item);
         }
     }
     FitShownRows(table, widget);
+}
+
+// A box that stands out fills its background with its emphasis's colour, under dark text.
+void ShowBand(toolkit::Emphasis emphasis, QWidget& box) {
+    box.setAutoFillBackground(emphasis != toolkit::Emphasis::None);
+    if (emphasis == toolkit::Emphasis::None) {
+        box.setPalette(QPalette());
+        return;
+    }
+    QPalette band = box.palette();
+    band.setColor(QPalette::Window, BandColour(emphasis));
+    band.setColor(QPalette::WindowText, Qt::black);
+    box.setPalette(band);
 }
 
 }  // namespace
@@ -136,6 +188,8 @@ void ShowViewAspect(const toolkit::Control& control, QWidget& widget, toolkit::A
             table->clearSelection();
             table->setCurrentCell(-1, -1);
         }
+    } else if (control.kind() == toolkit::Kind::Box) {
+        ShowBand(static_cast<const toolkit::Box&>(control).BandEmphasis(), widget);
     } else if (aspect == toolkit::Aspect::Content) {
         widget.update();
     }
@@ -169,6 +223,18 @@ bool Grows(const toolkit::Control& control) {
     return false;
 }
 
+// A field in a box is never made narrower than its text, nor than a few figures.
+void KeepWideAsText(QLineEdit& field) {
+    const auto fit = [&field] {
+        const QFontMetrics metrics = field.fontMetrics();
+        const int text = std::max(metrics.horizontalAdvance(field.text()),
+                                  metrics.horizontalAdvance(QStringLiteral("0000000")));
+        field.setMinimumWidth(text + field.minimumSizeHint().width());
+    };
+    fit();
+    QObject::connect(&field, &QLineEdit::textChanged, &field, fit);
+}
+
 // The box's direction and margins, and for a packed box the room left at its end.
 void ShapeBoxLayout(const toolkit::Box& model, QBoxLayout& layout) {
     const bool row = model.Direction() == toolkit::Box::Orientation::Row;
@@ -199,6 +265,9 @@ void PlaceInLayout(const toolkit::Control& control, QWidget& widget, QWidget& pa
     }
     if (auto* label = qobject_cast<QLabel*>(&widget)) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    if (auto* field = qobject_cast<QLineEdit*>(&widget)) {
+        KeepWideAsText(*field);
     }
     const int place = holder && holder->Packed() ? box->count() - 1 : box->count();
     const bool grows = Grows(control);

@@ -1,5 +1,6 @@
 #include "platform/toolkit/component.h"
 
+#include "platform/toolkit/access_marks.h"
 #include "platform/toolkit/controls.h"
 #include "platform/toolkit/form.h"
 
@@ -72,8 +73,10 @@ void Control::SetEnabled(bool enabled) {
     Changed(Aspect::Enabled);
 }
 
+// A name given is written as a caption is, and read as the caption reads: a screen reader
+// hears no access mark, whichever way the name came.
 std::string Control::AccessibleName() const {
-    return accessibleName_.empty() ? DefaultAccessibleName() : accessibleName_;
+    return accessibleName_.empty() ? DefaultAccessibleName() : WithoutAccessMarks(accessibleName_);
 }
 
 void Control::SetAccessibleName(std::string name) {

@@ -100,7 +100,7 @@ class Control : public Component, public Placement<Control> {
 
     // What a screen reader calls the control, and what it adds on how to use it. A control
     // given no name has the kind's own (a button its caption); labels need none, they are
-    // read as text.
+    // read as text. A name is read without its "&" marks, as a caption is ("&&" reads "&").
     std::string AccessibleName() const;
     void SetAccessibleName(std::string name);
     const std::string& AccessibleDescription() const { return accessibleDescription_; }

@@ -69,6 +69,24 @@ void Form::SetBounds(const Rect& bounds) {
     }
     bounds_ = bounds;
     Changed(Aspect::Bounds);
+    PlaceChanged(PlaceChange::ByProgram);
+}
+
+int Form::AddPlaceListener(std::function<void(PlaceChange)> listener) {
+    placeListeners_[++lastPlaceListener_] = std::move(listener);
+    return lastPlaceListener_;
+}
+
+void Form::RemovePlaceListener(int listener) {
+    placeListeners_.erase(listener);
+}
+
+// A copy, so that a listener may remove itself.
+void Form::PlaceChanged(PlaceChange change) const {
+    const auto listeners = placeListeners_;
+    for (const auto& [number, listener] : listeners) {
+        listener(change);
+    }
 }
 
 void Form::SetClientSize(int width, int height) {
@@ -83,13 +101,21 @@ void Form::TakeFrame(const Frame& frame) {
 }
 
 void Form::TakePlace(Point where) {
+    if (bounds_.left == where.x && bounds_.top == where.y) {
+        return;
+    }
     bounds_.left = where.x;
     bounds_.top = where.y;
+    PlaceChanged(PlaceChange::ByUser);
 }
 
 void Form::TakeClientSize(Size size) {
+    const Rect before = bounds_;
     bounds_.width = size.width + frame_.Width();
     bounds_.height = size.height + frame_.Height();
+    if (bounds_ != before) {
+        PlaceChanged(PlaceChange::ByUser);
+    }
 }
 
 void Form::FocusFirst() {

@@ -3,6 +3,7 @@
 // focus and events. Outer sizes include the frame that the host reports for the window.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,11 @@ class Form : public Component, public Placement<Form> {
     int ClientHeight() const { return bounds_.height - frame_.Height(); }
     void SetClientSize(int width, int height);
     const Frame& WindowFrame() const { return frame_; }
+    // Listeners hear of every change of the window's place or size, and whether the program
+    // made it or the user (the window system) did.
+    enum class PlaceChange { ByProgram, ByUser };
+    int AddPlaceListener(std::function<void(PlaceChange)> listener);
+    void RemovePlaceListener(int listener);
 
     // The window's own font (the one its controls start from) and background.
     Font WindowFont;
@@ -109,6 +115,7 @@ class Form : public Component, public Placement<Form> {
     // The place the window system moved the window to; the host has shown it already.
     void TakePlace(Point where);
     void TakeClientSize(Size size);
+    void PlaceChanged(PlaceChange change) const;
 
     Application& application_;
     std::vector<std::unique_ptr<Component>> components_;
@@ -120,6 +127,8 @@ class Form : public Component, public Placement<Form> {
     bool modal_ = false;
     Form* ownerWindow_ = nullptr;
     Control* activeControl_ = nullptr;
+    std::map<int, std::function<void(PlaceChange)>> placeListeners_;
+    int lastPlaceListener_ = 0;
 };
 
 }  // namespace toolkit

@@ -48,13 +48,22 @@ void ChoiceList::ChosenByUser(int index) {
     }
 }
 
-void Table::SetContent(Row headings, std::vector<Row> rows) {
-    if (headings != headings_ || rows != rows_) {
+void Table::SetContent(Row headings, std::vector<Row> rows,
+                       std::vector<std::vector<Emphasis>> emphases) {
+    if (headings != headings_ || rows != rows_ || emphases != emphases_) {
         headings_ = std::move(headings);
         rows_ = std::move(rows);
+        emphases_ = std::move(emphases);
         Changed(Aspect::Content);
     }
     SetChosenRow(chosenRow_);
+}
+
+Emphasis Table::CellEmphasis(std::size_t row, std::size_t column) const {
+    if (row >= emphases_.size() || column >= emphases_[row].size()) {
+        return Emphasis::None;
+    }
+    return emphases_[row][column];
 }
 
 void Table::SetChosenRow(int row) {
@@ -81,6 +90,14 @@ std::string Table::TabSeparated() const {
         AppendCells(text, row);
     }
     return text;
+}
+
+void Box::SetEmphasis(Emphasis emphasis) {
+    if (emphasis == emphasis_) {
+        return;
+    }
+    emphasis_ = emphasis;
+    Changed(Aspect::Content);
 }
 
 void DrawingArea::SetDrawing(core::drawing::Drawing drawing) {

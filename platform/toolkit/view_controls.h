@@ -11,6 +11,10 @@
 
 namespace toolkit {
 
+// How a table's cell or a box stands out: a result that passed, or one that failed. Hosts
+// show it in bold on a band of its colour; the text itself always says it too.
+enum class Emphasis { None, Pass, Fail };
+
 // A closed list of texts of which one is chosen (a combo box). The program sets the items and
 // the choice without a handler; the user's choice runs OnChange.
 class ChoiceList : public Control {
@@ -46,8 +50,10 @@ class Table : public Control {
     const Row& Headings() const { return headings_; }
     const std::vector<Row>& Rows() const { return rows_; }
     // Keeps the chosen row where there is still one of that number, else the last one; a
-    // table starts with none chosen.
-    void SetContent(Row headings, std::vector<Row> rows);
+    // table starts with none chosen. Cells without an emphasis given stand out in none.
+    void SetContent(Row headings, std::vector<Row> rows,
+                    std::vector<std::vector<Emphasis>> emphases = {});
+    Emphasis CellEmphasis(std::size_t row, std::size_t column) const;
     int ChosenRow() const { return chosenRow_; }  // -1 for none
     // A row of the table, or -1 for none.
     void SetChosenRow(int row);
@@ -59,12 +65,26 @@ class Table : public Control {
     std::string TabSeparated() const;
 
     // A table of a few rows stands as high as that many rows and leaves the rest of its box
-    // to the others; 0, the start, lets it take a share of the room.
+    // to the others; 0, the start, lets it take a share of the room. Either kind may be made
+    // shorter, down to its least rows, where the window is.
     int ShownRows() const { return shownRows_; }
     void SetShownRows(int rows) { shownRows_ = rows; }
+    int LeastRows() const { return leastRows_; }
+    void SetLeastRows(int rows) { leastRows_ = rows; }
+    // Cells whose text is wider than their column wrap onto further lines, so that no text
+    // is cut; the last column takes the table's width.
+    bool WrapsCells() const { return wrapsCells_; }
+    void SetWrapsCells(bool wraps) { wrapsCells_ = wraps; }
+    // A table whose columns always show whole: it is never narrower than they are.
+    bool WholeColumns() const { return wholeColumns_; }
+    void SetWholeColumns(bool whole) { wholeColumns_ = whole; }
 
   private:
     int shownRows_ = 0;
+    int leastRows_ = 1;
+    bool wrapsCells_ = false;
+    bool wholeColumns_ = false;
+    std::vector<std::vector<Emphasis>> emphases_;
     Row headings_;
     std::vector<Row> rows_;
     int chosenRow_ = -1;
@@ -94,8 +114,12 @@ class Box : public Panel {
     void SetDirection(Orientation direction) { direction_ = direction; }
     bool Packed() const { return packed_; }
     void SetPacked(bool packed) { packed_ = packed; }
+    // A box that stands out is a band of its emphasis's colour behind what it holds.
+    Emphasis BandEmphasis() const { return emphasis_; }
+    void SetEmphasis(Emphasis emphasis);
 
   private:
+    Emphasis emphasis_ = Emphasis::None;
     Orientation direction_ = Orientation::Column;
     bool packed_ = false;
 };

@@ -93,3 +93,32 @@ TEST_F(ViewControlsTest, AResizedWindowTakesItsNewClientSizeAndKeepsItsPlace) {
 }
 
 }  // namespace
+
+// Where a window goes beside another: an anchor of 400 × 500 at (100, 100), a window that
+// wants 900 × 700 and can be made 600 × 400.
+struct PlaceCase {
+    const char* name;
+    toolkit::Size screen;
+    toolkit::Rect expected;
+};
+
+class PlaceBesideTest : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlaceBesideTest, NeverCoversTheAnchorWhereThereIsRoomAndNeverLeavesTheScreen) {
+    const toolkit::Rect placed =
+        toolkit::PlaceBeside({100, 100, 400, 500}, GetParam().screen, {900, 700}, {600, 400});
+    EXPECT_EQ(placed, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PlaceBesideTest,
+    ::testing::Values(
+        PlaceCase{"RightWhereTheWholeWidthFits", {1400, 900}, {500, 100, 900, 700}},
+        PlaceCase{"RightAndRaisedToStayOnTheScreen", {1400, 700}, {500, 0, 900, 700}},
+        PlaceCase{"BelowAtItsFullHeight", {1300, 1400}, {100, 600, 900, 700}},
+        PlaceCase{"BelowMadeShorter", {1000, 1050}, {100, 600, 900, 450}},
+        PlaceCase{"BelowAndMovedLeftToStayOnTheScreen", {950, 1050}, {50, 600, 900, 450}},
+        PlaceCase{"NarrowedBesideWhereBelowIsTooShort", {1150, 950}, {500, 100, 650, 700}},
+        PlaceCase{"AtTheRightEdgeWhereNothingFits", {1000, 800}, {400, 100, 600, 700}},
+        PlaceCase{"NeverTallerThanTheScreen", {1000, 600}, {400, 0, 600, 600}}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/toolkit/access_marks.h"
 #include "tests/ui/program_fixture.h"
 
 namespace {
@@ -207,6 +209,7 @@ TEST_F(ConductorChecksTest, EscClosesItAndF3BringsItBackToTheFront) {
 }
 
 TEST_F(ConductorChecksTest, KeepsItsOwnSizeWhenTheSizeArrowsScaleTheProgram) {
+    host.SetScreenSize({4000, 3000});  // room beside the grown calculation window
     ui::TConductorChecks& checks = OpenChecks();
     const toolkit::Rect before = checks.Bounds();
     const toolkit::Font font = checks.KEdit->GetFont();
@@ -365,3 +368,121 @@ TEST_F(ConductorSettingsFileTest, ASizeGivesWayToAutoWhenTheStandardChanges) {
 }
 
 }  // namespace
+
+// The table of dies for the worked example, read by its headings so that a cell under the
+// wrong heading fails.
+TEST_F(ConductorChecksTest, TheTableOfDiesHoldsEachDiesValuesUnderTheirHeadings) {
+    TypeConductor95();
+    Tick();
+    const ui::TConductorChecks& checks = OpenChecks();
+    const std::vector<std::string> headings = {"die",
+                                               "wires joining / in all",
+                                               "strand in (mm)",
+                                               "bore (mm)",
+                                               "diameter reduction (%)",
+                                               "metal in (mm²)",
+                                               "bore area (mm²)",
+                                               "CR",
+                                               "fill (%)"};
+    const std::vector<std::vector<std::string>> expected = {
+        {"1", "7 / 7", "7.800", "7.250", "7.05", "37.165", "41.282", "0.9003", "90.03"},
+        {"2", "12 / 19", "12.250", "11.530", "5.88", "96.070", "104.412", "0.9201", "92.01"},
+    };
+    const auto& shown = checks.DieGrid->Headings();
+    ASSERT_EQ(checks.DieGrid->Rows().size(), expected.size());
+    for (std::size_t h = 0; h < headings.size(); ++h) {
+        const auto column = std::find(shown.begin(), shown.end(), headings[h]) - shown.begin();
+        ASSERT_LT(static_cast<std::size_t>(column), shown.size()) << headings[h];
+        for (std::size_t row = 0; row < expected.size(); ++row) {
+            EXPECT_EQ(checks.DieGrid->Rows()[row].at(column), expected[row][h])
+                << "die " << row + 1 << ", " << headings[h];
+        }
+    }
+}
+
+TEST_F(ConductorChecksTest, TheVerdictAndEachResultStandOutAsPassedOrFailed) {
+    TypeConductor95();
+    Tick();
+    ui::TConductorChecks& checks = OpenChecks();
+    EXPECT_EQ(checks.VerdictLabel->Caption(), "Verdict: PASS") << "the word itself is there";
+    EXPECT_EQ(checks.VerdictBand->BandEmphasis(), toolkit::Emphasis::Pass);
+    EXPECT_TRUE(checks.VerdictLabel->GetFont().bold);
+    const toolkit::Table& grid = *checks.CheckGrid;
+    const std::size_t result = grid.Headings().size() - 1;
+    ASSERT_EQ(grid.Headings()[result], "result");
+    for (std::size_t row = 0; row < grid.Rows().size(); ++row) {
+        const std::string& text = grid.Rows()[row][result];
+        EXPECT_EQ(grid.CellEmphasis(row, result), text == "PASS"   ? toolkit::Emphasis::Pass
+                                                  : text == "FAIL" ? toolkit::Emphasis::Fail
+                                                                   : toolkit::Emphasis::None)
+            << text;
+        EXPECT_EQ(grid.CellEmphasis(row, 0), toolkit::Emphasis::None);
+    }
+    // 96 mm² of copper is too little for 120 mm².
+    checks.NominalList->ChosenByUser(static_cast<int>(
+        std::find(checks.NominalList->Items().begin(), checks.NominalList->Items().end(), "120") -
+        checks.NominalList->Items().begin()));
+    EXPECT_EQ(checks.VerdictLabel->Caption(), "Verdict: FAIL");
+    EXPECT_EQ(checks.VerdictBand->BandEmphasis(), toolkit::Emphasis::Fail);
+    EXPECT_TRUE(std::any_of(grid.Rows().begin(), grid.Rows().end(), [&](const auto& row) {
+        return row[result] == "FAIL" &&
+               grid.CellEmphasis(&row - grid.Rows().data(), result) == toolkit::Emphasis::Fail;
+    }));
+}
+
+TEST_F(ConductorChecksTest, TheFinishedConductorNamesTheResistanceMarginAndTheLeastMetal) {
+    TypeConductor95();
+    Tick();
+    const ui::TConductorChecks& checks = OpenChecks();
+    EXPECT_EQ(Quantity(checks, "resistance margin"), "5.15");
+    EXPECT_EQ(Quantity(checks, "least metal (A_min)"), "91.118");
+    EXPECT_EQ(checks.WarningGrid->WrapsCells(), true) << "warnings are never cut";
+    EXPECT_EQ(checks.ConductorGrid->ShownRows(), 0) << "the finished conductor takes its room";
+}
+
+TEST_F(ConductorChecksTest, ItsButtonsAndListsAreReadByTheirNamesWithoutAccessMarks) {
+    const ui::TConductorChecks& checks = OpenChecks();
+    const std::pair<const toolkit::Control*, std::string> names[] = {
+        {checks.SaveSheetButton, "Save Sheet…"},
+        {checks.PrintButton, "Print…"},
+        {checks.PlanButton, "Plan…"},
+        {checks.StandardList, "Standard"},
+        {checks.CompactionList, "Compaction"},
+        {checks.NominalList, "Nominal size"},
+    };
+    for (const auto& [control, name] : names) {
+        EXPECT_EQ(control->AccessibleName(), name) << control->Name();
+    }
+    // Each of the three has an access key of its own in the window.
+    std::vector<int> letters;
+    for (const auto& component : checks.Components()) {
+        if (const auto* button = dynamic_cast<const toolkit::Button*>(component.get())) {
+            letters.push_back(toolkit::MarkedLetter(button->Caption()));
+            EXPECT_NE(letters.back(), 0) << button->Name();
+        }
+    }
+    std::sort(letters.begin(), letters.end());
+    EXPECT_EQ(std::adjacent_find(letters.begin(), letters.end()), letters.end());
+}
+
+TEST_F(ConductorChecksTest, FollowsTheCalculationWindowUntilTheUserMovesIt) {
+    host.SetScreenSize({2600, 1200});
+    ui::TConductorChecks& checks = OpenChecks();
+    const auto right = [&] { return Compact1().Left() + Compact1().Width(); };
+    ASSERT_EQ(checks.Left(), right());
+    Compact1().SetBounds(
+        {Compact1().Left() + 50, Compact1().Top(), Compact1().Width() + 120, Compact1().Height()});
+    EXPECT_EQ(checks.Left(), right()) << "placed again beside the grown calculation";
+    App().WindowMoved(Compact1(), {Compact1().Left() + 10, Compact1().Top() + 20});
+    EXPECT_EQ(checks.Left(), right()) << "and beside the moved one";
+    EXPECT_EQ(checks.Top(), Compact1().Top());
+
+    App().WindowMoved(checks, {300, 400});
+    Compact1().SetBounds(
+        {Compact1().Left(), Compact1().Top(), Compact1().Width() + 80, Compact1().Height()});
+    EXPECT_EQ(checks.Left(), 300) << "the user's place is kept";
+    EXPECT_EQ(checks.Top(), 400);
+    host.RequestClose(checks);
+    host.PressKey(Compact1(), keys::F3);
+    EXPECT_EQ(checks.Left(), right()) << "shown again, it is placed anew";
+}
