@@ -286,25 +286,36 @@ TEST(CalculationSheet, WarningsLeaveTheFirstPageFirstAndFlowOntoMorePages) {
     EXPECT_EQ(PageOf(drawing, "Prepared"), 1);
 }
 
-TEST(CalculationSheet, ALongWarningIsWrappedAtBlanks) {
-    ui::SheetInput input = SheetOf(kTwoDies);
-    std::string warning;
-    for (int word = 0; word < 40; ++word) {
-        warning += "word" + std::to_string(word) + " ";
+// The wrapped lines of a warning, joined again at blanks, are the warning: no word is lost or
+// added at a break, and no line is longer than the sheet holds.
+TEST(CalculationSheet, ALongWarningIsWrappedAtBlanksAndKeepsEveryWord) {
+    std::string warning = "die 2:";
+    for (int word = 0; word < 60; ++word) {
+        warning += " word" + std::to_string(word);
     }
-    input.checks.warnings = {warning + "end"};
-    const Drawing drawing = ui::LayOutCalculationSheet(input);
-    std::string joined;
-    for (const Page& page : drawing.pages) {
-        for (const TextRun& run : page.texts) {
-            if (run.text.find("word") != std::string::npos) {
-                EXPECT_LE(run.text.size(), 125u);
-                joined += run.text + " ";
+    const std::string longWord(130, 'x');  // longer than a line: it stands alone
+    const std::string cases[] = {warning, warning + " " + longWord + " end"};
+    for (const std::string& text : cases) {
+        ui::SheetInput input = SheetOf(kTwoDies);
+        input.checks.warnings = {text};
+        const Drawing drawing = ui::LayOutCalculationSheet(input);
+        std::vector<std::string> lines;
+        for (const Page& page : drawing.pages) {
+            for (const TextRun& run : page.texts) {
+                if (run.text.rfind("• ", 0) == 0 || run.text.rfind("   ", 0) == 0) {
+                    lines.push_back(
+                        run.text.substr(run.text[0] == ' ' ? 3 : std::string("• ").size()));
+                }
             }
         }
+        ASSERT_GE(lines.size(), 2u) << "the warning is wrapped";
+        std::string joined;
+        for (const std::string& line : lines) {
+            EXPECT_TRUE(line.size() <= 120 || line == longWord) << line;
+            joined += (joined.empty() ? "" : " ") + line;
+        }
+        EXPECT_EQ(joined, text);
     }
-    EXPECT_NE(joined.find("word0"), std::string::npos);
-    EXPECT_NE(joined.find("end"), std::string::npos);
 }
 
 }  // namespace
