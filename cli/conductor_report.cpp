@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "cli/number_text.h"
 #include "core/calculation_fields.h"
 #include "core/conductor/check_shape.h"
 #include "core/conductor/text_format.h"
@@ -13,29 +12,20 @@ namespace {
 
 namespace conductor = core::conductor;
 
-// Decimals of each kind of quantity.
-constexpr int kLengthDecimals = 3;
-constexpr int kAreaDecimals = 3;
-constexpr int kRatioDecimals = 4;
-constexpr int kPercentDecimals = 2;
-constexpr int kResistanceDecimals = 5;
-constexpr int kMassDecimals = 1;
+using conductor::Quantity;
 
-std::string Number(const std::optional<double>& value, int decimals, bool approximate = false) {
-    if (!value) {
-        return std::string(kNoValue);
-    }
-    // Appended, not "literal" + string, which GCC 12 at -O3 takes for an overlapping copy.
-    std::string text = approximate ? "~" : "";
-    return text += FixedText(*value, decimals);
+// A quantity in its shape, with crcalc's ASCII marks.
+std::string Number(Quantity quantity, const std::optional<double>& value,
+                   bool approximate = false) {
+    return conductor::Shaped(quantity, value, conductor::Marks::Ascii, approximate);
 }
 
 std::string LayerFit(const conductor::DieResult& die) {
     if (!die.layer_max_wires) {
         return std::string(kNoValue);
     }
-    std::string text = die.strand_approximate ? "~" : "";
-    return text += std::to_string(die.wires_joining) + "/" + std::to_string(*die.layer_max_wires);
+    return std::to_string(die.wires_joining) + "/" +
+           Number(Quantity::Wires, *die.layer_max_wires, die.strand_approximate);
 }
 
 ReportTable DiesTable(const conductor::ChecksResult& result) {
@@ -52,18 +42,18 @@ ReportTable DiesTable(const conductor::ChecksResult& result) {
             std::to_string(die.die),
             std::to_string(die.wires_joining),
             std::to_string(die.wires_total),
-            Number(die.strand_diameter_in_mm, kLengthDecimals, approximate),
-            FixedText(die.bore_diameter_mm, kLengthDecimals),
-            Number(die.diameter_reduction_percent, kPercentDecimals, approximate),
-            FixedText(die.area_in_mm2, kAreaDecimals),
-            FixedText(die.bore_area_mm2, kAreaDecimals),
-            FixedText(die.cr, kRatioDecimals),
-            FixedText(die.fill_percent, kPercentDecimals),
-            FixedText(die.pass_elongation_percent, kPercentDecimals),
-            FixedText(die.area_reduction_percent, kPercentDecimals),
-            FixedText(die.cumulative_elongation_percent, kPercentDecimals),
+            Number(Quantity::Diameter, die.strand_diameter_in_mm, approximate),
+            Number(Quantity::Diameter, die.bore_diameter_mm),
+            Number(Quantity::Reduction, die.diameter_reduction_percent, approximate),
+            Number(Quantity::Area, die.area_in_mm2),
+            Number(Quantity::Area, die.bore_area_mm2),
+            Number(Quantity::Ratio, die.cr),
+            Number(Quantity::Fill, die.fill_percent),
+            Number(Quantity::Elongation, die.pass_elongation_percent),
+            Number(Quantity::Reduction, die.area_reduction_percent),
+            Number(Quantity::Elongation, die.cumulative_elongation_percent),
             LayerFit(die),
-            Number(die.layer_coverage_percent, kPercentDecimals, approximate),
+            Number(Quantity::Coverage, die.layer_coverage_percent, approximate),
         });
     }
     return table;
@@ -75,9 +65,9 @@ ReportTable LayersTable(const conductor::ChecksResult& result) {
     table.numeric.assign(table.heading.size(), true);
     for (const conductor::LayerResult& layer : result.layers) {
         table.rows.push_back({std::to_string(layer.die), std::to_string(layer.wires),
-                              FixedText(layer.wire_diameter_in_mm, kLengthDecimals),
-                              FixedText(layer.wire_diameter_out_mm, kLengthDecimals),
-                              FixedText(layer.cumulative_elongation_percent, kPercentDecimals)});
+                              Number(Quantity::Diameter, layer.wire_diameter_in_mm),
+                              Number(Quantity::Diameter, layer.wire_diameter_out_mm),
+                              Number(Quantity::Elongation, layer.cumulative_elongation_percent)});
     }
     return table;
 }
@@ -86,25 +76,25 @@ ReportTable ConductorTable(const conductor::ConductorResult& c) {
     const bool approximate = c.diameter_approximate;
     ReportTable table{"conductor", {"quantity", "value", "unit"}, {}, {false, true, false}};
     table.rows = {
-        {"diameter", Number(c.diameter_mm, kLengthDecimals, approximate), "mm"},
-        {"metal cross-section", FixedText(c.area_mm2, kAreaDecimals), "mm²"},
-        {"fill factor", Number(c.fill_percent, kPercentDecimals, approximate), "%"},
+        {"diameter", Number(Quantity::Diameter, c.diameter_mm, approximate), "mm"},
+        {"metal cross-section", Number(Quantity::Area, c.area_mm2), "mm²"},
+        {"fill factor", Number(Quantity::Fill, c.fill_percent, approximate), "%"},
         {"wires", std::to_string(c.wires), ""},
         {"construction", c.construction, ""},
         {"compacted", c.compacted ? "yes" : "no", ""},
-        {"R20", Number(c.r20_ohm_per_km, kResistanceDecimals), "Ω/km"},
-        {"mass", FixedText(c.mass_kg_per_km, kMassDecimals), "kg/km"},
+        {"R20", Number(Quantity::Resistance, c.r20_ohm_per_km), "Ω/km"},
+        {"mass", Number(Quantity::Mass, c.mass_kg_per_km), "kg/km"},
         {"nominal size", c.nominal_size.value_or(std::string(kNoValue)), ""},
-        {"nominal area", Number(c.nominal, kAreaDecimals), "mm²"},
-        {"R20 max", Number(c.r20_max_ohm_per_km, kResistanceDecimals), "Ω/km"},
-        {"resistance margin", Number(c.resistance_margin_percent, kPercentDecimals), "%"},
+        {"nominal area", Number(Quantity::Area, c.nominal), "mm²"},
+        {"R20 max", Number(Quantity::Resistance, c.r20_max_ohm_per_km), "Ω/km"},
+        {"resistance margin", Number(Quantity::Margin, c.resistance_margin_percent), "%"},
         {"least wires", conductor::WireCountText(c.min_wires), ""},
-        {"least metal", Number(c.area_min_mm2, kAreaDecimals), "mm²"},
-        {"metal to spare", Number(c.spare_area_mm2, kAreaDecimals), "mm²"},
-        {"its mass", Number(c.spare_mass_kg_per_km, kMassDecimals), "kg/km"},
-        {"measured R20", Number(c.r20_measured_ohm_per_km, kResistanceDecimals), "Ω/km"},
-        {"measured metal", Number(c.area_measured_mm2, kAreaDecimals), "mm²"},
-        {"elongation beyond model", Number(c.elongation_beyond_model_percent, kPercentDecimals),
+        {"least metal", Number(Quantity::Area, c.area_min_mm2), "mm²"},
+        {"metal to spare", Number(Quantity::Area, c.spare_area_mm2), "mm²"},
+        {"its mass", Number(Quantity::Mass, c.spare_mass_kg_per_km), "kg/km"},
+        {"measured R20", Number(Quantity::Resistance, c.r20_measured_ohm_per_km), "Ω/km"},
+        {"measured metal", Number(Quantity::Area, c.area_measured_mm2), "mm²"},
+        {"elongation beyond model", Number(Quantity::Elongation, c.elongation_beyond_model_percent),
          "%"},
     };
     return table;
@@ -116,10 +106,11 @@ ReportTable ChecksTable(const conductor::ChecksResult& result) {
                       {},
                       {false, true, true, false, true, false}};
     for (const conductor::Check& check : result.checks) {
-        const conductor::CheckShape shape = conductor::ShapeOfCheck(check.name);
-        table.rows.push_back({check.name, Number(check.value, shape.decimals),
-                              Number(check.limit, shape.decimals), std::string(shape.unit),
-                              Number(check.margin_percent, kPercentDecimals),
+        const Quantity quantity = conductor::QuantityOfCheck(check.name);
+        table.rows.push_back({check.name, Number(quantity, check.value),
+                              Number(quantity, check.limit),
+                              std::string(conductor::ShapeOf(quantity).unit),
+                              Number(Quantity::Margin, check.margin_percent),
                               std::string(conductor::TitleOf(check.result))});
     }
     return table;
@@ -187,17 +178,17 @@ std::vector<std::string> ConductorRowCells(long row, const conductor::ChecksResu
         std::to_string(c.wires),
         c.construction,
         c.compacted ? "yes" : "no",
-        Number(c.diameter_mm, kLengthDecimals, c.diameter_approximate),
-        FixedText(c.area_mm2, kAreaDecimals),
-        Number(c.fill_percent, kPercentDecimals, c.diameter_approximate),
-        Number(c.r20_ohm_per_km, kResistanceDecimals),
-        FixedText(c.mass_kg_per_km, kMassDecimals),
+        Number(Quantity::Diameter, c.diameter_mm, c.diameter_approximate),
+        Number(Quantity::Area, c.area_mm2),
+        Number(Quantity::Fill, c.fill_percent, c.diameter_approximate),
+        Number(Quantity::Resistance, c.r20_ohm_per_km),
+        Number(Quantity::Mass, c.mass_kg_per_km),
         c.nominal_size.value_or(std::string(kNoValue)),
-        Number(c.r20_max_ohm_per_km, kResistanceDecimals),
-        Number(c.resistance_margin_percent, kPercentDecimals),
+        Number(Quantity::Resistance, c.r20_max_ohm_per_km),
+        Number(Quantity::Margin, c.resistance_margin_percent),
     };
     for (std::size_t die = 0; die < static_cast<std::size_t>(core::kDieCount); ++die) {
-        cells.push_back(die < result.dies.size() ? FixedText(result.dies[die].cr, kRatioDecimals)
+        cells.push_back(die < result.dies.size() ? Number(Quantity::Ratio, result.dies[die].cr)
                                                  : std::string());
     }
     cells.emplace_back(conductor::TitleOf(result.verdict));

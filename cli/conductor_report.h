@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "core/conductor/checks_result.h"
+#include "core/conductor/quantity_shape.h"
 
 namespace cli {
 
 // The text of a value that does not apply.
-inline constexpr std::string_view kNoValue = "-";
+inline constexpr std::string_view kNoValue =
+    core::conductor::NoValueMark(core::conductor::Marks::Ascii);
 
 struct ReportTable {
     std::string title;  // "dies", "layers", ...

@@ -9,10 +9,10 @@
 #include "cli/conductor_json.h"
 #include "cli/conductor_report.h"
 #include "cli/exit_status.h"
-#include "cli/number_text.h"
 #include "cli/plan_file.h"
 #include "cli/report_writers.h"
 #include "cli/terminal.h"
+#include "core/conductor/plan_texts.h"
 
 namespace cli {
 namespace {
@@ -24,21 +24,10 @@ constexpr std::chrono::milliseconds kProgressInterval{200};
 
 std::string ChainText(const conductor::Plan& plan) {
     std::string text;
-    for (const conductor::PlannedDie& die : plan.dies) {
-        text +=
-            (text.empty() ? "" : " ") + die.bore + "/" + die.wire + "/" + std::to_string(die.wires);
+    for (const std::string& die : conductor::PlanTextsOf(plan, conductor::Marks::Ascii, "/").dies) {
+        text += (text.empty() ? "" : " ") + die;
     }
     return text;
-}
-
-std::string Optional(const std::optional<double>& value, int decimals) {
-    return value ? FixedText(*value, decimals) : std::string(kNoValue);
-}
-
-// The margin a plan had to meet: of the resistance, or under ASTM B496 of the area.
-std::optional<double> MarginOf(const conductor::ChecksResult& checks) {
-    const conductor::Check* check = conductor::MarginCheck(checks);
-    return check ? check->margin_percent : std::nullopt;
 }
 
 // One row per plan, best first: what sets the plans apart.
@@ -49,13 +38,11 @@ ReportTable RankingTable(const std::vector<conductor::Plan>& plans) {
                       {},
                       {true, false, true, true, true, true, true, true}};
     for (std::size_t index = 0; index < plans.size(); ++index) {
-        const conductor::ChecksResult& checks = plans[index].checks;
-        const conductor::ConductorResult& made = *checks.conductor;
-        table.rows.push_back({std::to_string(index + 1), ChainText(plans[index]),
-                              FixedText(made.mass_kg_per_km, 1), FixedText(made.area_mm2, 3),
-                              Optional(made.r20_ohm_per_km, 5), Optional(MarginOf(checks), 2),
-                              Optional(made.diameter_mm, 3),
-                              std::to_string(checks.warnings.size())});
+        const conductor::PlanTexts texts =
+            conductor::PlanTextsOf(plans[index], conductor::Marks::Ascii, "/");
+        table.rows.push_back({std::to_string(index + 1), ChainText(plans[index]), texts.mass,
+                              texts.metal, texts.r20, texts.margin, texts.diameter,
+                              std::to_string(plans[index].checks.warnings.size())});
     }
     return table;
 }

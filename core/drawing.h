@@ -26,6 +26,7 @@ struct TextRun {
     std::string text{};
     double height_mm = 3;
     Colour colour{};
+    bool bold = false;
     bool operator==(const TextRun&) const = default;
 };
 

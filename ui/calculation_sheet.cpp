@@ -25,7 +25,9 @@ constexpr double kSectionGap_mm = 1.5;
 constexpr double kMargin_mm = 12;
 constexpr double kTitleBlock_mm = 21;
 constexpr double kSignOff_mm = 18;
-constexpr double kCrossSection_mm = 25;  // the drawings and their labels
+constexpr double kCrossSection_mm = 25;    // the drawings and their labels
+constexpr double kSignedElsewhere_mm = 5;  // the line of a later sheet that names sheet 1
+constexpr double kClauseColumn_mm = 150;
 constexpr Colour kInk{0, 0, 0};
 constexpr Colour kRule{110, 110, 110};
 
@@ -41,8 +43,9 @@ double Right(const Page& page) {
     return page.width_mm - kMargin_mm;
 }
 
-void Text(Page& page, double x, double y, std::string text, double height = kText_mm) {
-    page.texts.push_back({{x, y}, std::move(text), height, kInk});
+void Text(Page& page, double x, double y, std::string text, double height = kText_mm,
+          bool bold = false) {
+    page.texts.push_back({{x, y}, std::move(text), height, kInk, bold});
 }
 
 void Rule(Page& page, Point from, Point to, double width = 0.2, Colour colour = kRule) {
@@ -69,7 +72,8 @@ void DrawTitleBlock(Page& page, const SheetInput& input, int sheet, int sheets) 
     const double right = Right(page);
     const double top = kMargin_mm;
     Box(page, left, top, right, top + kTitleBlock_mm);
-    Text(page, left + 2, top + 5, "Compacting Ratio " + input.version + " · Calculation sheet", 4);
+    Text(page, left + 2, top + 5, "Compacting Ratio " + input.version + " · Calculation sheet", 4,
+         true);
     Text(page, left + 2, top + 10.3, "Title: " + core::Windows1252ToUtf8(input.title), 3.5);
     const double cells = top + kTitleBlock_mm - 9;
     const double width = (right - left) / 4;
@@ -89,7 +93,7 @@ void DrawSignOff(Page& page, const SheetInput& input) {
     for (int box = 0; box < 3; ++box) {
         const double x = left + box * width;
         Box(page, x, top, x + width, top + kSignOff_mm);
-        Text(page, x + 2, top + 4, roles[box], kHeading_mm);
+        Text(page, x + 2, top + 4, roles[box], kHeading_mm, true);
         Text(page, x + 2, top + 8.5, "Name: " + names[box]);
         Text(page, x + 2, top + 12.5, std::string("Date: ") + (box == 0 ? input.date : ""));
         Text(page, x + 2, top + 16.5, "Signature:");
@@ -103,10 +107,16 @@ double HeightOf(const SheetSection& section) {
     return kHeadingRow_mm + kRow_mm * static_cast<double>(section.rows.size()) + kSectionGap_mm;
 }
 
+// Later sheets name the sheet that carries the sign-off boxes.
+void DrawSignedElsewhere(Page& page) {
+    Text(page, kMargin_mm, page.height_mm - kMargin_mm - 1, "Signed on sheet 1");
+}
+
+// The rule runs below the heading's descenders and above the next row's capitals.
 void DrawHeading(Page& page, double top, const std::string& heading) {
-    Text(page, kMargin_mm, top + kHeading_mm + 0.3, heading, kHeading_mm);
-    Rule(page, {kMargin_mm, top + kHeadingRow_mm - 0.6}, {Right(page), top + kHeadingRow_mm - 0.6},
-         0.25, kInk);
+    Text(page, kMargin_mm, top + kHeading_mm + 0.3, heading, kHeading_mm, true);
+    Rule(page, {kMargin_mm, top + kHeadingRow_mm - 0.05},
+         {Right(page), top + kHeadingRow_mm - 0.05}, 0.25, kInk);
 }
 
 // Rows [first, end) of the section from the top given; answers the height used.
@@ -114,17 +124,20 @@ double DrawRows(Page& page, const SheetSection& section, std::size_t first, std:
                 double top, bool continued) {
     DrawHeading(page, top, section.heading + (continued ? " (continued)" : ""));
     double y = top + kHeadingRow_mm;
+    const auto bold = static_cast<std::size_t>(section.headerRows + section.boldRows);
     for (std::size_t row = first; row < end; ++row) {
         const std::vector<std::string>& cells = section.rows[row];
         for (std::size_t cell = 0; cell < cells.size() && cell < section.columns_mm.size();
              ++cell) {
             if (!cells[cell].empty()) {
-                Text(page, kMargin_mm + section.columns_mm[cell], y + kText_mm, cells[cell]);
+                Text(page, kMargin_mm + section.columns_mm[cell], y + kText_mm, cells[cell],
+                     kText_mm, row < bold);
             }
         }
         y += kRow_mm;
+        // Between the heads' descenders and the next row's capitals.
         if (static_cast<int>(row) + 1 == section.headerRows) {
-            Rule(page, {kMargin_mm, y - 0.5}, {Right(page), y - 0.5});
+            Rule(page, {kMargin_mm, y + 0.35}, {Right(page), y + 0.35});
         }
     }
     return y - top + kSectionGap_mm;
@@ -133,8 +146,10 @@ double DrawRows(Page& page, const SheetSection& section, std::size_t first, std:
 void DrawCrossSectionSection(Page& page, const SheetInput& input, const SheetSection& section,
                              double top) {
     DrawHeading(page, top, section.heading);
-    DrawCrossSections(page, input.dies, input.checks, {kMargin_mm, top + kHeadingRow_mm + 0.5},
-                      Right(page) - kMargin_mm, kCrossSection_mm - 0.5);
+    const std::string scale =
+        DrawCrossSections(page, input.dies, input.checks, {kMargin_mm, top + kHeadingRow_mm + 0.5},
+                          Right(page) - kMargin_mm, kCrossSection_mm - 0.5);
+    Text(page, kMargin_mm + kClauseColumn_mm, top + kHeading_mm + 0.3, "scale " + scale);
 }
 
 double DrawSection(Page& page, const SheetInput& input, const SheetSection& section, double top) {
@@ -175,11 +190,13 @@ double FirstLine() {
     return kMargin_mm + kTitleBlock_mm + 3;
 }
 
-// The moved sections on the pages after the first, split between rows where a page is full.
-void FlowOntoLaterPages(std::vector<Page>& pages, const SheetInput& input,
-                        const std::vector<SheetSection>& sections, const std::vector<bool>& moved,
-                        PaperSize size) {
-    const double bottom = size.height_mm - kMargin_mm;
+// The moved sections on the pages after the first, split between rows where a page is full;
+// answers the sheet, counted from 1, on which each section begins (0 for those not moved).
+std::vector<int> FlowOntoLaterPages(std::vector<Page>& pages, const SheetInput& input,
+                                    const std::vector<SheetSection>& sections,
+                                    const std::vector<bool>& moved, PaperSize size) {
+    std::vector<int> sheets(sections.size(), 0);
+    const double bottom = size.height_mm - kMargin_mm - kSignedElsewhere_mm;
     double y = bottom;  // a page is started at the first moved section
     const auto startPage = [&] {
         pages.push_back(NewPage(size));
@@ -194,6 +211,7 @@ void FlowOntoLaterPages(std::vector<Page>& pages, const SheetInput& input,
             if (y + HeightOf(section) > bottom) {
                 startPage();
             }
+            sheets[index] = static_cast<int>(pages.size());
             y += DrawSection(pages.back(), input, section, y);
             continue;
         }
@@ -204,22 +222,41 @@ void FlowOntoLaterPages(std::vector<Page>& pages, const SheetInput& input,
                 startPage();
                 continue;
             }
+            if (row == 0) {
+                sheets[index] = static_cast<int>(pages.size());
+            }
             const std::size_t end = std::min(section.rows.size(), row + fitting);
             y += DrawRows(pages.back(), section, row, end, y, row > 0);
             row = end;
         }
     }
+    return sheets;
+}
+
+// The sheet on which the warnings begin; 0 while they stand on the first.
+int WarningsSheet(const std::vector<SheetSection>& sections, const std::vector<int>& sheets) {
+    for (std::size_t index = 0; index < sections.size(); ++index) {
+        if (sections[index].role == SectionRole::Warnings) {
+            return sheets[index];
+        }
+    }
+    return 0;
 }
 
 }  // namespace
 
 core::drawing::Drawing LayOutCalculationSheet(const SheetInput& input) {
     const PaperSize size = SizeOf(input.paper);
-    const std::vector<SheetSection> sections = SheetSections(input);
+    std::vector<SheetSection> sections = SheetSections(input);
     const double bottom = size.height_mm - kMargin_mm - kSignOff_mm - 2;
     const std::vector<bool> moved = MovedSections(sections, bottom - FirstLine());
 
+    // The later sheets first, so that the first can say where the warnings went.
     std::vector<Page> pages{NewPage(size)};
+    const std::vector<int> sheets = FlowOntoLaterPages(pages, input, sections, moved, size);
+    if (const int warnings = WarningsSheet(sections, sheets); warnings > 1) {
+        NoteWhereTheWarningsStand(sections, input.checks.warnings.size(), warnings);
+    }
     double y = FirstLine();
     for (std::size_t index = 0; index < sections.size(); ++index) {
         if (!moved[index]) {
@@ -227,11 +264,12 @@ core::drawing::Drawing LayOutCalculationSheet(const SheetInput& input) {
         }
     }
     DrawSignOff(pages.front(), input);
-    FlowOntoLaterPages(pages, input, sections, moved, size);
-
-    const int sheets = static_cast<int>(pages.size());
-    for (int sheet = 0; sheet < sheets; ++sheet) {
-        DrawTitleBlock(pages[sheet], input, sheet + 1, sheets);
+    const int count = static_cast<int>(pages.size());
+    for (int sheet = 0; sheet < count; ++sheet) {
+        DrawTitleBlock(pages[sheet], input, sheet + 1, count);
+        if (sheet > 0) {
+            DrawSignedElsewhere(pages[sheet]);
+        }
     }
     return {std::move(pages)};
 }

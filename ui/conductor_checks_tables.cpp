@@ -15,15 +15,14 @@ using core::conductor::ChecksResult;
 using core::conductor::DieResult;
 using core::conductor::LayerResult;
 
-constexpr const char* kNone = "–";
+using core::conductor::Quantity;
 
-// A quantity shown to so many decimals; nothing shows as the dash.
-std::string Shown(std::optional<double> value, int decimals, bool approximate = false) {
-    if (!value) {
-        return kNone;
-    }
-    return (approximate ? "≈" : "") + core::conductor::Fixed(*value, decimals);
+// A quantity in its shape, with the windows' marks.
+std::string Shown(Quantity quantity, const std::optional<double>& value, bool approximate = false) {
+    return core::conductor::Shaped(quantity, value, core::conductor::Marks::Typeset, approximate);
 }
+
+const std::string kNone(core::conductor::NoValueMark(core::conductor::Marks::Typeset));
 
 template <typename Row>
 struct Column {
@@ -51,8 +50,10 @@ std::string Fit(const DieResult& die) {
     if (!die.layer_max_wires) {
         return kNone;
     }
-    return std::to_string(die.wires_joining) + " / " + std::to_string(*die.layer_max_wires) + ", " +
-           Shown(die.layer_coverage_percent, 2, die.strand_approximate) + " %";
+    const bool approximate = die.strand_approximate;
+    return std::to_string(die.wires_joining) + " / " +
+           Shown(Quantity::Wires, *die.layer_max_wires, approximate) + ", " +
+           Shown(Quantity::Coverage, die.layer_coverage_percent, approximate) + " %";
 }
 
 const Column<DieResult> kDieColumns[] = {
@@ -62,31 +63,40 @@ const Column<DieResult> kDieColumns[] = {
          return std::to_string(d.wires_joining) + " / " + std::to_string(d.wires_total);
      }},
     {"strand in (mm)",
-     [](const DieResult& d) { return Shown(d.strand_diameter_in_mm, 3, d.strand_approximate); }},
-    {"bore (mm)", [](const DieResult& d) { return Shown(d.bore_diameter_mm, 3); }},
+     [](const DieResult& d) {
+         return Shown(Quantity::Diameter, d.strand_diameter_in_mm, d.strand_approximate);
+     }},
+    {"bore (mm)", [](const DieResult& d) { return Shown(Quantity::Diameter, d.bore_diameter_mm); }},
     {"diameter reduction (%)",
      [](const DieResult& d) {
-         return Shown(d.diameter_reduction_percent, 2, d.strand_approximate);
+         return Shown(Quantity::Reduction, d.diameter_reduction_percent, d.strand_approximate);
      }},
-    {"metal in (mm²)", [](const DieResult& d) { return Shown(d.area_in_mm2, 3); }},
-    {"bore area (mm²)", [](const DieResult& d) { return Shown(d.bore_area_mm2, 3); }},
-    {"CR", [](const DieResult& d) { return Shown(d.cr, 4); }},
-    {"fill (%)", [](const DieResult& d) { return Shown(d.fill_percent, 2); }},
-    {"pass elongation (%)", [](const DieResult& d) { return Shown(d.pass_elongation_percent, 2); }},
-    {"area reduction (%)", [](const DieResult& d) { return Shown(d.area_reduction_percent, 2); }},
+    {"metal in (mm²)", [](const DieResult& d) { return Shown(Quantity::Area, d.area_in_mm2); }},
+    {"bore area (mm²)", [](const DieResult& d) { return Shown(Quantity::Area, d.bore_area_mm2); }},
+    {"CR", [](const DieResult& d) { return Shown(Quantity::Ratio, d.cr); }},
+    {"fill (%)", [](const DieResult& d) { return Shown(Quantity::Fill, d.fill_percent); }},
+    {"pass elongation (%)",
+     [](const DieResult& d) { return Shown(Quantity::Elongation, d.pass_elongation_percent); }},
+    {"area reduction (%)",
+     [](const DieResult& d) { return Shown(Quantity::Reduction, d.area_reduction_percent); }},
     {"core elongation (%)",
-     [](const DieResult& d) { return Shown(d.cumulative_elongation_percent, 2); }},
+     [](const DieResult& d) {
+         return Shown(Quantity::Elongation, d.cumulative_elongation_percent);
+     }},
     {"layer fit (wires / most, coverage)", Fit},
 };
 
 const Column<LayerResult> kLayerColumns[] = {
     {"die", [](const LayerResult& l) { return std::to_string(l.die); }},
     {"wires", [](const LayerResult& l) { return std::to_string(l.wires); }},
-    {"wire in (mm)", [](const LayerResult& l) { return Shown(l.wire_diameter_in_mm, 3); }},
+    {"wire in (mm)",
+     [](const LayerResult& l) { return Shown(Quantity::Diameter, l.wire_diameter_in_mm); }},
     {"wire after the last die (mm)",
-     [](const LayerResult& l) { return Shown(l.wire_diameter_out_mm, 3); }},
+     [](const LayerResult& l) { return Shown(Quantity::Diameter, l.wire_diameter_out_mm); }},
     {"elongation to the last die (%)",
-     [](const LayerResult& l) { return Shown(l.cumulative_elongation_percent, 2); }},
+     [](const LayerResult& l) {
+         return Shown(Quantity::Elongation, l.cumulative_elongation_percent);
+     }},
 };
 
 std::string LeastWireCount(const core::conductor::WireCountCell& cell) {
@@ -97,7 +107,6 @@ std::string LeastWireCount(const core::conductor::WireCountCell& cell) {
     return cell.state == State::NotHeld ? "not held" : "no such construction";
 }
 
-// Decimals and unit of each check's value and limit.
 }  // namespace
 
 TextTable DieTable(const ChecksResult& result) {
@@ -116,25 +125,26 @@ TextTable ConductorTable(const ChecksResult& result) {
     const core::conductor::ConductorResult& c = *result.conductor;
     const bool near = c.diameter_approximate;
     table.rows = {
-        {"diameter", Shown(c.diameter_mm, 3, near), "mm"},
-        {"metal cross-section", Shown(c.area_mm2, 3), "mm²"},
-        {"fill factor", Shown(c.fill_percent, 2, near), "%"},
+        {"diameter", Shown(Quantity::Diameter, c.diameter_mm, near), "mm"},
+        {"metal cross-section", Shown(Quantity::Area, c.area_mm2), "mm²"},
+        {"fill factor", Shown(Quantity::Fill, c.fill_percent, near), "%"},
         {"wires", std::to_string(c.wires), ""},
         {"construction", c.construction, ""},
         {"compacted", c.compacted ? "yes" : "no", ""},
-        {"R20", Shown(c.r20_ohm_per_km, 5), "Ω/km"},
-        {"mass", Shown(c.mass_kg_per_km, 1), "kg/km"},
+        {"R20", Shown(Quantity::Resistance, c.r20_ohm_per_km), "Ω/km"},
+        {"mass", Shown(Quantity::Mass, c.mass_kg_per_km), "kg/km"},
         {"nominal size", c.nominal_size.value_or(kNone), ""},
-        {"nominal area", Shown(c.nominal, 3), "mm²"},
-        {"R20 at most", Shown(c.r20_max_ohm_per_km, 5), "Ω/km"},
-        {"resistance margin", Shown(c.resistance_margin_percent, 2), "%"},
-        {"least metal (A_min)", Shown(c.area_min_mm2, 3), "mm²"},
+        {"nominal area", Shown(Quantity::Area, c.nominal), "mm²"},
+        {"R20 at most", Shown(Quantity::Resistance, c.r20_max_ohm_per_km), "Ω/km"},
+        {"resistance margin", Shown(Quantity::Margin, c.resistance_margin_percent), "%"},
+        {"least metal (A_min)", Shown(Quantity::Area, c.area_min_mm2), "mm²"},
         {"least wires", LeastWireCount(c.min_wires), ""},
-        {"metal to spare", Shown(c.spare_area_mm2, 3), "mm²"},
-        {"its mass", Shown(c.spare_mass_kg_per_km, 1), "kg/km"},
-        {"measured R20", Shown(c.r20_measured_ohm_per_km, 5), "Ω/km"},
-        {"metal it implies", Shown(c.area_measured_mm2, 3), "mm²"},
-        {"elongation beyond the model", Shown(c.elongation_beyond_model_percent, 2), "%"},
+        {"metal to spare", Shown(Quantity::Area, c.spare_area_mm2), "mm²"},
+        {"its mass", Shown(Quantity::Mass, c.spare_mass_kg_per_km), "kg/km"},
+        {"measured R20", Shown(Quantity::Resistance, c.r20_measured_ohm_per_km), "Ω/km"},
+        {"metal it implies", Shown(Quantity::Area, c.area_measured_mm2), "mm²"},
+        {"elongation beyond the model",
+         Shown(Quantity::Elongation, c.elongation_beyond_model_percent), "%"},
     };
     return table;
 }
@@ -142,10 +152,11 @@ TextTable ConductorTable(const ChecksResult& result) {
 TextTable CheckTable(const ChecksResult& result) {
     TextTable table{{"check", "value", "limit", "unit", "margin (%)", "result"}, {}};
     for (const core::conductor::Check& check : result.checks) {
-        const core::conductor::CheckShape shape = core::conductor::ShapeOfCheck(check.name);
-        table.rows.push_back({check.name, Shown(check.value, shape.decimals),
-                              Shown(check.limit, shape.decimals), std::string(shape.unit),
-                              Shown(check.margin_percent, 2),
+        const Quantity quantity = core::conductor::QuantityOfCheck(check.name);
+        table.rows.push_back({check.name, Shown(quantity, check.value),
+                              Shown(quantity, check.limit),
+                              std::string(core::conductor::ShapeOf(quantity).unit),
+                              Shown(Quantity::Margin, check.margin_percent),
                               std::string(core::conductor::TitleOf(check.result))});
     }
     return table;

@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "core/conductor/nominal_size.h"
-#include "core/conductor/text_format.h"
+#include "core/conductor/plan_texts.h"
 #include "platform/toolkit/application.h"
 #include "ui/box_builder.h"
 #include "ui/choice_names.h"
@@ -50,33 +50,18 @@ std::string Joined(const std::vector<std::string>& texts, const char* between) {
     return joined;
 }
 
-std::string OptionalText(const std::optional<double>& value, int decimals) {
-    return value ? conductor::Fixed(*value, decimals) : std::string("–");
-}
-
 // A plan's row: its dies as bore/wire×count, the conductor, and every die's fill and
 // reduction, all as the checks found them.
 std::vector<std::string> PlanRow(std::size_t rank, const conductor::Plan& plan) {
-    std::vector<std::string> dies;
-    for (const conductor::PlannedDie& die : plan.dies) {
-        dies.push_back(die.bore + "/" + die.wire + "×" + std::to_string(die.wires));
-    }
-    std::vector<std::string> fills;
-    std::vector<std::string> reductions;
-    for (const conductor::DieResult& die : plan.checks.dies) {
-        fills.push_back(conductor::Fixed(die.fill_percent, 1));
-        reductions.push_back(OptionalText(die.diameter_reduction_percent, 1));
-    }
-    const conductor::ConductorResult& made = *plan.checks.conductor;
-    const conductor::Check* margin = conductor::MarginCheck(plan.checks);
+    const conductor::PlanTexts texts = conductor::PlanTextsOf(plan, conductor::Marks::Typeset, "×");
     return {std::to_string(rank),
-            Joined(dies, "  "),
-            OptionalText(made.diameter_mm, 2),
-            OptionalText(made.r20_ohm_per_km, 4),
-            margin ? OptionalText(margin->margin_percent, 2) : std::string("–"),
-            conductor::Fixed(made.mass_kg_per_km, 1),
-            Joined(fills, " "),
-            Joined(reductions, " "),
+            Joined(texts.dies, "  "),
+            texts.diameter,
+            texts.r20,
+            texts.margin,
+            texts.mass,
+            Joined(texts.fills, " "),
+            Joined(texts.reductions, " "),
             Joined(plan.checks.warnings, "; ")};
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The calculation sheet's cross-sections: the checks window's drawing of each die, side by
-// side and labelled.
+// side, to one scale and labelled.
 
 #include <span>
+#include <string>
 
 #include "core/conductor/chain_dies.h"
 #include "core/conductor/checks_result.h"
@@ -10,10 +11,11 @@
 
 namespace ui {
 
-// One cell of width / 5 per die from the top left corner given, each drawing scaled to fit its
-// cell above two lines of label; the whole is height high.
-void DrawCrossSections(core::drawing::Page& page, std::span<const core::conductor::Die> dies,
-                       const core::conductor::ChecksResult& result, core::drawing::Point topLeft,
-                       double width, double height);
+// One cell of width / 5 per die from the top left corner given, above two lines of label, the
+// whole height high; every die to the one scale at which the largest fits its cell, with its
+// bore's diameter drawn across it and labelled in the bore's colour. Answers the scale ("2 : 1").
+std::string DrawCrossSections(core::drawing::Page& page, std::span<const core::conductor::Die> dies,
+                              const core::conductor::ChecksResult& result,
+                              core::drawing::Point topLeft, double width, double height);
 
 }  // namespace ui

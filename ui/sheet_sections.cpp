@@ -18,19 +18,13 @@ using Rows = std::vector<std::vector<std::string>>;
 
 // The most characters of body text a line of the sheet holds.
 constexpr std::size_t kLineCharacters = 120;
-constexpr const char* kNothing = "–";
+using cc::Quantity;
 
-std::string Value(const std::optional<double>& value, int decimals) {
-    return value ? cc::Fixed(*value, decimals) : kNothing;
-}
+const std::string kNothing(cc::NoValueMark(cc::Marks::Typeset));
 
-// A value of the standard's table, as the table prints it.
-std::string Table(const std::optional<double>& value) {
-    return value ? cc::Shortest(*value) : kNothing;
-}
-
-std::string Approximate(bool approximate, const std::string& text) {
-    return approximate && text != kNothing ? "≈ " + text : text;
+// A quantity in its shape, with the sheet's marks, as the checks window shows it.
+std::string Value(Quantity quantity, const std::optional<double>& value, bool approximate = false) {
+    return cc::Shaped(quantity, value, cc::Marks::Typeset, approximate);
 }
 
 std::string YesNo(const std::optional<bool>& value) {
@@ -69,18 +63,20 @@ std::string Title(cc::CheckResult result) {
 }
 
 SheetSection Summary(const cc::ChecksResult& checks) {
-    SheetSection section{SectionRole::Kept,
+    SheetSection section{SectionRole::Summary,
                          "Summary of the checks",
                          {0, 50, 80, 110, 132, 152},
                          1,
                          {{"Check", "Value", "Limit", "Unit", "Margin %", "Result"},
                           {"Verdict", "", "", "", "", Title(checks.verdict)}}};
+    section.boldRows = 1;
     // Shown as the checks window and crcalc show them.
     for (const cc::Check& check : checks.checks) {
-        const cc::CheckShape shape = cc::ShapeOfCheck(check.name);
-        section.rows.push_back({check.name, Value(check.value, shape.decimals),
-                                Value(check.limit, shape.decimals), std::string(shape.unit),
-                                Value(check.margin_percent, 2), Title(check.result)});
+        const Quantity quantity = cc::QuantityOfCheck(check.name);
+        section.rows.push_back(
+            {check.name, Value(quantity, check.value), Value(quantity, check.limit),
+             std::string(cc::ShapeOf(quantity).unit), Value(Quantity::Margin, check.margin_percent),
+             Title(check.result)});
     }
     return section;
 }
@@ -158,13 +154,14 @@ SheetSection DieGeometry(const cc::ChecksResult& checks) {
         section.rows.push_back(
             {std::to_string(die.die), std::to_string(die.wires_joining),
              std::to_string(die.wires_total),
-             Approximate(approximate, Value(die.strand_diameter_in_mm, 3)),
-             cc::Fixed(die.bore_diameter_mm, 3),
-             Approximate(approximate, Value(die.diameter_reduction_percent, 2)),
+             Value(Quantity::Diameter, die.strand_diameter_in_mm, approximate),
+             Value(Quantity::Diameter, die.bore_diameter_mm),
+             Value(Quantity::Reduction, die.diameter_reduction_percent, approximate),
              YesNo(die.touches_strand),
-             Approximate(approximate, Value(die.strand_diameter_out_mm, 3)),
-             die.layer_max_wires ? std::to_string(*die.layer_max_wires) : kNothing,
-             Value(die.layer_coverage_percent, 1), Value(die.layer_core_needed_mm, 3)});
+             Value(Quantity::Diameter, die.strand_diameter_out_mm, approximate),
+             Value(Quantity::Wires, die.layer_max_wires, approximate),
+             Value(Quantity::Coverage, die.layer_coverage_percent, approximate),
+             Value(Quantity::Diameter, die.layer_core_needed_mm)});
     }
     return section;
 }
@@ -179,10 +176,12 @@ SheetSection DieAreas(const cc::ChecksResult& checks) {
                           {"", "mm²", "mm²", "mm²", "", "%", "%", "%", "elongation %"}}};
     for (const cc::DieResult& die : checks.dies) {
         section.rows.push_back(
-            {std::to_string(die.die), cc::Fixed(die.area_in_mm2, 3), cc::Fixed(die.area_out_mm2, 3),
-             cc::Fixed(die.bore_area_mm2, 3), cc::Fixed(die.cr, 4), cc::Fixed(die.fill_percent, 2),
-             cc::Fixed(die.pass_elongation_percent, 2), cc::Fixed(die.area_reduction_percent, 2),
-             cc::Fixed(die.cumulative_elongation_percent, 2)});
+            {std::to_string(die.die), Value(Quantity::Area, die.area_in_mm2),
+             Value(Quantity::Area, die.area_out_mm2), Value(Quantity::Area, die.bore_area_mm2),
+             Value(Quantity::Ratio, die.cr), Value(Quantity::Fill, die.fill_percent),
+             Value(Quantity::Elongation, die.pass_elongation_percent),
+             Value(Quantity::Reduction, die.area_reduction_percent),
+             Value(Quantity::Elongation, die.cumulative_elongation_percent)});
     }
     return section;
 }
@@ -196,39 +195,37 @@ SheetSection Layers(const cc::ChecksResult& checks) {
                           {"", "", "mm", "mm", "elongation %"}}};
     for (const cc::LayerResult& layer : checks.layers) {
         section.rows.push_back({std::to_string(layer.die), std::to_string(layer.wires),
-                                cc::Fixed(layer.wire_diameter_in_mm, 3),
-                                cc::Fixed(layer.wire_diameter_out_mm, 3),
-                                cc::Fixed(layer.cumulative_elongation_percent, 2)});
+                                Value(Quantity::Diameter, layer.wire_diameter_in_mm),
+                                Value(Quantity::Diameter, layer.wire_diameter_out_mm),
+                                Value(Quantity::Elongation, layer.cumulative_elongation_percent)});
     }
     return section;
 }
 
 SheetSection Conductor(const cc::ConductorResult& conductor) {
     SheetSection section{SectionRole::Kept, "Finished conductor", {0, 34, 62, 96, 124, 158}, 0, {}};
-    const std::string diameter =
-        Approximate(conductor.diameter_approximate, Value(conductor.diameter_mm, 3));
-    const std::string fill =
-        Approximate(conductor.diameter_approximate, Value(conductor.fill_percent, 2));
+    const bool near = conductor.diameter_approximate;
     section.rows = {
-        {"Diameter mm", diameter, "Area mm²", cc::Fixed(conductor.area_mm2, 3), "Wires",
-         std::to_string(conductor.wires)},
+        {"Diameter mm", Value(Quantity::Diameter, conductor.diameter_mm, near), "Area mm²",
+         Value(Quantity::Area, conductor.area_mm2), "Wires", std::to_string(conductor.wires)},
         {"Construction", conductor.construction, "Compacted", conductor.compacted ? "yes" : "no",
-         "Fill %", fill},
-        {"R20 Ω/km", Value(conductor.r20_ohm_per_km, 5), "R20 max Ω/km",
-         Table(conductor.r20_max_ohm_per_km), "Margin %",
-         Value(conductor.resistance_margin_percent, 2)},
+         "Fill %", Value(Quantity::Fill, conductor.fill_percent, near)},
+        {"R20 Ω/km", Value(Quantity::Resistance, conductor.r20_ohm_per_km), "R20 max Ω/km",
+         Value(Quantity::Resistance, conductor.r20_max_ohm_per_km), "Margin %",
+         Value(Quantity::Margin, conductor.resistance_margin_percent)},
         {"Nominal size", conductor.nominal_size.value_or("none met"), "Least wires",
          cc::WireCountText(conductor.min_wires), "Mass kg/km",
-         cc::Fixed(conductor.mass_kg_per_km, 1)},
-        {"A_min mm²", Value(conductor.area_min_mm2, 3), "Spare area mm²",
-         Value(conductor.spare_area_mm2, 3), "Spare mass kg/km",
-         Value(conductor.spare_mass_kg_per_km, 1)},
+         Value(Quantity::Mass, conductor.mass_kg_per_km)},
+        {"A_min mm²", Value(Quantity::Area, conductor.area_min_mm2), "Spare area mm²",
+         Value(Quantity::Area, conductor.spare_area_mm2), "Spare mass kg/km",
+         Value(Quantity::Mass, conductor.spare_mass_kg_per_km)},
     };
     if (conductor.r20_measured_ohm_per_km) {
-        section.rows.push_back({"Measured R20 Ω/km", Value(conductor.r20_measured_ohm_per_km, 5),
-                                "Measured area mm²", Value(conductor.area_measured_mm2, 3),
-                                "Beyond model %",
-                                Value(conductor.elongation_beyond_model_percent, 2)});
+        section.rows.push_back(
+            {"Measured R20 Ω/km", Value(Quantity::Resistance, conductor.r20_measured_ohm_per_km),
+             "Measured area mm²", Value(Quantity::Area, conductor.area_measured_mm2),
+             "Beyond model %",
+             Value(Quantity::Elongation, conductor.elongation_beyond_model_percent)});
     }
     return section;
 }
@@ -245,48 +242,60 @@ const cc::Iec60228Row* RowUsed(const cc::ChecksResult& checks) {
 constexpr const char* kAnnexB = "IEC 60228 Annex B";
 constexpr const char* kTable2 = "IEC 60228 Table 2";
 
+// Where the sheet's ρ20 of the material comes from: coated copper's is plain copper's times the
+// table's ratio of their largest resistances.
+std::string ResistivitySource(cc::Material material) {
+    switch (material) {
+        case cc::Material::Aluminium:
+            return "ρ20 IEC 60889";
+        case cc::Material::CopperCoated:
+            return "ρ20 IEC 60028, " + std::string(kTable2);
+        case cc::Material::Copper:
+            break;
+    }
+    return "ρ20 IEC 60028";
+}
+
 SheetSection Equations(const cc::ChecksResult& checks) {
     SheetSection section{SectionRole::Equations, "Equations", {0, 150}, 0, {}};
     const cc::ConductorResult& conductor = *checks.conductor;
     const cc::Settings& settings = checks.settings;
     const std::string k = cc::Shortest(settings.k);
-    const std::string area = cc::Fixed(conductor.area_mm2, 3);
+    const std::string area = Value(Quantity::Area, conductor.area_mm2);
     const std::optional<double> rho = cc::Resistivity20(settings.material, RowUsed(checks));
     const std::string rhoText = rho ? cc::Shortest(*rho) : kNothing;
+    const std::string r20 = Value(Quantity::Resistance, conductor.r20_ohm_per_km);
+    const std::string r20Max = Value(Quantity::Resistance, conductor.r20_max_ohm_per_km);
+    const std::string areaMin = Value(Quantity::Area, conductor.area_min_mm2);
     if (conductor.r20_ohm_per_km) {
-        section.rows.push_back(
-            {"R20 = ρ20 · k / A = " + rhoText + " Ω·mm²/km × " + k + " / " + area +
-                 " mm² = " + cc::Fixed(*conductor.r20_ohm_per_km, 5) + " Ω/km",
-             // IEC 60028 is the standard of copper's resistivity.
-             settings.material == cc::Material::Aluminium ? "" : "ρ20 IEC 60028"});
+        section.rows.push_back({"R20 = ρ20 · k / A = " + rhoText + " Ω·mm²/km × " + k + " / " +
+                                    area + " mm² = " + r20 + " Ω/km",
+                                ResistivitySource(settings.material)});
     }
     section.rows.push_back({"m = A · δ · k = " + area + " mm² × " +
                                 cc::Shortest(cc::Density(settings.material)) + " g/cm³ × " + k +
-                                " = " + cc::Fixed(conductor.mass_kg_per_km, 1) + " kg/km",
+                                " = " + Value(Quantity::Mass, conductor.mass_kg_per_km) + " kg/km",
                             ""});
     if (conductor.area_min_mm2 && conductor.r20_max_ohm_per_km) {
         section.rows.push_back({"A_min = ρ20 · k / R20,max = " + rhoText + " × " + k + " / " +
-                                    Table(conductor.r20_max_ohm_per_km) + " = " +
-                                    cc::Fixed(*conductor.area_min_mm2, 3) + " mm²",
+                                    r20Max + " = " + areaMin + " mm²",
                                 kTable2});
     } else if (conductor.area_min_mm2 && conductor.nominal) {
         section.rows.push_back({"A_min = 0.98 · A_nominal = 0.98 × " +
-                                    cc::Shortest(*conductor.nominal) + " = " +
-                                    cc::Fixed(*conductor.area_min_mm2, 3) + " mm²",
+                                    Value(Quantity::Area, conductor.nominal) + " = " + areaMin +
+                                    " mm²",
                                 "ASTM B496"});
     }
     if (conductor.resistance_margin_percent) {
         section.rows.push_back(
-            {"Margin = (R20,max − R20) / R20,max × 100 = (" + Table(conductor.r20_max_ohm_per_km) +
-                 " − " + cc::Fixed(*conductor.r20_ohm_per_km, 5) + ") / " +
-                 Table(conductor.r20_max_ohm_per_km) +
-                 " × 100 = " + cc::Fixed(*conductor.resistance_margin_percent, 2) + " %",
+            {"Margin = (R20,max − R20) / R20,max × 100 = (" + r20Max + " − " + r20 + ") / " +
+                 r20Max +
+                 " × 100 = " + Value(Quantity::Margin, conductor.resistance_margin_percent) + " %",
              kTable2});
     }
     if (conductor.spare_area_mm2) {
-        section.rows.push_back({"ΔA = A − A_min = " + area + " − " +
-                                    cc::Fixed(*conductor.area_min_mm2, 3) + " = " +
-                                    cc::Fixed(*conductor.spare_area_mm2, 3) + " mm²",
+        section.rows.push_back({"ΔA = A − A_min = " + area + " − " + areaMin + " = " +
+                                    Value(Quantity::Area, conductor.spare_area_mm2) + " mm²",
                                 ""});
     }
     if (settings.measured && conductor.r20_measured_ohm_per_km) {
@@ -296,7 +305,7 @@ SheetSection Equations(const cc::ChecksResult& checks) {
             {"R20 = R_t · " + factor + " = " + cc::Shortest(settings.measured->ohm_per_km) + " × " +
                  cc::Fixed(cc::TemperatureFactor(settings.material, settings.measured->celsius),
                            5) +
-                 " = " + cc::Fixed(*conductor.r20_measured_ohm_per_km, 5) + " Ω/km",
+                 " = " + Value(Quantity::Resistance, conductor.r20_measured_ohm_per_km) + " Ω/km",
              kAnnexB});
     }
     return section;
@@ -324,8 +333,11 @@ SheetSection References(const cc::ChecksResult& checks) {
                          0,
                          {{"IEC 60228:2004, Conductors of insulated cables: Table 2 (class 2 "
                            "stranded conductors) and Annex B (temperature correction)."},
-                          {"IEC 60028, International standard of resistance for copper: ρ20 "
-                           "of annealed copper."}}};
+                          {checks.settings.material == cc::Material::Aluminium
+                               ? "IEC 60889, Hard-drawn aluminium wire: ρ20 of aluminium, "
+                                 "0.028264 Ω·mm²/m at 20 °C."
+                               : "IEC 60028, International standard of resistance for copper: "
+                                 "ρ20 of annealed copper."}}};
     if (checks.settings.standard == cc::Standard::AstmB496) {
         section.rows.push_back(
             {"ASTM B496, Compact round concentric-lay-stranded copper "
@@ -377,6 +389,19 @@ std::vector<SheetSection> SheetSections(const SheetInput& input) {
     sections.push_back(References(checks));
     sections.push_back(Traceability(input));
     return sections;
+}
+
+void NoteWhereTheWarningsStand(std::vector<SheetSection>& sections, std::size_t warnings,
+                               int sheet) {
+    for (SheetSection& section : sections) {
+        if (section.role == SectionRole::Summary) {
+            const std::string count =
+                std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings");
+            // The verdict's row has no value of its own; the note stands in that column.
+            section.rows[section.headerRows][1] =
+                warnings == 0 ? "no warnings" : count + ": sheet " + std::to_string(sheet);
+        }
+    }
 }
 
 }  // namespace ui

@@ -5,28 +5,28 @@
 namespace core::conductor {
 namespace {
 
-struct NamedShape {
+struct NamedQuantity {
     std::string_view name;
-    CheckShape shape;
+    Quantity quantity;
 };
 
-constexpr NamedShape kShapes[] = {
-    {kLayerFitCheck, {"%", 2}},
-    {kResistanceCheck, {"Ω/km", 5}},
-    {kMeasuredResistanceCheck, {"Ω/km", 5}},
-    {kWireCountCheck, {"wires", 0}},
-    {kAstmAreaCheck, {"mm²", 3}},
+constexpr NamedQuantity kQuantities[] = {
+    {kLayerFitCheck, Quantity::Coverage},
+    {kResistanceCheck, Quantity::Resistance},
+    {kMeasuredResistanceCheck, Quantity::Resistance},
+    {kWireCountCheck, Quantity::Wires},
+    {kAstmAreaCheck, Quantity::Area},
 };
 
 }  // namespace
 
-CheckShape ShapeOfCheck(std::string_view name) {
-    for (const NamedShape& named : kShapes) {
+Quantity QuantityOfCheck(std::string_view name) {
+    for (const NamedQuantity& named : kQuantities) {
         if (named.name == name) {
-            return named.shape;
+            return named.quantity;
         }
     }
-    return {"", 2};
+    return Quantity::Number;
 }
 
 }  // namespace core::conductor

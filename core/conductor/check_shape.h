@@ -1,17 +1,13 @@
 #pragma once
-// How a check's value and limit are shown: the unit and the decimals, the same in the checks
-// window, crcalc and the calculation sheet.
+// The quantity that a check's value and limit are, so that every face shows them alike.
 
 #include <string_view>
 
+#include "core/conductor/quantity_shape.h"
+
 namespace core::conductor {
 
-struct CheckShape {
-    std::string_view unit;
-    int decimals;
-};
-
-// The shape of the check of that name; a check not named here shows two decimals, no unit.
-CheckShape ShapeOfCheck(std::string_view name);
+// The quantity of the check of that name; a check not named here is a plain number.
+Quantity QuantityOfCheck(std::string_view name);
 
 }  // namespace core::conductor

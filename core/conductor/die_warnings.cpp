@@ -1,14 +1,13 @@
 #include "core/conductor/die_warnings.h"
 
-#include <cmath>
-
+#include "core/conductor/quantity_shape.h"
 #include "core/conductor/text_format.h"
 
 namespace core::conductor {
 namespace {
 
 std::string Millimetres(double value) {
-    return Fixed(value, 3) + " mm";
+    return Shaped(Quantity::Diameter, value, Marks::Typeset) + " mm";
 }
 
 // The layer fit is known only where its core, the strand leaving the die before, is.
@@ -23,11 +22,12 @@ void WarnLayer(std::vector<std::string>& warnings, const std::string& die, const
                            Millimetres(*before.strand_diameter_out_mm) + "; they need a core of " +
                            Millimetres(*result.layer_core_needed_mm));
     } else if (*result.layer_coverage_percent > kLayerCloseCoveragePercent) {
-        // Whole per cent, rounded down, so that a layer that fits never reads 100 %.
-        warnings.push_back(die + ": the layer covers " +
-                           Fixed(std::floor(*result.layer_coverage_percent), 0) +
-                           " % of its core; with a lay of 8 to 10 times the diameter it may not "
-                           "close");
+        // The coverage as the tables show it; the warning's text has no room for a mark.
+        warnings.push_back(
+            die + ": the layer covers " + std::string(result.strand_approximate ? "about " : "") +
+            Shaped(Quantity::Coverage, result.layer_coverage_percent, Marks::Typeset) +
+            " % of its core; with a lay of 8 to 10 times the diameter it may not "
+            "close");
     }
 }
 
@@ -46,7 +46,8 @@ std::string PlantPercent(double percent) {
 
 void WarnPlantLimits(std::vector<std::string>& warnings, const std::string& die,
                      const DieResult& result, const PlantLimits& limits) {
-    const std::string fill = die + ": the fill of " + Fixed(result.fill_percent, 2) + " % is ";
+    const std::string fill = die + ": the fill of " +
+                             Shaped(Quantity::Fill, result.fill_percent, Marks::Typeset) + " % is ";
     if (limits.fill_min && result.fill_percent < *limits.fill_min * 100) {
         warnings.push_back(fill + "below the plant's least of " +
                            PlantPercent(*limits.fill_min * 100));
@@ -58,7 +59,8 @@ void WarnPlantLimits(std::vector<std::string>& warnings, const std::string& die,
     const std::optional<double>& reduction = result.diameter_reduction_percent;
     if (limits.diameter_reduction_max_percent && reduction &&
         *reduction > *limits.diameter_reduction_max_percent) {
-        warnings.push_back(die + ": the diameter reduction of " + Fixed(*reduction, 2) +
+        warnings.push_back(die + ": the diameter reduction of " +
+                           Shaped(Quantity::Reduction, reduction, Marks::Typeset) +
                            " % is above the plant's largest of " +
                            PlantPercent(*limits.diameter_reduction_max_percent));
     }

@@ -56,6 +56,7 @@ void PaintPage(QPainter& painter, const core::drawing::Page& page, const QRectF&
     for (const core::drawing::TextRun& run : page.texts) {
         QFont font = painter.font();
         font.setPixelSize(std::max(1, static_cast<int>(run.height_mm * 10)));
+        font.setBold(run.bold);
         painter.save();
         // Text is set at ten times the size and drawn at a tenth, so small sizes keep their form.
         painter.translate(ToQPoint(run.at));

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QHashFunctions>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -79,6 +80,15 @@ void StampWithDate(std::string& pdf, const std::string& date) {
     Overwrite(pdf, idMark, hex + "> <" + hex);
 }
 
+// Hashes made while it lives take a fixed seed; later ones a random seed again.
+class DeterministicHashes {
+  public:
+    DeterministicHashes() { QHashSeed::setDeterministicGlobalSeed(); }
+    ~DeterministicHashes() { QHashSeed::resetRandomGlobalSeed(); }
+    DeterministicHashes(const DeterministicHashes&) = delete;
+    DeterministicHashes& operator=(const DeterministicHashes&) = delete;
+};
+
 }  // namespace
 
 std::string DrawingPdf(const core::drawing::Drawing& drawing, const toolkit::PdfDetails& details) {
@@ -86,6 +96,9 @@ std::string DrawingPdf(const core::drawing::Drawing& drawing, const toolkit::Pdf
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
+        // The writer keeps its fonts in a hash and writes them in its order: with the regular
+        // and the bold face, only a fixed seed gives the same bytes at every run.
+        const DeterministicHashes deterministic;
         QPdfWriter writer(&buffer);
         writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
         writer.setTitle(QString::fromStdString(details.title));

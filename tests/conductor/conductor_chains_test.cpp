@@ -123,7 +123,8 @@ const std::vector<ChainCase>& Cases() {
          CheckResult::Pass,
          CheckResult::Pass,
          {"die 1 does not touch the strand (bore 3.400 mm, strand 3.200 mm)",
-          "die 2: the layer covers 96 % of its core; with a lay of 8 to 10 times the diameter it "
+          "die 2: the layer covers 96.46 % of its core; with a lay of 8 to 10 times the diameter "
+          "it "
           "may not close"}},
         {"copper, CR above 1 at die 1 and a layer that nearly closes",
          {{5.2, 2.0, 7}, {9.0, 2.0, 11}},
@@ -137,7 +138,8 @@ const std::vector<ChainCase>& Cases() {
          "50",
          CheckResult::Pass,
          CheckResult::Pass,
-         {"die 2: the layer covers 98 % of its core; with a lay of 8 to 10 times the diameter it "
+         {"die 2: the layer covers 98.56 % of its core; with a lay of 8 to 10 times the diameter "
+          "it "
           "may not close"}},
         {"copper, a layer that does not fit and a die that closes the strand again",
          {{5.8, 2.0, 7}, {10.0, 2.0, 13}, {11.0, 1.0, 6}},
@@ -177,7 +179,8 @@ const std::vector<ChainCase>& Cases() {
          "95",
          CheckResult::Pass,
          CheckResult::Pass,
-         {"die 2: the layer covers 99 % of its core; with a lay of 8 to 10 times the diameter it "
+         {"die 2: the layer covers 99.05 % of its core; with a lay of 8 to 10 times the diameter "
+          "it "
           "may not close",
           "die 3 does not touch the strand (bore 14.000 mm, strand 13.120 mm)"}},
         {"aluminium, four dies on a loose bunch of twelve",

@@ -134,9 +134,9 @@ TEST(ConductorChecks, TheWorkedExampleOfTheReadme) {
     EXPECT_NEAR(*conductor.resistance_margin_percent, 5.15, 0.005);
     EXPECT_EQ(conductor.min_wires, Count(15));
 
-    EXPECT_EQ(result.warnings,
-              std::vector<std::string>{"die 2: the layer covers 99 % of its core; with a lay of 8 "
-                                       "to 10 times the diameter it may not close"});
+    EXPECT_EQ(result.warnings, std::vector<std::string>{
+                                   "die 2: the layer covers 99.05 % of its core; with a lay of 8 "
+                                   "to 10 times the diameter it may not close"});
     EXPECT_EQ(FindCheck(result, "layer fit").result, CheckResult::Pass);
     EXPECT_EQ(FindCheck(result, "wire count").value, 19);
     EXPECT_EQ(FindCheck(result, "wire count").limit, 15);
@@ -347,7 +347,7 @@ TEST(ConductorChecks, PlantLimitsWarnPerDie) {
               (std::vector<std::string>{
                   "die 1: the fill of 90.03 % is below the plant's least of 91 %",
                   "die 1: the diameter reduction of 7.05 % is above the plant's largest of 6 %",
-                  "die 2: the layer covers 99 % of its core; with a lay of 8 to 10 times the "
+                  "die 2: the layer covers 99.05 % of its core; with a lay of 8 to 10 times the "
                   "diameter it may not close",
                   "die 2: the fill of 92.01 % is above the plant's largest of 92 %",
               }));

@@ -113,7 +113,7 @@ TEST_F(DesktopChecksTest, PlanShowsThePlannersDialogWithRealWidgetsAndItsPlans) 
     EXPECT_TRUE(modal);
     EXPECT_EQ(layersName, "Construction: Auto or layers as 1+6+12");
     EXPECT_GE(plans, 1);
-    EXPECT_TRUE(firstDies.contains(QString::fromUtf8("/2.6×7"))) << firstDies.toStdString();
+    EXPECT_TRUE(firstDies.contains(QString::fromUtf8("/2.600×7"))) << firstDies.toStdString();
     EXPECT_TRUE(Showing(host, *program.ConductorChecks())) << "only the dialog closes";
 }
 

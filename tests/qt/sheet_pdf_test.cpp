@@ -166,11 +166,15 @@ TEST_F(SheetProgram, FiveDiesOnLetterPaper) {
     const std::string info = Info();
     EXPECT_NE(info.find("612 x 792 pts (letter)"), std::string::npos) << info;
     EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
-    for (const char* expected : {"Sheet 1 of 2", "Sheet 2 of 2", "Die 5", "bore 15.90 mm",
-                                 "30 × 1.70 mm", "1+6+12+18+24+30", "Equations"}) {
+    for (const char* expected :
+         {"Sheet 1 of 2", "Sheet 2 of 2", "Die 5", "bore 15.900 mm", "30 × 1.700 mm",
+          "1+6+12+18+24+30", "Equations", "Signed on sheet 1"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
     }
-    ExpectAllFontsEmbedded(Tool("pdffonts", "sheet.pdf"));
+    const std::string fonts = Tool("pdffonts", "sheet.pdf");
+    ExpectAllFontsEmbedded(fonts);
+    // The headings, the column heads and the verdict are set in the bold face.
+    EXPECT_NE(fonts.find("LiberationSans-Bold"), std::string::npos) << fonts;
 }
 
 TEST_F(SheetProgram, AFailingDesignAndTheSettingsFileNamedByItsHash) {

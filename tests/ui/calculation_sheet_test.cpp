@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -191,7 +194,7 @@ TEST(CalculationSheet, ShowsTheWindowsTextsAndTheChecksNumbers) {
     const std::vector<std::string> texts = {
         "Title: Ø95²",    "C-17",           "B",
         "Name: A. Maker", "Name: J. Smith", "Date: 2026-12-24",
-        "96.070",         "0.18305",        "0.193",
+        "96.070",         "0.18305",        "0.19300",
         "91.118",         "4.952",          "5.15",
         "1+6+12",         "PASS",           "Compacting Ratio 2.0.0"};
     for (const std::string& text : texts) {
@@ -257,17 +260,42 @@ TEST(CalculationSheet, AFailingDesignSaysFailInTheVerdict) {
     EXPECT_NE(fail, page.texts.end());
 }
 
-TEST(CalculationSheet, DrawsOneLabelledCrossSectionPerDie) {
-    const Drawing drawing = ui::LayOutCalculationSheet(SheetOf(kFiveDies));
+TEST(CalculationSheet, DrawsOneLabelledCrossSectionPerDieToOneScaleWithItsBoreMarked) {
+    const ui::SheetInput input = SheetOf(kFiveDies);
+    const Drawing drawing = ui::LayOutCalculationSheet(input);
     const Page& page = drawing.pages.front();
     std::size_t wires = 0;
     for (std::size_t die = 1; die <= kFiveDies.size(); ++die) {
         EXPECT_NE(FindText(page, "Die " + std::to_string(die)), nullptr);
-        EXPECT_NE(FindText(page, "bore " + kFiveDies[die - 1].bore + " mm"), nullptr);
         wires += std::stoul(kFiveDies[die - 1].count);
     }
     // Every wire, a bore per die and the core of each die after the first.
     EXPECT_EQ(page.circles.size(), wires + kFiveDies.size() + kFiveDies.size() - 1);
+    std::vector<core::drawing::Circle> bores;
+    std::copy_if(page.circles.begin(), page.circles.end(), std::back_inserter(bores),
+                 [](const core::drawing::Circle& circle) { return !circle.fill; });
+    ASSERT_EQ(bores.size(), kFiveDies.size());
+    const double scale = bores.front().radius_mm * 2 / input.dies.front().bore_diameter_mm;
+    for (std::size_t die = 0; die < bores.size(); ++die) {
+        const core::drawing::Circle& bore = bores[die];
+        // The same millimetres on paper per millimetre of every die.
+        EXPECT_NEAR(bore.radius_mm * 2 / input.dies[die].bore_diameter_mm, scale, 1e-9) << die;
+        // Its diameter drawn across it in its colour, and labelled in that colour.
+        const core::drawing::Line across{{bore.centre.x - bore.radius_mm, bore.centre.y},
+                                         {bore.centre.x + bore.radius_mm, bore.centre.y},
+                                         0.15,
+                                         *bore.outline};
+        EXPECT_NE(std::find(page.lines.begin(), page.lines.end(), across), page.lines.end()) << die;
+        const TextRun* label = FindText(page, "bore " + std::string(kFiveDies[die].bore) + "0 mm");
+        ASSERT_NE(label, nullptr) << die;
+        EXPECT_EQ(label->colour, *bore.outline);
+    }
+    // Five dies up to 16 mm fit their cells reduced, at the scale the heading names.
+    ASSERT_LT(scale, 1);
+    std::array<char, 32> reduction{};
+    std::snprintf(reduction.data(), reduction.size(), "%g", 1 / scale);
+    EXPECT_NE(FindText(page, "scale 1 : " + std::string(reduction.data())), nullptr)
+        << reduction.data();
 }
 
 TEST(CalculationSheet, WarningsLeaveTheFirstPageFirstAndFlowOntoMorePages) {
@@ -286,25 +314,220 @@ TEST(CalculationSheet, WarningsLeaveTheFirstPageFirstAndFlowOntoMorePages) {
     EXPECT_EQ(PageOf(drawing, "Prepared"), 1);
 }
 
-TEST(CalculationSheet, ALongWarningIsWrappedAtBlanks) {
-    ui::SheetInput input = SheetOf(kTwoDies);
-    std::string warning;
-    for (int word = 0; word < 40; ++word) {
-        warning += "word" + std::to_string(word) + " ";
+// A sheet of five aluminium dies whose many warnings leave the first sheet.
+ui::SheetInput WarnedAluminium() {
+    core::conductor::Settings settings;
+    settings.material = core::conductor::Material::Aluminium;
+    ui::SheetInput input = SheetOf(kFiveDies, settings);
+    input.details.calc_no = "C-22";
+    input.checks.warnings.clear();
+    for (int warning = 1; warning <= 40; ++warning) {
+        input.checks.warnings.push_back("warning number " + std::to_string(warning));
     }
-    input.checks.warnings = {warning + "end"};
-    const Drawing drawing = ui::LayOutCalculationSheet(input);
-    std::string joined;
-    for (const Page& page : drawing.pages) {
-        for (const TextRun& run : page.texts) {
-            if (run.text.find("word") != std::string::npos) {
-                EXPECT_LE(run.text.size(), 125u);
-                joined += run.text + " ";
+    return input;
+}
+
+std::size_t Characters(const std::string& utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// Where a text's letters reach, from the tops of its capitals to the bottoms of its descenders,
+// and at most as wide as as many wide letters (the sheet's face is Liberation Sans).
+struct Extent {
+    double left, right, top, bottom;
+};
+
+Extent ExtentOf(const TextRun& run) {
+    return {run.at.x, run.at.x + 0.62 * run.height_mm * static_cast<double>(Characters(run.text)),
+            run.at.y - 0.75 * run.height_mm, run.at.y + 0.22 * run.height_mm};
+}
+
+bool Crosses(const core::drawing::Line& line, const Extent& text) {
+    const double half = line.width_mm / 2;
+    const double left = std::min(line.from.x, line.to.x) - half;
+    const double right = std::max(line.from.x, line.to.x) + half;
+    const double top = std::min(line.from.y, line.to.y) - half;
+    const double bottom = std::max(line.from.y, line.to.y) + half;
+    return left < text.right && right > text.left && top < text.bottom && bottom > text.top;
+}
+
+TEST(CalculationSheet, NoRuleCrossesAText) {
+    for (const ui::SheetInput& input : {SheetOf(kTwoDies), WarnedAluminium()}) {
+        const Drawing drawing = ui::LayOutCalculationSheet(input);
+        for (std::size_t sheet = 0; sheet < drawing.pages.size(); ++sheet) {
+            const Page& page = drawing.pages[sheet];
+            for (const core::drawing::Line& line : page.lines) {
+                // The cross-sections' own lines lie over their drawings, not over texts.
+                for (const TextRun& run : page.texts) {
+                    EXPECT_FALSE(Crosses(line, ExtentOf(run)))
+                        << "sheet " << sheet + 1 << ": the rule at y " << line.from.y
+                        << " crosses \"" << run.text << "\" at y " << run.at.y;
+                }
             }
         }
     }
-    EXPECT_NE(joined.find("word0"), std::string::npos);
-    EXPECT_NE(joined.find("end"), std::string::npos);
+}
+
+TEST(CalculationSheet, HeadingsColumnHeadsAndTheVerdictAreBold) {
+    const Drawing drawing = ui::LayOutCalculationSheet(SheetOf(kTwoDies));
+    const Page& page = drawing.pages.front();
+    const struct {
+        const char* text;
+        bool bold;
+    } cases[] = {{"Summary of the checks", true},
+                 {"Finished conductor", true},
+                 {"Cross-section of the entry strand and the bore, per die", true},
+                 {"Check", true},
+                 {"Margin %", true},
+                 {"Strand in", true},
+                 {"Verdict", true},
+                 {"PASS", true},
+                 {"Prepared", true},
+                 {"layer fit", false},
+                 {"0.18305", false},
+                 {"1+6+12", false},
+                 {"Name: ", false}};
+    for (const auto& test : cases) {
+        const TextRun* run = FindText(page, test.text);
+        ASSERT_NE(run, nullptr) << test.text;
+        EXPECT_EQ(run->bold, test.bold) << test.text;
+    }
+    // The first PASS is the verdict's; the checks' own results are plain.
+    const auto plain = std::count_if(page.texts.begin(), page.texts.end(), [](const TextRun& run) {
+        return run.text == "PASS" && !run.bold;
+    });
+    EXPECT_EQ(plain, 3);
+}
+
+// The text in the verdict's row of the summary, in the value column; "" when none.
+std::string BesideTheVerdict(const Page& page) {
+    const TextRun* verdict = FindText(page, "Verdict");
+    const TextRun* value = FindText(page, "Value");
+    if (verdict == nullptr || value == nullptr) {
+        return "(no summary)";
+    }
+    for (const TextRun& run : page.texts) {
+        if (run.at.y == verdict->at.y && run.at.x == value->at.x) {
+            return run.text;
+        }
+    }
+    return "";
+}
+
+TEST(CalculationSheet, TheVerdictSaysOnWhichSheetTheWarningsStand) {
+    ui::SheetInput one = SheetOf(kFiveDies);
+    one.checks.warnings = {"the only warning"};
+    ui::SheetInput none = SheetOf(kFiveDies);
+    none.checks.warnings.clear();
+    // Five dies on Letter paper leave no room for the warnings on the first sheet.
+    one.paper = ui::Paper::Letter;
+    none.paper = ui::Paper::Letter;
+    const struct {
+        const char* name;
+        ui::SheetInput input;
+        const char* beside;
+    } cases[] = {
+        {"warnings that stay", SheetOf(kTwoDies), ""},
+        {"forty warnings", WarnedAluminium(), "40 warnings: sheet 2"},
+        {"one warning moved", one, "1 warning: sheet 2"},
+        {"none moved", none, "no warnings"},
+    };
+    for (const auto& test : cases) {
+        const Drawing drawing = ui::LayOutCalculationSheet(test.input);
+        EXPECT_EQ(BesideTheVerdict(drawing.pages.front()), test.beside) << test.name;
+        if (*test.beside != '\0' && std::string(test.beside) != "no warnings") {
+            EXPECT_EQ(PageOf(drawing, "Warnings"), 2) << test.name;
+        }
+    }
+}
+
+TEST(CalculationSheet, EveryLaterSheetCarriesTheCalculationNumberAndNamesTheSignedSheet) {
+    const Drawing drawing = ui::LayOutCalculationSheet(WarnedAluminium());
+    ASSERT_GE(drawing.pages.size(), 2u);
+    for (std::size_t sheet = 0; sheet < drawing.pages.size(); ++sheet) {
+        const Page& page = drawing.pages[sheet];
+        EXPECT_NE(FindText(page, "Calculation no."), nullptr) << sheet + 1;
+        EXPECT_NE(FindText(page, "C-22"), nullptr) << sheet + 1;
+        const bool first = sheet == 0;
+        EXPECT_EQ(FindText(page, "Prepared") != nullptr, first) << sheet + 1;
+        const TextRun* signedOn = FindText(page, "Signed on sheet 1");
+        EXPECT_EQ(signedOn != nullptr, !first) << sheet + 1;
+        if (signedOn != nullptr) {
+            // Below everything else of its sheet.
+            for (const TextRun& run : page.texts) {
+                EXPECT_LE(run.at.y, signedOn->at.y) << run.text;
+            }
+        }
+    }
+}
+
+TEST(CalculationSheet, EachMaterialCitesTheSourceOfItsResistivity) {
+    using core::conductor::Material;
+    const struct {
+        Material material;
+        const char* clause;
+        const char* reference;
+        const char* notCited;
+    } cases[] = {
+        {Material::Copper, "ρ20 IEC 60028", "IEC 60028, ", "IEC 60889"},
+        {Material::CopperCoated, "ρ20 IEC 60028, IEC 60228 Table 2", "IEC 60028, ", "IEC 60889"},
+        {Material::Aluminium, "ρ20 IEC 60889",
+         "IEC 60889, Hard-drawn aluminium wire: ρ20 of aluminium, 0.028264 Ω·mm²/m at 20 °C.",
+         "IEC 60028"},
+    };
+    for (const auto& test : cases) {
+        core::conductor::Settings settings;
+        settings.material = test.material;
+        settings.nominal = "95";
+        const Drawing drawing = ui::LayOutCalculationSheet(SheetOf(kTwoDies, settings));
+        std::string clause = "(no equation)";
+        std::string all;
+        for (const Page& page : drawing.pages) {
+            for (const TextRun& run : page.texts) {
+                all += run.text + "\n";
+                if (run.text.rfind("R20 = ρ20 · k / A = ", 0) == 0) {
+                    clause = CellRightOf(page, run.text);
+                }
+            }
+        }
+        EXPECT_EQ(clause, test.clause);
+        EXPECT_NE(all.find(test.reference), std::string::npos) << test.reference;
+        EXPECT_EQ(all.find(test.notCited), std::string::npos) << test.notCited;
+    }
+}
+
+// The wrapped lines of a warning, joined again at blanks, are the warning: no word is lost or
+// added at a break, and no line is longer than the sheet holds.
+TEST(CalculationSheet, ALongWarningIsWrappedAtBlanksAndKeepsEveryWord) {
+    std::string warning = "die 2:";
+    for (int word = 0; word < 60; ++word) {
+        warning += " word" + std::to_string(word);
+    }
+    const std::string longWord(130, 'x');  // longer than a line: it stands alone
+    const std::string cases[] = {warning, warning + " " + longWord + " end"};
+    for (const std::string& text : cases) {
+        ui::SheetInput input = SheetOf(kTwoDies);
+        input.checks.warnings = {text};
+        const Drawing drawing = ui::LayOutCalculationSheet(input);
+        std::vector<std::string> lines;
+        for (const Page& page : drawing.pages) {
+            for (const TextRun& run : page.texts) {
+                if (run.text.rfind("• ", 0) == 0 || run.text.rfind("   ", 0) == 0) {
+                    lines.push_back(
+                        run.text.substr(run.text[0] == ' ' ? 3 : std::string("• ").size()));
+                }
+            }
+        }
+        ASSERT_GE(lines.size(), 2u) << "the warning is wrapped";
+        std::string joined;
+        for (const std::string& line : lines) {
+            EXPECT_TRUE(line.size() <= 120 || line == longWord) << line;
+            joined += (joined.empty() ? "" : " ") + line;
+        }
+        EXPECT_EQ(joined, text);
+    }
 }
 
 }  // namespace
@@ -341,8 +564,8 @@ TEST(CalculationSheet, EquationsCarryTheirValuesAndClauses) {
     } cases[] = {
         {copper, "R20 = ρ20 · k / A = 17.241 Ω·mm²/km × 1.02 / 96.070 mm² = 0.18305 Ω/km",
          "ρ20 IEC 60028", "R20 = R_t · 254.5 / (234.5 + t) = 0.19 × 0.96219 = 0.18282 Ω/km"},
-        {aluminium, "R20 = ρ20 · k / A = 28.264 Ω·mm²/km × 1.02 / 96.070 mm² = 0.30009 Ω/km", "",
-         "R20 = R_t · 248 / (228 + t) = 0.19 × 0.96124 = 0.18264 Ω/km"},
+        {aluminium, "R20 = ρ20 · k / A = 28.264 Ω·mm²/km × 1.02 / 96.070 mm² = 0.30009 Ω/km",
+         "ρ20 IEC 60889", "R20 = R_t · 248 / (228 + t) = 0.19 × 0.96124 = 0.18264 Ω/km"},
     };
     for (const auto& test : cases) {
         const Drawing drawing = ui::LayOutCalculationSheet(SheetOf(kTwoDies, test.settings));

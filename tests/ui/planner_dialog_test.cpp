@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -31,6 +33,13 @@ namespace conductor = core::conductor;
 namespace keys = toolkit::keys;
 using testing_support::FileBytes;
 using testing_support::ProgramTest;
+
+// A diameter as the window's text holds it ("2.6"), to three decimals ("2.600").
+std::string ThreeDecimals(const std::string& text) {
+    std::array<char, 32> digits{};
+    std::snprintf(digits.data(), digits.size(), "%.3f", std::stod(text));
+    return digits.data();
+}
 
 class PlannerDialogTest : public ProgramTest {
   protected:
@@ -195,8 +204,9 @@ TEST_F(PlannerDialogTest, ShowsThePlannersPlansAndCopiesThemAsTabSeparatedText) 
         ASSERT_EQ(rows.size(), expected.plans.size());
         std::string dies;
         for (const conductor::PlannedDie& die : expected.plans.front().dies) {
-            dies += (dies.empty() ? "" : "  ") + die.bore + "/" + die.wire + "×" +
-                    std::to_string(die.wires);
+            // Diameters to three decimals, as every table writes them.
+            dies += (dies.empty() ? "" : "  ") + ThreeDecimals(die.bore) + "/" +
+                    ThreeDecimals(die.wire) + "×" + std::to_string(die.wires);
         }
         EXPECT_EQ(rows.front().at(1), dies);
         EXPECT_EQ(dialog.ReasonLabel->Caption(), "");
