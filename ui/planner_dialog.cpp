@@ -268,7 +268,8 @@ void TPlannerDialog::ShowOutcome(conductor::PlanResult result) {
     plans_ = std::move(result.plans);
     plansMargin_ = runningRequest_.margin_percent;
     ShowPlans();
-    ReasonLabel->SetCaption(plans_.empty() ? "No plan: " + result.reason : std::string{});
+    // A request's plans share one note, such as a size planned as a circular conductor.
+    ReasonLabel->SetCaption(plans_.empty() ? "No plan: " + result.reason : plans_.front().note);
     UseButton->SetEnabled(!plans_.empty());
 }
 

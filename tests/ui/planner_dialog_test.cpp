@@ -218,6 +218,25 @@ TEST_F(PlannerDialogTest, ShowsThePlannersPlansAndCopiesThemAsTabSeparatedText) 
     });
 }
 
+TEST_F(PlannerDialogTest, SaysThatASizeWithoutACompactedConstructionIsPlannedCircular) {
+    conductor::PlanRequest request = Expected95();
+    request.settings.nominal = "4";
+    request.layers = {1, 6};
+    request.wire_list_mm = {0.85};
+    const conductor::PlanResult expected = conductor::PlanChain(request);
+    ASSERT_FALSE(expected.plans.empty());
+    ASSERT_FALSE(expected.plans.front().note.empty());
+    WithDialog([&](ui::TPlannerDialog& dialog) {
+        FillRequest(dialog, "copper", "4", "1+6", "0.85");
+        dialog.PlanButton->Click();
+        FinishPlanning(dialog);
+        EXPECT_FALSE(dialog.PlanGrid->Rows().empty());
+        EXPECT_EQ(dialog.ReasonLabel->Caption(), expected.plans.front().note);
+        EXPECT_NE(dialog.ReasonLabel->Caption().find("circular"), std::string::npos);
+        dialog.CancelButton->Click();
+    });
+}
+
 TEST_F(PlannerDialogTest, SaysWhichRuleStoppedARequestNoPlanMeets) {
     conductor::PlanRequest request = Expected95();
     request.settings.nominal = "240";
