@@ -33,7 +33,10 @@ double BoreOfFill(double area, double fill) {
 std::string LayersText(const std::vector<int>& layers, std::size_t count) {
     std::string text;
     for (std::size_t index = 0; index < count && index < layers.size(); ++index) {
-        text += (index == 0 ? "" : "+") + std::to_string(layers[index]);
+        if (index > 0) {
+            text += '+';
+        }
+        text += std::to_string(layers[index]);
     }
     return text;
 }
