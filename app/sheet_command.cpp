@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "conductor/conductor_checks.h"
 #include "core/calculation_file.h"
-#include "core/conductor/conductor_checks.h"
 #include "core/die_chain.h"
 #include "core/text_encoding.h"
 #include "core/title_rules.h"

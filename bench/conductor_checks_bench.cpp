@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "bench/bench_inputs.h"
-#include "core/conductor/conductor_checks.h"
+#include "conductor/conductor_checks.h"
 
 namespace {
 

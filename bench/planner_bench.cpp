@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/conductor/planner.h"
+#include "conductor/planner.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "cli/chain_source.h"
 #include "cli/conductor_options.h"
 #include "cli/result_table.h"
-#include "core/conductor/planner.h"
+#include "conductor/planner.h"
 #include "core/die_chain.h"
 
 namespace cli {

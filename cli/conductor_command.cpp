@@ -13,7 +13,7 @@
 #include "cli/file_arguments.h"
 #include "cli/report_writers.h"
 #include "cli/terminal.h"
-#include "core/conductor/conductor_checks.h"
+#include "conductor/conductor_checks.h"
 #include "core/title_rules.h"
 #include "platform/os/conductor_settings_file.h"
 #include "platform/os/files.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/conductor/checks_result.h"
-#include "core/conductor/planner.h"
+#include "conductor/checks_result.h"
+#include "conductor/planner.h"
 
 namespace cli {
 

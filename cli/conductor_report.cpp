@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "conductor/check_shape.h"
+#include "conductor/text_format.h"
 #include "core/calculation_fields.h"
-#include "core/conductor/check_shape.h"
-#include "core/conductor/text_format.h"
 
 namespace cli {
 namespace {

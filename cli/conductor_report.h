@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/conductor/checks_result.h"
-#include "core/conductor/quantity_shape.h"
+#include "conductor/checks_result.h"
+#include "conductor/quantity_shape.h"
 
 namespace cli {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/conductor/planner.h"
+#include "conductor/planner.h"
 
 namespace cli {
 

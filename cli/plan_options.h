@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/conductor_options.h"
-#include "core/conductor/planner.h"
+#include "conductor/planner.h"
 
 namespace cli {
 

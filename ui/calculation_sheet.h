@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "conductor/chain_dies.h"
+#include "conductor/checks_result.h"
 #include "core/calculation_file.h"
-#include "core/conductor/chain_dies.h"
-#include "core/conductor/checks_result.h"
 #include "core/drawing.h"
 #include "core/sheet_details.h"
 

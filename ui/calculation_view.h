@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "conductor/chain_dies.h"
 #include "core/calculation_fields.h"
-#include "core/conductor/chain_dies.h"
 
 namespace ui {
 

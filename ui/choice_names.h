@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/conductor/settings.h"
+#include "conductor/settings.h"
 #include "platform/toolkit/view_controls.h"
 
 namespace ui {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "conductor/conductor_checks.h"
+#include "conductor/cross_section.h"
+#include "conductor/nominal_size.h"
 #include "core/calculation_fields.h"
-#include "core/conductor/conductor_checks.h"
-#include "core/conductor/cross_section.h"
-#include "core/conductor/nominal_size.h"
 #include "core/text_encoding.h"
 #include "core/title_rules.h"
 #include "platform/os/conductor_settings_file.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/conductor/chain_dies.h"
-#include "core/conductor/checks_result.h"
+#include "conductor/chain_dies.h"
+#include "conductor/checks_result.h"
 #include "platform/os/conductor_settings_json.h"
 #include "platform/toolkit/form.h"
 #include "platform/toolkit/view_controls.h"

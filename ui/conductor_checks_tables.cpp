@@ -4,8 +4,8 @@
 #include <optional>
 #include <span>
 
-#include "core/conductor/check_shape.h"
-#include "core/conductor/text_format.h"
+#include "conductor/check_shape.h"
+#include "conductor/text_format.h"
 
 namespace ui {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/conductor/checks_result.h"
+#include "conductor/checks_result.h"
 
 namespace ui {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/conductor/text_format.h"
+#include "conductor/text_format.h"
 
 namespace ui {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/conductor/settings.h"
+#include "conductor/settings.h"
 
 namespace ui {
 

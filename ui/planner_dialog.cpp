@@ -5,8 +5,8 @@
 #include <utility>
 #include <variant>
 
-#include "core/conductor/nominal_size.h"
-#include "core/conductor/plan_texts.h"
+#include "conductor/nominal_size.h"
+#include "conductor/plan_texts.h"
 #include "platform/toolkit/application.h"
 #include "ui/box_builder.h"
 #include "ui/choice_names.h"

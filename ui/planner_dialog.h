@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/conductor/planner.h"
+#include "conductor/planner.h"
 #include "platform/toolkit/form.h"
 #include "platform/toolkit/timer.h"
 #include "platform/toolkit/view_controls.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/conductor/nominal_size.h"
-#include "core/conductor/text_format.h"
+#include "conductor/nominal_size.h"
+#include "conductor/text_format.h"
 
 namespace ui {
 

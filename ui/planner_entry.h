@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "core/conductor/planner.h"
+#include "conductor/planner.h"
 
 namespace ui {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <thread>
 
-#include "core/conductor/planner.h"
+#include "conductor/planner.h"
 
 namespace ui {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "conductor/cross_section.h"
+#include "conductor/quantity_shape.h"
+#include "conductor/text_format.h"
 #include "core/calculation_fields.h"
-#include "core/conductor/cross_section.h"
-#include "core/conductor/quantity_shape.h"
-#include "core/conductor/text_format.h"
 
 namespace ui {
 

@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "core/conductor/chain_dies.h"
-#include "core/conductor/checks_result.h"
+#include "conductor/chain_dies.h"
+#include "conductor/checks_result.h"
 #include "core/drawing.h"
 
 namespace ui {

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "core/conductor/check_shape.h"
-#include "core/conductor/material.h"
-#include "core/conductor/nominal_size.h"
-#include "core/conductor/text_format.h"
+#include "conductor/check_shape.h"
+#include "conductor/material.h"
+#include "conductor/nominal_size.h"
+#include "conductor/text_format.h"
 #include "core/text_encoding.h"
 
 namespace ui {

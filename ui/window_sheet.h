@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/conductor/chain_dies.h"
-#include "core/conductor/checks_result.h"
+#include "conductor/chain_dies.h"
+#include "conductor/checks_result.h"
 #include "core/sheet_details.h"
 #include "ui/calculation_sheet.h"
 #include "ui/windows.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/conductor/settings.h"
+#include "conductor/settings.h"
 #include "core/sheet_details.h"
 
 namespace os {

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "cli/command_line.h"
+#include "conductor/planner.h"
 #include "core/calculation_file.h"
-#include "core/conductor/planner.h"
 #include "core/line_list.h"
 #include "platform/os/conductor_settings_file.h"
 #include "platform/os/files.h"

@@ -1,4 +1,4 @@
-#include "core/conductor/astm_b496.h"
+#include "conductor/astm_b496.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/conductor/chain_dies.h"
+#include "conductor/chain_dies.h"
 
 #include <gtest/gtest.h>
 

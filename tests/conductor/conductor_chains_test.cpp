@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/conductor/conductor_checks.h"
+#include "conductor/conductor_checks.h"
 #include "tests/conductor/conductor_test_support.h"
 
 namespace core::conductor {

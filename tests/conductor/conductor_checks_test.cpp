@@ -1,4 +1,4 @@
-#include "core/conductor/conductor_checks.h"
+#include "conductor/conductor_checks.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/conductor/conductor_checks.h"
+#include "conductor/conductor_checks.h"
 
 namespace core::conductor::testing_support {
 

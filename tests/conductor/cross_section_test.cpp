@@ -1,6 +1,6 @@
 // The cross-section drawing of a die: where the wires lie, the core and the bore.
 
-#include "core/conductor/cross_section.h"
+#include "conductor/cross_section.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <numbers>
 #include <vector>
 
-#include "core/conductor/conductor_checks.h"
+#include "conductor/conductor_checks.h"
 
 namespace core::conductor {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/conductor/iec60228_table.h"
+#include "conductor/iec60228_table.h"
 
 #include <gtest/gtest.h>
 

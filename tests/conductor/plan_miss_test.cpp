@@ -1,4 +1,4 @@
-#include "core/conductor/plan_miss.h"
+#include "conductor/plan_miss.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/conductor/settings.h"
+#include "conductor/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "core/conductor/checks_result.h"
+#include "conductor/checks_result.h"
 
 namespace core::conductor {
 namespace {

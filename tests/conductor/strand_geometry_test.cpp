@@ -1,4 +1,4 @@
-#include "core/conductor/strand_geometry.h"
+#include "conductor/strand_geometry.h"
 
 #include <gtest/gtest.h>
 

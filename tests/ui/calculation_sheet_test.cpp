@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/conductor/conductor_checks.h"
+#include "conductor/conductor_checks.h"
 #include "core/die_chain.h"
 
 namespace {

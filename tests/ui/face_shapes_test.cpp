@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/conductor_report.h"
-#include "core/conductor/conductor_checks.h"
+#include "conductor/conductor_checks.h"
 #include "ui/conductor_checks_tables.h"
 #include "ui/sheet_sections.h"
 

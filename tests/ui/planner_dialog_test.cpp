@@ -19,8 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "conductor/planner.h"
 #include "core/calculation_fields.h"
-#include "core/conductor/planner.h"
 #include "core/title_rules.h"
 #include "platform/os/conductor_settings_file.h"
 #include "tests/ui/program_fixture.h"
