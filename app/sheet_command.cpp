@@ -163,8 +163,7 @@ SheetOutcome WriteSheetFile(const SheetOptions& options, const SheetTools& tools
     if (!calculation) {
         return Refuse(options.file + ": not a calculation file");
     }
-    const std::vector<core::conductor::Die> dies =
-        core::conductor::ValidDies(InputsOf(calculation->fields));
+    const std::vector<conductor::Die> dies = conductor::ValidDies(InputsOf(calculation->fields));
     if (dies.empty()) {
         return Refuse(options.file + ": no valid die");
     }
@@ -178,7 +177,7 @@ SheetOutcome WriteSheetFile(const SheetOptions& options, const SheetTools& tools
         input.settingsHash = tools.hash(os::ReadWholeFile(settingsPath));
     }
     try {
-        input.checks = core::conductor::CheckConductor(dies, settings.document.settings);
+        input.checks = conductor::CheckConductor(dies, settings.document.settings);
     } catch (const std::invalid_argument& error) {
         return Refuse(settingsPath + ": " + error.what());
     }

@@ -72,7 +72,7 @@ int RunConductor(const ConductorRequest& request,
                  std::ostream& err);
 
 struct PlanCommand {
-    core::conductor::PlanRequest request;  // a valid one
+    conductor::PlanRequest request;  // a valid one
     bool json = false;
     std::optional<std::string> save;  // the calculation file to write the best plan to
     char decimalSeparator = '.';      // of the results in that file

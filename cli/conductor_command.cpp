@@ -21,8 +21,6 @@
 namespace cli {
 namespace {
 
-namespace conductor = core::conductor;
-
 // The chain to check, what it is called, and the settings it brings.
 struct ChainToCheck {
     std::string title;

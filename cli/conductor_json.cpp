@@ -7,7 +7,6 @@
 namespace cli {
 namespace {
 
-namespace conductor = core::conductor;
 using Json = nlohmann::ordered_json;
 
 template <typename Value>

@@ -5,8 +5,6 @@
 namespace cli {
 namespace {
 
-namespace conductor = core::conductor;
-
 template <typename Choice>
 std::optional<std::string> ApplyChoice(const std::optional<std::string>& text,
                                        std::string_view option, Choice& choice) {

@@ -10,8 +10,6 @@
 namespace cli {
 namespace {
 
-namespace conductor = core::conductor;
-
 using conductor::Quantity;
 
 // A quantity in its shape, with crcalc's ASCII marks.

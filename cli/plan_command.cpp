@@ -1,4 +1,4 @@
-// plan: the die chains of least metal for a nominal size, from core::conductor::PlanChain.
+// plan: the die chains of least metal for a nominal size, from conductor::PlanChain.
 
 #include <chrono>
 #include <future>
@@ -16,8 +16,6 @@
 
 namespace cli {
 namespace {
-
-namespace conductor = core::conductor;
 
 constexpr const char* kProgressLabel = "crcalc: planning ";
 constexpr std::chrono::milliseconds kProgressInterval{200};

@@ -5,8 +5,6 @@
 namespace cli {
 namespace {
 
-namespace conductor = core::conductor;
-
 constexpr const char* kPlanFooter = R"(Examples:
   crcalc plan --material cu --nominal 95
   crcalc plan --material al --nominal 240 --layers 1+6+12+18+24 --wires 2.40,2.45,2.52,2.60

@@ -17,7 +17,7 @@ struct PlanChoices {
     CLI::Option* standardOption = nullptr;
     CLI::Option* materialOption = nullptr;
     CLI::Option* kOption = nullptr;
-    core::conductor::PlanRequest request;
+    conductor::PlanRequest request;
     std::string layers;          // "1+6+12"; empty for Auto
     std::vector<double> stock;   // --wires
     std::vector<double> perDie;  // --layer-wires

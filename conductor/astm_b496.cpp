@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 constexpr double kMmPerInch = 25.4;
@@ -64,4 +64,4 @@ std::optional<AstmSize> FindAstmSize(std::string_view name) {
     return *found;
 }
 
-}  // namespace core::conductor
+}  // namespace conductor

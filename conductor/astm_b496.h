@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-namespace core::conductor {
+namespace conductor {
 
 struct AstmSize {
     std::string_view name;  // as the standard names it: "8", "1/0", "250kcmil"
@@ -26,4 +26,4 @@ std::span<const AstmSize> AstmB496Sizes();
 // The size of that name; nothing when the standard has none.
 std::optional<AstmSize> FindAstmSize(std::string_view name);
 
-}  // namespace core::conductor
+}  // namespace conductor

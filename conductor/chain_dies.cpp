@@ -2,17 +2,17 @@
 
 #include <optional>
 
-namespace core::conductor {
+namespace conductor {
 
-Die DieFrom(const DieValues& values) {
+Die DieFrom(const core::DieValues& values) {
     return {values.boreDiameter, values.wireDiameter, values.wireCount};
 }
 
-std::vector<Die> ValidDies(const ChainInputs& inputs) {
+std::vector<Die> ValidDies(const core::ChainInputs& inputs) {
     std::vector<Die> dies;
-    std::optional<DieValues> previous;
-    for (const DieInputTexts& texts : inputs) {
-        previous = ComputeDieValues(texts, previous ? &*previous : nullptr, kPiValue);
+    std::optional<core::DieValues> previous;
+    for (const core::DieInputTexts& texts : inputs) {
+        previous = ComputeDieValues(texts, previous ? &*previous : nullptr, core::kPiValue);
         if (!previous) {
             break;
         }
@@ -21,4 +21,4 @@ std::vector<Die> ValidDies(const ChainInputs& inputs) {
     return dies;
 }
 
-}  // namespace core::conductor
+}  // namespace conductor

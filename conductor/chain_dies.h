@@ -8,7 +8,7 @@
 #include "core/die_chain.h"
 #include "core/die_chain_values.h"
 
-namespace core::conductor {
+namespace conductor {
 
 struct Die {
     double bore_diameter_mm;
@@ -17,10 +17,10 @@ struct Die {
 };
 
 // The stored 32-bit diameters, widened exactly (a typed 4.03 stays 4.03000020980835).
-Die DieFrom(const DieValues& values);
+Die DieFrom(const core::DieValues& values);
 
 // Die 1 up to the last valid die, as the calculation parses the fifteen input texts: the first
 // missing or invalid die ends the chain. Empty when die 1 is not valid.
-std::vector<Die> ValidDies(const ChainInputs& inputs);
+std::vector<Die> ValidDies(const core::ChainInputs& inputs);
 
-}  // namespace core::conductor
+}  // namespace conductor

@@ -2,7 +2,7 @@
 
 #include "conductor/checks_result.h"
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 struct NamedQuantity {
@@ -29,4 +29,4 @@ Quantity QuantityOfCheck(std::string_view name) {
     return Quantity::Number;
 }
 
-}  // namespace core::conductor
+}  // namespace conductor

@@ -5,9 +5,9 @@
 
 #include "conductor/quantity_shape.h"
 
-namespace core::conductor {
+namespace conductor {
 
 // The quantity of the check of that name; a check not named here is a plain number.
 Quantity QuantityOfCheck(std::string_view name);
 
-}  // namespace core::conductor
+}  // namespace conductor

@@ -13,7 +13,7 @@
 #include "conductor/iec60228_table.h"
 #include "conductor/settings.h"
 
-namespace core::conductor {
+namespace conductor {
 
 enum class CheckResult { Pass, Fail, NotHeld };
 
@@ -111,4 +111,4 @@ struct ChecksResult {
     CheckResult verdict;
 };
 
-}  // namespace core::conductor
+}  // namespace conductor

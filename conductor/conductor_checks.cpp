@@ -10,7 +10,7 @@
 #include "conductor/standard_checks.h"
 #include "conductor/strand_geometry.h"
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 // Auto counts a conductor as compacted when its last die closes it this full; a plain strand of
@@ -113,4 +113,4 @@ ChecksResult CheckConductor(std::span<const Die> dies, const Settings& settings)
     return result;
 }
 
-}  // namespace core::conductor
+}  // namespace conductor

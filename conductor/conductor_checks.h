@@ -9,11 +9,11 @@
 #include "conductor/checks_result.h"
 #include "conductor/settings.h"
 
-namespace core::conductor {
+namespace conductor {
 
 // Throws std::invalid_argument with SettingsError's message when the settings are not valid.
 // Without a die the result holds no conductor, no check, the warning "no valid die" and the
 // verdict "not held".
 ChecksResult CheckConductor(std::span<const Die> dies, const Settings& settings);
 
-}  // namespace core::conductor
+}  // namespace conductor

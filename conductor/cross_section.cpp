@@ -8,15 +8,15 @@
 #include "conductor/strand_geometry.h"
 #include "conductor/text_format.h"
 
-namespace core::conductor {
+namespace conductor {
 
 namespace {
 
-constexpr drawing::Colour kCoreColour{205, 127, 50};
-constexpr drawing::Colour kWireColour{232, 168, 96};
-constexpr drawing::Colour kOutlineColour{90, 50, 20};
-constexpr drawing::Colour kBoreColour{0, 0, 200};
-constexpr drawing::Colour kTextColour{0, 0, 0};
+constexpr core::drawing::Colour kCoreColour{205, 127, 50};
+constexpr core::drawing::Colour kWireColour{232, 168, 96};
+constexpr core::drawing::Colour kOutlineColour{90, 50, 20};
+constexpr core::drawing::Colour kBoreColour{0, 0, 200};
+constexpr core::drawing::Colour kTextColour{0, 0, 0};
 // Room around the strand, and for the caption above it, as shares of the strand's diameter.
 constexpr double kMarginShare = 0.08;
 constexpr double kCaptionShare = 0.12;
@@ -30,8 +30,8 @@ struct Ring {
 // Where die 1's wires lie: a centred hexagon as its rings (ring r holds 6r wires on a
 // hexagon's corners and sides), 2 to 6 wires on one ring, other counts on rings filled from
 // the inside.
-std::vector<drawing::Point> FirstDieWires(int wires, double wire) {
-    std::vector<drawing::Point> centres;
+std::vector<core::drawing::Point> FirstDieWires(int wires, double wire) {
+    std::vector<core::drawing::Point> centres;
     if (const std::optional<int> rings = HexagonalRings(wires)) {
         centres.push_back({0, 0});
         for (int ring = 1; ring <= *rings; ++ring) {
@@ -72,7 +72,7 @@ std::vector<drawing::Point> FirstDieWires(int wires, double wire) {
     return centres;
 }
 
-drawing::Circle Wire(drawing::Point centre, double diameter) {
+core::drawing::Circle Wire(core::drawing::Point centre, double diameter) {
     return {.centre = centre,
             .radius_mm = diameter / 2,
             .outline = kOutlineColour,
@@ -82,18 +82,18 @@ drawing::Circle Wire(drawing::Point centre, double diameter) {
 
 }  // namespace
 
-drawing::Drawing CrossSection(std::span<const Die> dies, const ChecksResult& result,
-                              std::size_t index) {
+core::drawing::Drawing CrossSection(std::span<const Die> dies, const ChecksResult& result,
+                                    std::size_t index) {
     if (index >= dies.size() || index >= result.dies.size()) {
         return {};
     }
     const Die& die = dies[index];
     const DieResult& shown = result.dies[index];
     const double wire = die.wire_diameter_mm;
-    std::vector<drawing::Circle> circles;
+    std::vector<core::drawing::Circle> circles;
     double strand = 0;
     if (index == 0) {
-        for (const drawing::Point& centre : FirstDieWires(die.wires, wire)) {
+        for (const core::drawing::Point& centre : FirstDieWires(die.wires, wire)) {
             circles.push_back(Wire(centre, wire));
             strand = std::max(strand, 2 * std::hypot(centre.x, centre.y) + wire);
         }
@@ -115,9 +115,10 @@ drawing::Drawing CrossSection(std::span<const Die> dies, const ChecksResult& res
     const double extent = std::max(strand, shown.bore_diameter_mm);
     const double margin = extent * kMarginShare;
     const double caption = extent * kCaptionShare;
-    drawing::Page page{.width_mm = extent + 2 * margin, .height_mm = extent + 2 * margin + caption};
-    const drawing::Point centre{page.width_mm / 2, caption + margin + extent / 2};
-    for (drawing::Circle& circle : circles) {
+    core::drawing::Page page{.width_mm = extent + 2 * margin,
+                             .height_mm = extent + 2 * margin + caption};
+    const core::drawing::Point centre{page.width_mm / 2, caption + margin + extent / 2};
+    for (core::drawing::Circle& circle : circles) {
         circle.centre = {circle.centre.x + centre.x, circle.centre.y + centre.y};
         page.circles.push_back(circle);
     }
@@ -134,4 +135,4 @@ drawing::Drawing CrossSection(std::span<const Die> dies, const ChecksResult& res
     return {{page}};
 }
 
-}  // namespace core::conductor
+}  // namespace conductor

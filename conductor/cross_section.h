@@ -10,11 +10,11 @@
 #include "conductor/checks_result.h"
 #include "core/drawing.h"
 
-namespace core::conductor {
+namespace conductor {
 
 // The drawing of die `index` (0 for die 1) of the dies the result was checked from; an empty
 // drawing when there is no such die.
-drawing::Drawing CrossSection(std::span<const Die> dies, const ChecksResult& result,
-                              std::size_t index);
+core::drawing::Drawing CrossSection(std::span<const Die> dies, const ChecksResult& result,
+                                    std::size_t index);
 
-}  // namespace core::conductor
+}  // namespace conductor

@@ -6,7 +6,7 @@
 
 #include "conductor/strand_geometry.h"
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 double CircleArea(double diameter) {
@@ -105,4 +105,4 @@ ChainPasses ComputeDiePasses(std::span<const Die> dies) {
     return passes;
 }
 
-}  // namespace core::conductor
+}  // namespace conductor

@@ -8,7 +8,7 @@
 #include "conductor/chain_dies.h"
 #include "conductor/checks_result.h"
 
-namespace core::conductor {
+namespace conductor {
 
 struct ChainPasses {
     std::vector<DieResult> dies;
@@ -17,4 +17,4 @@ struct ChainPasses {
 
 ChainPasses ComputeDiePasses(std::span<const Die> dies);
 
-}  // namespace core::conductor
+}  // namespace conductor

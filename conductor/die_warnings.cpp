@@ -3,7 +3,7 @@
 #include "conductor/quantity_shape.h"
 #include "conductor/text_format.h"
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 std::string Millimetres(double value) {
@@ -82,4 +82,4 @@ std::vector<std::string> DieWarnings(std::span<const DieResult> dies, std::span<
     return warnings;
 }
 
-}  // namespace core::conductor
+}  // namespace conductor

@@ -9,7 +9,7 @@
 #include "conductor/checks_result.h"
 #include "conductor/settings.h"
 
-namespace core::conductor {
+namespace conductor {
 
 // Above this coverage a layer laid at 8 to 10 times the diameter may not close.
 inline constexpr double kLayerCloseCoveragePercent = 95;
@@ -17,4 +17,4 @@ inline constexpr double kLayerCloseCoveragePercent = 95;
 std::vector<std::string> DieWarnings(std::span<const DieResult> dies, std::span<const Die> inputs,
                                      const PlantLimits& limits);
 
-}  // namespace core::conductor
+}  // namespace conductor

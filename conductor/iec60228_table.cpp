@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 constexpr std::array kRows = std::to_array<Iec60228Row>({
@@ -64,4 +64,4 @@ std::span<const Iec60228Row> Iec60228Class2() {
     return kRows;
 }
 
-}  // namespace core::conductor
+}  // namespace conductor

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-namespace core::conductor {
+namespace conductor {
 
 // A least wire count as the table holds it: a count, a count not held here (an empty cell), or
 // a construction the standard does not have at that size ("-").
@@ -42,4 +42,4 @@ struct Iec60228Row {
 // Every size of the table, smallest first.
 std::span<const Iec60228Row> Iec60228Class2();
 
-}  // namespace core::conductor
+}  // namespace conductor

@@ -1,6 +1,6 @@
 #include "conductor/material.h"
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 constexpr double kCopperResistivity = 17.241;
@@ -55,4 +55,4 @@ WireCountCell MinWires(const Iec60228Row& row, Material material, bool compacted
     return compacted ? row.min_wires_compacted_cu : row.min_wires_circular_cu;
 }
 
-}  // namespace core::conductor
+}  // namespace conductor

@@ -7,7 +7,7 @@
 #include "conductor/iec60228_table.h"
 #include "conductor/settings.h"
 
-namespace core::conductor {
+namespace conductor {
 
 // ohm·mm²/km at 20 °C. Metal-coated copper is plain copper's 17.241 times the table's ratio of
 // coated to plain maximum at the size checked; nothing when the table holds no such ratio.
@@ -24,4 +24,4 @@ std::optional<double> MaxResistance(const Iec60228Row& row, Material material);
 // Metal-coated copper takes the copper wire counts.
 WireCountCell MinWires(const Iec60228Row& row, Material material, bool compacted);
 
-}  // namespace core::conductor
+}  // namespace conductor

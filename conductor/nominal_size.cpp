@@ -5,7 +5,7 @@
 #include "conductor/astm_b496.h"
 #include "conductor/material.h"
 
-namespace core::conductor {
+namespace conductor {
 
 std::vector<NominalSize> NominalSizes(Standard standard, Material material) {
     std::vector<NominalSize> sizes;
@@ -48,4 +48,4 @@ std::string NominalSizeError(Standard standard, Material material, std::string_v
     return message + " (or auto)";
 }
 
-}  // namespace core::conductor
+}  // namespace conductor

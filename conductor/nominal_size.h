@@ -9,7 +9,7 @@
 #include "conductor/iec60228_table.h"
 #include "conductor/settings.h"
 
-namespace core::conductor {
+namespace conductor {
 
 struct NominalSize {
     std::string_view name;  // "95", "1/0", "250kcmil"
@@ -27,4 +27,4 @@ std::optional<NominalSize> FindNominalSize(Standard standard, Material material,
 // The message for a name that FindNominalSize does not find, with the sizes there are.
 std::string NominalSizeError(Standard standard, Material material, std::string_view name);
 
-}  // namespace core::conductor
+}  // namespace conductor

@@ -8,7 +8,7 @@
 #include "conductor/strand_geometry.h"
 #include "conductor/text_format.h"
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -109,7 +109,7 @@ std::string MetalWayOut(const PlanSpace& space, double fill, double areaNeeded) 
     }
     if (!space.per_die) {
         PlanSpace more = space;
-        while (more.wires.size() < static_cast<std::size_t>(kDieCount)) {
+        while (more.wires.size() < static_cast<std::size_t>(core::kDieCount)) {
             more = WithLayerAdded(std::move(more));
             if (MostMetal(more, fill) >= areaNeeded) {
                 ways.push_back("the layers " + LayersText(more.layers, more.layers.size()));
@@ -123,4 +123,4 @@ std::string MetalWayOut(const PlanSpace& space, double fill, double areaNeeded) 
     return "; " + ways.front() + (ways.size() > 1 ? ", or " + ways.back() + "," : "") + " would";
 }
 
-}  // namespace core::conductor
+}  // namespace conductor

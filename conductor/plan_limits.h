@@ -8,7 +8,7 @@
 
 #include "conductor/plan_space.h"
 
-namespace core::conductor {
+namespace conductor {
 
 double WireArea(int wires, double mm);
 double BoreOfFill(double area, double fill);
@@ -39,4 +39,4 @@ std::optional<std::string> SameWireRefusal(const PlanSpace& space, double fill);
 // the last die, more layers. "" when neither would; else "; <changes> would".
 std::string MetalWayOut(const PlanSpace& space, double fill, double areaNeeded);
 
-}  // namespace core::conductor
+}  // namespace conductor

@@ -2,7 +2,7 @@
 
 #include "conductor/text_format.h"
 
-namespace core::conductor {
+namespace conductor {
 
 void Keep(PlanMiss& kept, const PlanMiss& miss) {
     if (miss.depth > kept.depth ||
@@ -47,4 +47,4 @@ std::string ReasonText(const PlanMiss& miss, double margin_percent) {
     return "no wire diameter of the request makes a die";
 }
 
-}  // namespace core::conductor
+}  // namespace conductor

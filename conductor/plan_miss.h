@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace core::conductor {
+namespace conductor {
 
 struct PlanMiss {
     enum class Kind {
@@ -33,4 +33,4 @@ void Keep(PlanMiss& kept, const PlanMiss& miss);
 // The reason as a user reads it, with the margin asked.
 std::string ReasonText(const PlanMiss& miss, double margin_percent);
 
-}  // namespace core::conductor
+}  // namespace conductor

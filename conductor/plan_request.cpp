@@ -10,7 +10,7 @@
 #include "conductor/plan_limits.h"
 #include "conductor/text_format.h"
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 // The rings of a concentric strand around one centre wire.
@@ -236,9 +236,9 @@ std::optional<std::string> PlanRequestError(const PlanRequest& request) {
     }
     const std::vector<int> dieWires = DieWires(LayersOf(request));
     const std::size_t dies = dieWires.size();
-    if (dies > static_cast<std::size_t>(kDieCount)) {
+    if (dies > static_cast<std::size_t>(core::kDieCount)) {
         return "the layers need " + std::to_string(dies) + " dies; the calculation holds " +
-               std::to_string(kDieCount);
+               std::to_string(core::kDieCount);
     }
     for (std::size_t die = 0; die < dies; ++die) {
         if (dieWires[die] > kMostDieWires) {
@@ -294,7 +294,7 @@ PlanSpace SpaceOf(const PlanRequest& request, double areaNeeded) {
     space.least_wires = LeastWires(
         request.settings, !space.circular && request.settings.compaction != Compaction::Circular);
     if (request.layers.empty()) {
-        while (space.wires.size() < static_cast<std::size_t>(kDieCount) &&
+        while (space.wires.size() < static_cast<std::size_t>(core::kDieCount) &&
                MostMetal(space, request.fill) < areaNeeded) {
             space = WithLayerAdded(std::move(space));
         }
@@ -302,4 +302,4 @@ PlanSpace SpaceOf(const PlanRequest& request, double areaNeeded) {
     return space;
 }
 
-}  // namespace core::conductor
+}  // namespace conductor

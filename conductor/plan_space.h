@@ -8,7 +8,7 @@
 
 #include "conductor/planner.h"
 
-namespace core::conductor {
+namespace conductor {
 
 // A diameter the window can hold from a text of at most three decimals.
 struct Diameter {
@@ -42,4 +42,4 @@ PlanSpace WithLayerAdded(PlanSpace space);
 // and reach the metal needed.
 PlanSpace SpaceOf(const PlanRequest& request, double areaNeeded);
 
-}  // namespace core::conductor
+}  // namespace conductor

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 // A diameter as the calculation window's text holds it ("13.95"), to the diameter's decimals.
@@ -39,4 +39,4 @@ PlanTexts PlanTextsOf(const Plan& plan, Marks marks, std::string_view countMark)
     return texts;
 }
 
-}  // namespace core::conductor
+}  // namespace conductor

@@ -9,7 +9,7 @@
 #include "conductor/planner.h"
 #include "conductor/quantity_shape.h"
 
-namespace core::conductor {
+namespace conductor {
 
 struct PlanTexts {
     std::vector<std::string> dies;  // "7.260/2.600/7": bore and wire, then the count
@@ -25,4 +25,4 @@ struct PlanTexts {
 // The count of each die follows countMark ("/" as crcalc reads a die, "×" in the dialog).
 PlanTexts PlanTextsOf(const Plan& plan, Marks marks, std::string_view countMark);
 
-}  // namespace core::conductor
+}  // namespace conductor

@@ -13,7 +13,7 @@
 #include "conductor/strand_geometry.h"
 #include "conductor/text_format.h"
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -513,8 +513,8 @@ const Check* MarginCheck(const ChecksResult& result) {
     return nullptr;
 }
 
-ChainInputs InputsOf(const Plan& plan) {
-    ChainInputs inputs{};
+core::ChainInputs InputsOf(const Plan& plan) {
+    core::ChainInputs inputs{};
     for (std::size_t die = 0; die < plan.dies.size() && die < inputs.size(); ++die) {
         const PlannedDie& planned = plan.dies[die];
         inputs[die] = {planned.bore, planned.wire, std::to_string(planned.wires)};
@@ -522,4 +522,4 @@ ChainInputs InputsOf(const Plan& plan) {
     return inputs;
 }
 
-}  // namespace core::conductor
+}  // namespace conductor

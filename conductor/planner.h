@@ -12,7 +12,7 @@
 #include "conductor/checks_result.h"
 #include "core/die_chain.h"
 
-namespace core::conductor {
+namespace conductor {
 
 // Which wire diameters a layer may take.
 enum class WireChoice {
@@ -86,6 +86,6 @@ PlanResult PlanChain(const PlanRequest& request, PlanWatch& watch);
 const Check* MarginCheck(const ChecksResult& result);
 
 // The plan's dies as the fifteen input texts, the dies after it empty.
-ChainInputs InputsOf(const Plan& plan);
+core::ChainInputs InputsOf(const Plan& plan);
 
-}  // namespace core::conductor
+}  // namespace conductor

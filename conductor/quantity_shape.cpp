@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 // The longest double in fixed notation with the few decimals the shapes use.
@@ -51,4 +51,4 @@ std::string Shaped(Quantity quantity, const std::optional<double>& value, Marks 
     return text.append(digits.data(), written.ptr);
 }
 
-}  // namespace core::conductor
+}  // namespace conductor

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace core::conductor {
+namespace conductor {
 
 enum class Quantity {
     Diameter,    // of a strand, a bore, a wire or a core
@@ -48,4 +48,4 @@ constexpr std::string_view ApproximateMark(Marks marks) {
 std::string Shaped(Quantity quantity, const std::optional<double>& value, Marks marks,
                    bool approximate = false);
 
-}  // namespace core::conductor
+}  // namespace conductor

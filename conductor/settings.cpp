@@ -6,7 +6,7 @@
 #include "conductor/nominal_size.h"
 #include "conductor/text_format.h"
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 // A refused value as it was given: the shortest text that reads back as the same number, so
@@ -83,4 +83,4 @@ std::optional<std::string> SizeGivesWayToAuto(Settings& settings, Standard chose
     return reason + "; the size is Auto";
 }
 
-}  // namespace core::conductor
+}  // namespace conductor

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace core::conductor {
+namespace conductor {
 
 enum class Standard { Iec60228, AstmB496 };
 enum class Material { Copper, CopperCoated, Aluminium };
@@ -122,4 +122,4 @@ std::optional<std::string> SettingsError(const Settings& settings);
 // warning when it did.
 std::optional<std::string> SizeGivesWayToAuto(Settings& settings, Standard chosenUnder);
 
-}  // namespace core::conductor
+}  // namespace conductor

@@ -5,7 +5,7 @@
 #include "conductor/material.h"
 #include "conductor/nominal_size.h"
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 constexpr double kAstmAreaShare = 0.98;  // ASTM B496 accepts 98 % of the nominal area
@@ -151,4 +151,4 @@ StandardFindings CheckAgainstStandard(ConductorResult& conductor, const Settings
     return findings;
 }
 
-}  // namespace core::conductor
+}  // namespace conductor

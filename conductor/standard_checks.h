@@ -7,7 +7,7 @@
 #include "conductor/checks_result.h"
 #include "conductor/settings.h"
 
-namespace core::conductor {
+namespace conductor {
 
 struct StandardFindings {
     std::vector<Check> checks;
@@ -18,4 +18,4 @@ struct StandardFindings {
 // wires, compacted) must be there already. The settings must be valid.
 StandardFindings CheckAgainstStandard(ConductorResult& conductor, const Settings& settings);
 
-}  // namespace core::conductor
+}  // namespace conductor

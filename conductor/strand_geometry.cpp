@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -62,4 +62,4 @@ std::string Construction(std::span<const Die> dies) {
     return text;
 }
 
-}  // namespace core::conductor
+}  // namespace conductor

@@ -8,7 +8,7 @@
 
 #include "conductor/chain_dies.h"
 
-namespace core::conductor {
+namespace conductor {
 
 // The number of rings q when wires = 1 + 3q(q+1) (1, 7, 19, 37, 61, 91: a centred hexagon).
 std::optional<int> HexagonalRings(int wires);
@@ -33,4 +33,4 @@ LayerFit FitLayer(double core_mm, double wire_mm, int wires);
 // The wire counts joined by "+", die 1's centred hexagon as its rings: 7 then 12 is "1+6+12".
 std::string Construction(std::span<const Die> dies);
 
-}  // namespace core::conductor
+}  // namespace conductor

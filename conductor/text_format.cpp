@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 // Enough for any double in %g or in %.*f with the few decimals the texts use.
@@ -35,4 +35,4 @@ std::string WireCountText(const WireCountCell& cell) {
     return "not held";
 }
 
-}  // namespace core::conductor
+}  // namespace conductor

@@ -5,7 +5,7 @@
 
 #include "conductor/iec60228_table.h"
 
-namespace core::conductor {
+namespace conductor {
 
 // At most six significant digits, without trailing zeros: 1.2, 0.88, 130.
 std::string Shortest(double value);
@@ -16,4 +16,4 @@ std::string Fixed(double value, int decimals);
 // A least wire count of the table in words: "15", "not held", "no such construction".
 std::string WireCountText(const WireCountCell& cell);
 
-}  // namespace core::conductor
+}  // namespace conductor

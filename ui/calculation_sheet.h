@@ -18,9 +18,9 @@ enum class Paper { A4, Letter };
 struct SheetInput {
     core::FieldTexts fields{};  // the calculation window's texts, Windows-1252
     int dieCount = 1;
-    std::string title;                       // Windows-1252, as the window's caption holds it
-    std::vector<core::conductor::Die> dies;  // the valid dies, as the checks took them
-    core::conductor::ChecksResult checks;
+    std::string title;                 // Windows-1252, as the window's caption holds it
+    std::vector<conductor::Die> dies;  // the valid dies, as the checks took them
+    conductor::ChecksResult checks;
     core::SheetDetails details;
     std::string date;  // YYYY-MM-DD
     Paper paper = Paper::A4;

@@ -21,9 +21,7 @@ class CalculationView {
     // The input texts of the five dies, as the recalculation reads them.
     virtual core::ChainInputs Inputs() const = 0;
     // Die 1 up to the last valid die, in double.
-    std::vector<core::conductor::Die> ValidDies() const {
-        return core::conductor::ValidDies(Inputs());
-    }
+    std::vector<conductor::Die> ValidDies() const { return conductor::ValidDies(Inputs()); }
 
     // The listener runs after every tick that changed something; the number ends it again.
     int AddChangeListener(std::function<void()> listener) {

@@ -13,7 +13,7 @@
 namespace ui {
 
 template <typename Choice>
-std::vector<std::string> TitlesOf(std::span<const core::conductor::ChoiceName<Choice>> names) {
+std::vector<std::string> TitlesOf(std::span<const conductor::ChoiceName<Choice>> names) {
     std::vector<std::string> titles;
     for (const auto& name : names) {
         titles.emplace_back(name.title);
@@ -23,7 +23,7 @@ std::vector<std::string> TitlesOf(std::span<const core::conductor::ChoiceName<Ch
 
 template <typename Choice>
 int IndexOf(Choice choice) {
-    const auto names = core::conductor::NamesOf(choice);
+    const auto names = conductor::NamesOf(choice);
     return static_cast<int>(
         std::find_if(names.begin(), names.end(),
                      [choice](const auto& name) { return name.choice == choice; }) -
@@ -32,7 +32,7 @@ int IndexOf(Choice choice) {
 
 template <typename Choice>
 Choice ChoiceAt(const toolkit::ChoiceList& list) {
-    return core::conductor::NamesOf(Choice{})[list.ItemIndex()].choice;
+    return conductor::NamesOf(Choice{})[list.ItemIndex()].choice;
 }
 
 }  // namespace ui

@@ -29,7 +29,6 @@ namespace ui {
 
 namespace {
 
-namespace conductor = core::conductor;
 using toolkit::Box;
 using toolkit::ShiftState;
 

@@ -121,8 +121,8 @@ class TConductorChecks : public toolkit::Form {
     // Why the settings file did not take the last change, while the settings live on in memory.
     std::optional<std::string> writeWarning_;
     std::string entryProblem_;
-    std::vector<core::conductor::Die> dies_;
-    core::conductor::ChecksResult result_;
+    std::vector<conductor::Die> dies_;
+    conductor::ChecksResult result_;
 };
 
 // Builds the window when it is first asked for, and opens it.

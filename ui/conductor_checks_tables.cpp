@@ -11,18 +11,18 @@ namespace ui {
 
 namespace {
 
-using core::conductor::ChecksResult;
-using core::conductor::DieResult;
-using core::conductor::LayerResult;
+using conductor::ChecksResult;
+using conductor::DieResult;
+using conductor::LayerResult;
 
-using core::conductor::Quantity;
+using conductor::Quantity;
 
 // A quantity in its shape, with the windows' marks.
 std::string Shown(Quantity quantity, const std::optional<double>& value, bool approximate = false) {
-    return core::conductor::Shaped(quantity, value, core::conductor::Marks::Typeset, approximate);
+    return conductor::Shaped(quantity, value, conductor::Marks::Typeset, approximate);
 }
 
-const std::string kNone(core::conductor::NoValueMark(core::conductor::Marks::Typeset));
+const std::string kNone(conductor::NoValueMark(conductor::Marks::Typeset));
 
 template <typename Row>
 struct Column {
@@ -99,8 +99,8 @@ const Column<LayerResult> kLayerColumns[] = {
      }},
 };
 
-std::string LeastWireCount(const core::conductor::WireCountCell& cell) {
-    using State = core::conductor::WireCountCell::State;
+std::string LeastWireCount(const conductor::WireCountCell& cell) {
+    using State = conductor::WireCountCell::State;
     if (cell.state == State::Held) {
         return std::to_string(cell.count);
     }
@@ -122,7 +122,7 @@ TextTable ConductorTable(const ChecksResult& result) {
     if (!result.conductor) {
         return table;
     }
-    const core::conductor::ConductorResult& c = *result.conductor;
+    const conductor::ConductorResult& c = *result.conductor;
     const bool near = c.diameter_approximate;
     table.rows = {
         {"diameter", Shown(Quantity::Diameter, c.diameter_mm, near), "mm"},
@@ -151,19 +151,19 @@ TextTable ConductorTable(const ChecksResult& result) {
 
 TextTable CheckTable(const ChecksResult& result) {
     TextTable table{{"check", "value", "limit", "unit", "margin (%)", "result"}, {}};
-    for (const core::conductor::Check& check : result.checks) {
-        const Quantity quantity = core::conductor::QuantityOfCheck(check.name);
+    for (const conductor::Check& check : result.checks) {
+        const Quantity quantity = conductor::QuantityOfCheck(check.name);
         table.rows.push_back({check.name, Shown(quantity, check.value),
                               Shown(quantity, check.limit),
-                              std::string(core::conductor::ShapeOf(quantity).unit),
+                              std::string(conductor::ShapeOf(quantity).unit),
                               Shown(Quantity::Margin, check.margin_percent),
-                              std::string(core::conductor::TitleOf(check.result))});
+                              std::string(conductor::TitleOf(check.result))});
     }
     return table;
 }
 
 std::string VerdictText(const ChecksResult& result) {
-    using core::conductor::CheckResult;
+    using conductor::CheckResult;
     switch (result.verdict) {
         case CheckResult::Pass:
             return "Verdict: PASS";

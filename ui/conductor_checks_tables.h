@@ -14,12 +14,12 @@ struct TextTable {
     std::vector<std::vector<std::string>> rows;
 };
 
-TextTable DieTable(const core::conductor::ChecksResult& result);
-TextTable LayerTable(const core::conductor::ChecksResult& result);
+TextTable DieTable(const conductor::ChecksResult& result);
+TextTable LayerTable(const conductor::ChecksResult& result);
 // The finished conductor as quantity, value and unit; no rows without a conductor.
-TextTable ConductorTable(const core::conductor::ChecksResult& result);
-TextTable CheckTable(const core::conductor::ChecksResult& result);
+TextTable ConductorTable(const conductor::ChecksResult& result);
+TextTable CheckTable(const conductor::ChecksResult& result);
 // "Verdict: PASS", "Verdict: FAIL" or "Verdict: not held (no check can decide)".
-std::string VerdictText(const core::conductor::ChecksResult& result);
+std::string VerdictText(const conductor::ChecksResult& result);
 
 }  // namespace ui

@@ -13,7 +13,7 @@ namespace {
 constexpr double kMeasuringCelsiusUnsaid = 20;
 
 std::string TextOf(const std::optional<double>& value, double factor = 1) {
-    return value ? core::conductor::Shortest(*value * factor) : std::string{};
+    return value ? conductor::Shortest(*value * factor) : std::string{};
 }
 
 // A number as typed; nothing for an empty text, a problem for one that is no number.
@@ -41,18 +41,18 @@ Typed Parse(std::string text) {
 
 }  // namespace
 
-SettingsTexts TextsOf(const core::conductor::Settings& settings) {
+SettingsTexts TextsOf(const conductor::Settings& settings) {
     const auto& limits = settings.limits;
-    return {core::conductor::Shortest(settings.k),
-            settings.measured ? core::conductor::Shortest(settings.measured->ohm_per_km) : "",
-            settings.measured ? core::conductor::Shortest(settings.measured->celsius) : "",
+    return {conductor::Shortest(settings.k),
+            settings.measured ? conductor::Shortest(settings.measured->ohm_per_km) : "",
+            settings.measured ? conductor::Shortest(settings.measured->celsius) : "",
             TextOf(limits.fill_min, 100),
             TextOf(limits.fill_max, 100),
             TextOf(limits.diameter_reduction_max_percent),
             settings.description};
 }
 
-SettingsEntry ReadSettingsTexts(core::conductor::Settings chosen, const SettingsTexts& texts) {
+SettingsEntry ReadSettingsTexts(conductor::Settings chosen, const SettingsTexts& texts) {
     struct Field {
         const char* name;
         const std::string& text;
@@ -78,7 +78,7 @@ SettingsEntry ReadSettingsTexts(core::conductor::Settings chosen, const Settings
     chosen.k = *fields[0].typed.value;
     chosen.measured.reset();
     if (fields[1].typed.value) {
-        chosen.measured = core::conductor::MeasuredResistance{
+        chosen.measured = conductor::MeasuredResistance{
             *fields[1].typed.value, fields[2].typed.value.value_or(kMeasuringCelsiusUnsaid)};
     }
     const auto share = [](const std::optional<double>& percent) -> std::optional<double> {
@@ -87,7 +87,7 @@ SettingsEntry ReadSettingsTexts(core::conductor::Settings chosen, const Settings
     chosen.limits = {share(fields[3].typed.value), share(fields[4].typed.value),
                      fields[5].typed.value};
     chosen.description = texts.description;
-    if (const std::optional<std::string> error = core::conductor::SettingsError(chosen)) {
+    if (const std::optional<std::string> error = conductor::SettingsError(chosen)) {
         return {std::nullopt, *error};
     }
     return {std::move(chosen), {}};

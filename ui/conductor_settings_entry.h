@@ -20,15 +20,15 @@ struct SettingsTexts {
     std::string description;
 };
 
-SettingsTexts TextsOf(const core::conductor::Settings& settings);
+SettingsTexts TextsOf(const conductor::Settings& settings);
 
 struct SettingsEntry {
-    std::optional<core::conductor::Settings> settings;
+    std::optional<conductor::Settings> settings;
     std::string problem;  // one line, when there are no settings
 };
 
 // The typed values over the chosen ones; a resistance measured without a temperature was
 // measured at 20 °C. A point or a comma separates the decimals.
-SettingsEntry ReadSettingsTexts(core::conductor::Settings chosen, const SettingsTexts& texts);
+SettingsEntry ReadSettingsTexts(conductor::Settings chosen, const SettingsTexts& texts);
 
 }  // namespace ui

@@ -17,7 +17,6 @@ namespace ui {
 
 namespace {
 
-namespace conductor = core::conductor;
 using toolkit::Box;
 using toolkit::ShiftState;
 

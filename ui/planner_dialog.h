@@ -19,7 +19,7 @@ namespace ui {
 class TPlannerDialog : public toolkit::Form {
   public:
     // The request starts from the checks window's settings.
-    TPlannerDialog(Context& context, const core::conductor::Settings& settings,
+    TPlannerDialog(Context& context, const conductor::Settings& settings,
                    Planner planner = ThePlanner());
     ~TPlannerDialog() override;
     TPlannerDialog(const TPlannerDialog&) = delete;
@@ -65,8 +65,8 @@ class TPlannerDialog : public toolkit::Form {
 
     // A plan chosen by Use, with the settings its calculation starts with.
     struct UsedPlan {
-        core::conductor::Plan plan;
-        core::conductor::Settings settings;
+        conductor::Plan plan;
+        conductor::Settings settings;
     };
     // The plan chosen by Use; nothing after Cancel.
     const std::optional<UsedPlan>& Chosen() const { return chosen_; }
@@ -80,22 +80,22 @@ class TPlannerDialog : public toolkit::Form {
     void CreateControls();
     void BindHandlers();
     void FillNominalList(const std::string& nominal);
-    core::conductor::Settings ChosenSettings() const;
+    conductor::Settings ChosenSettings() const;
     // The table of the plans found, none before the first Plan.
     void ShowPlans();
-    void ShowOutcome(core::conductor::PlanResult result);
+    void ShowOutcome(conductor::PlanResult result);
     // Stops the planning that runs; its thread ends in the background.
     void StopPlanning();
 
     Context& context_;
-    core::conductor::Settings settings_;
+    conductor::Settings settings_;
     Planner planner_;
     // The planning whose result the dialog waits for, and the request it searches.
     std::unique_ptr<PlanRun> running_;
-    core::conductor::PlanRequest runningRequest_;
+    conductor::PlanRequest runningRequest_;
     // Plannings stopped whose threads have not ended yet.
     std::vector<std::unique_ptr<PlanRun>> stopped_;
-    std::vector<core::conductor::Plan> plans_;
+    std::vector<conductor::Plan> plans_;
     double plansMargin_ = 0;  // the resistance margin the plans shown were asked for
     std::optional<UsedPlan> chosen_;
 };

@@ -12,8 +12,6 @@ namespace ui {
 
 namespace {
 
-namespace conductor = core::conductor;
-
 std::optional<double> NumberOf(const std::string& text) {
     double value = 0;
     const char* end = text.data() + text.size();

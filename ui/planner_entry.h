@@ -23,23 +23,24 @@ struct PlanTexts {
 
 // The choices of the dialog's lists.
 struct PlanChoices {
-    core::conductor::WireChoice wires = core::conductor::WireChoice::Range;
+    conductor::WireChoice wires = conductor::WireChoice::Range;
     bool sameWire = false;
     bool boresInStock = false;
 };
 
-PlanTexts TextsOf(const core::conductor::PlanRequest& request);
+PlanTexts TextsOf(const conductor::PlanRequest& request);
 
 // The request from the texts over the chosen settings, or a one-line problem.
-std::variant<core::conductor::PlanRequest, std::string> ReadPlanTexts(
-    const core::conductor::Settings& settings, const PlanChoices& choices, const PlanTexts& texts);
+std::variant<conductor::PlanRequest, std::string> ReadPlanTexts(const conductor::Settings& settings,
+                                                                const PlanChoices& choices,
+                                                                const PlanTexts& texts);
 
 // "Planned: 240 mm² aluminium, IEC 60228 class 2, 1+6+12+18, margin 2 %".
-std::string PlanDescription(const core::conductor::Plan& plan, double marginPercent);
+std::string PlanDescription(const conductor::Plan& plan, double marginPercent);
 
 // The settings a calculation put in from a plan starts with: those the plan was checked under
 // (standard, material, size, stranding factor, compaction and the plant's limits), no measured
 // resistance, and the plan's description.
-core::conductor::Settings PlannedSettings(const core::conductor::Plan& plan, double marginPercent);
+conductor::Settings PlannedSettings(const conductor::Plan& plan, double marginPercent);
 
 }  // namespace ui

@@ -4,8 +4,6 @@
 
 namespace ui {
 
-namespace conductor = core::conductor;
-
 Planner ThePlanner() {
     return [](const conductor::PlanRequest& request, conductor::PlanWatch& watch) {
         return conductor::PlanChain(request, watch);

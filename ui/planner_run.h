@@ -13,15 +13,15 @@
 namespace ui {
 
 // The search a run makes; the planner's own unless a test hands in another.
-using Planner = std::function<core::conductor::PlanResult(const core::conductor::PlanRequest&,
-                                                          core::conductor::PlanWatch&)>;
+using Planner =
+    std::function<conductor::PlanResult(const conductor::PlanRequest&, conductor::PlanWatch&)>;
 
 Planner ThePlanner();
 
 class PlanRun {
   public:
     // Starts the search at once.
-    PlanRun(Planner planner, core::conductor::PlanRequest request);
+    PlanRun(Planner planner, conductor::PlanRequest request);
     // Stops the search and waits for its thread.
     ~PlanRun();
     PlanRun(const PlanRun&) = delete;
@@ -35,12 +35,12 @@ class PlanRun {
     // Waits until the search has ended.
     void Wait();
     // Once ended: the result, or the exception the search threw, thrown here.
-    core::conductor::PlanResult Take();
+    conductor::PlanResult Take();
 
   private:
-    core::conductor::PlanWatch watch_;
+    conductor::PlanWatch watch_;
     std::atomic<bool> ended_{false};
-    core::conductor::PlanResult result_;
+    conductor::PlanResult result_;
     std::exception_ptr failure_;
     std::thread thread_;
 };

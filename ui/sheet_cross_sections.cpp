@@ -13,7 +13,7 @@ namespace ui {
 
 namespace {
 
-namespace cc = core::conductor;
+namespace cc = conductor;
 using core::drawing::Page;
 using core::drawing::Point;
 
@@ -99,9 +99,9 @@ DrawingScale RoundedScale(double fits) {
 
 }  // namespace
 
-std::string DrawCrossSections(Page& page, std::span<const core::conductor::Die> dies,
-                              const core::conductor::ChecksResult& result, Point topLeft,
-                              double width, double height) {
+std::string DrawCrossSections(Page& page, std::span<const conductor::Die> dies,
+                              const conductor::ChecksResult& result, Point topLeft, double width,
+                              double height) {
     const double cell = width / core::kDieCount;
     const double drawingHeight = height - kLabelRows_mm;
     std::vector<core::drawing::Drawing> drawings;
@@ -128,7 +128,7 @@ std::string DrawCrossSections(Page& page, std::span<const core::conductor::Die> 
                     {left + (cell - source.width_mm * scale.factor) / 2,
                      topLeft.y + drawingHeight - source.height_mm * scale.factor},
                     scale.factor);
-        const core::conductor::Die& die = dies[index];
+        const conductor::Die& die = dies[index];
         const core::drawing::Circle* bore =
             BoreCircle(page, first, result.dies[index].bore_diameter_mm / 2 * scale.factor);
         if (bore != nullptr) {

@@ -12,7 +12,7 @@ namespace ui {
 
 namespace {
 
-namespace cc = core::conductor;
+namespace cc = conductor;
 
 using Rows = std::vector<std::vector<std::string>>;
 

@@ -18,8 +18,8 @@ std::string SheetTitle(const Context& context) {
     return core::IsUnnamedCalculation(caption) ? "Untitled" : core::Windows1252ToUtf8(caption);
 }
 
-SheetInput WindowSheet(const Context& context, std::vector<core::conductor::Die> dies,
-                       core::conductor::ChecksResult checks, core::SheetDetails details) {
+SheetInput WindowSheet(const Context& context, std::vector<conductor::Die> dies,
+                       conductor::ChecksResult checks, core::SheetDetails details) {
     toolkit::Host& host = context.application.host();
     SheetInput input;
     input.fields = context.windows.Compact1->FieldTexts();

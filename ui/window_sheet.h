@@ -18,7 +18,7 @@ std::string SheetTitle(const Context& context);
 
 // The bytes hashed are the calculation file's while the window matches it, else those it would
 // be saved as, marked as not saved. Dated today, on the locale's paper.
-SheetInput WindowSheet(const Context& context, std::vector<core::conductor::Die> dies,
-                       core::conductor::ChecksResult checks, core::SheetDetails details);
+SheetInput WindowSheet(const Context& context, std::vector<conductor::Die> dies,
+                       conductor::ChecksResult checks, core::SheetDetails details);
 
 }  // namespace ui

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 struct SizeCase {
@@ -48,4 +48,4 @@ TEST(AstmB496, SizesGrowAndUnknownNamesAreNotFound) {
 }
 
 }  // namespace
-}  // namespace core::conductor
+}  // namespace conductor

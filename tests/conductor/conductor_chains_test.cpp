@@ -14,7 +14,7 @@
 #include "conductor/conductor_checks.h"
 #include "tests/conductor/conductor_test_support.h"
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 using testing_support::FindCheck;
@@ -392,4 +392,4 @@ TEST(ConductorChains, LayerFitCheckShowsTheFullestLayer) {
 }
 
 }  // namespace
-}  // namespace core::conductor
+}  // namespace conductor

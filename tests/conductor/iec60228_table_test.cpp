@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 std::vector<std::string> SplitCells(const std::string& line) {
@@ -100,4 +100,4 @@ TEST(Iec60228Table, SizesGrowAndResistancesFall) {
 }
 
 }  // namespace
-}  // namespace core::conductor
+}  // namespace conductor

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 PlanMiss Miss(PlanMiss::Kind kind, int depth, double valueA) {
@@ -46,4 +46,4 @@ TEST(PlanMiss, KeepsTheDeepestAndOfEqualDepthTheFirstOrTheMoreMetal) {
 }
 
 }  // namespace
-}  // namespace core::conductor
+}  // namespace conductor

@@ -13,7 +13,7 @@
 #include "conductor/conductor_checks.h"
 #include "conductor_test_support.h"
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 using testing_support::FindCheck;
@@ -512,4 +512,4 @@ TEST(Planner, ReadsLayers) {
 }
 
 }  // namespace
-}  // namespace core::conductor
+}  // namespace conductor

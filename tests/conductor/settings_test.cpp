@@ -9,7 +9,7 @@
 
 #include "conductor/checks_result.h"
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 TEST(ConductorSettings, KeysAndTitlesGoBothWays) {
@@ -160,4 +160,4 @@ TEST(ConductorSettings, RangeChecksNameTheBadValue) {
 }
 
 }  // namespace
-}  // namespace core::conductor
+}  // namespace conductor

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 struct StartCase {
@@ -93,4 +93,4 @@ TEST(StrandGeometry, ConstructionShowsDieOnesHexagonAsItsRings) {
 }
 
 }  // namespace
-}  // namespace core::conductor
+}  // namespace conductor

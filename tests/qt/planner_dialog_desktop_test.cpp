@@ -16,7 +16,6 @@
 namespace qt_host_test {
 namespace {
 
-namespace conductor = core::conductor;
 using DesktopPlannerTest = DesktopPanelTest;
 
 TEST_F(DesktopPlannerTest, TheDialogRepaintsWhileThePlannerSearchesAndCancelStopsIt) {

@@ -9,18 +9,18 @@
 
 namespace {
 
-using core::conductor::Settings;
+using conductor::Settings;
 using ui::ReadSettingsTexts;
 using ui::SettingsTexts;
 
 TEST(ConductorSettingsEntry, TypedValuesOverTheChosenOnes) {
     Settings chosen;
-    chosen.material = core::conductor::Material::Aluminium;
+    chosen.material = conductor::Material::Aluminium;
     const ui::SettingsEntry entry =
         ReadSettingsTexts(chosen, {" 1,04 ", "0.19", "", "88", "96", "12", "Ω"});
     ASSERT_TRUE(entry.settings) << entry.problem;
     const Settings& read = *entry.settings;
-    EXPECT_EQ(read.material, core::conductor::Material::Aluminium);
+    EXPECT_EQ(read.material, conductor::Material::Aluminium);
     EXPECT_DOUBLE_EQ(read.k, 1.04) << "a comma separates the decimals too";
     ASSERT_TRUE(read.measured);
     EXPECT_DOUBLE_EQ(read.measured->ohm_per_km, 0.19);

@@ -15,7 +15,7 @@
 
 namespace {
 
-namespace cc = core::conductor;
+namespace cc = conductor;
 
 // Die 1 takes its twelve wires as a loose bunch, so die 2's strand and layer are approximate.
 cc::ChecksResult Checked() {

@@ -29,7 +29,6 @@
 
 namespace {
 
-namespace conductor = core::conductor;
 namespace keys = toolkit::keys;
 using testing_support::FileBytes;
 using testing_support::ProgramTest;
