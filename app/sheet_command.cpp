@@ -15,7 +15,7 @@
 #include "platform/os/conductor_settings_file.h"
 #include "platform/os/files.h"
 #include "platform/os/system.h"
-#include "ui/calculation_sheet.h"
+#include "report/calculation_sheet.h"
 
 namespace app {
 

@@ -20,7 +20,7 @@
 #include "app/program.h"
 #include "platform/qt/qt_host.h"
 #include "tests/support/test_support.h"
-#include "ui/planner_dialog.h"
+#include "ui/conductor/planner_dialog.h"
 #include "ui/shortcuts.h"
 
 namespace {

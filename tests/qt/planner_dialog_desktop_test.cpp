@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "tests/qt/desktop_program_fixture.h"
-#include "ui/conductor_checks.h"
-#include "ui/planner_dialog.h"
+#include "ui/conductor/checks_window.h"
+#include "ui/conductor/planner_dialog.h"
 
 namespace qt_host_test {
 namespace {

@@ -1,6 +1,6 @@
 // The calculation sheet's layout, read as a drawing without a display.
 
-#include "ui/calculation_sheet.h"
+#include "report/calculation_sheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The checks window's typed settings: numbers with a point or a comma, values not given, and
 // the one-line problem of a text that is no valid value.
 
-#include "ui/conductor_settings_entry.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "ui/conductor/settings_entry.h"
 
 namespace {
 

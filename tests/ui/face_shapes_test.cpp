@@ -10,8 +10,8 @@
 
 #include "cli/conductor_report.h"
 #include "conductor/conductor_checks.h"
-#include "ui/conductor_checks_tables.h"
-#include "ui/sheet_sections.h"
+#include "report/sheet_sections.h"
+#include "ui/conductor/checks_window_tables.h"
 
 namespace {
 

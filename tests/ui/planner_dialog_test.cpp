@@ -2,7 +2,7 @@
 // with the checks' settings, it plans on a thread of its own and shows the planner's plans or
 // its reason, and Use replaces the calculation as Open does.
 
-#include "ui/planner_dialog.h"
+#include "ui/conductor/planner_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@
 #include "core/title_rules.h"
 #include "platform/os/conductor_settings_file.h"
 #include "tests/ui/program_fixture.h"
-#include "ui/conductor_checks.h"
-#include "ui/cr1.h"
+#include "ui/calculator/calculation_window.h"
+#include "ui/conductor/checks_window.h"
 
 namespace {
 
