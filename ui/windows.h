@@ -11,6 +11,7 @@
 
 namespace ui {
 
+class CalculationView;
 class TCompact1;
 class TAdjForm;
 class TErrorDialog;
@@ -24,6 +25,8 @@ class TConductorChecks;
 // In creation order.
 struct Windows {
     TCompact1* Compact1 = nullptr;
+    // The calculation window as every other window reads it.
+    CalculationView* Calculation = nullptr;
     TAdjForm* AdjForm = nullptr;
     TErrorDialog* ErrorDialog = nullptr;
     TAskChangesForm* AskChangesForm = nullptr;
