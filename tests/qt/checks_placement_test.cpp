@@ -54,9 +54,11 @@ class ChecksPlacementTest : public DesktopPanelTest {
 // Moves the window as a user would, by asking the window manager to move its real window
 // there.
 void MoveAsTheUser(const QWidget& window, QPoint to) {
+    // In the screen's own pixels, whatever Qt's scale.
+    const QPoint pixels = to * window.devicePixelRatio();
     const int status =
         QProcess::execute("xdotool", {"windowmove", QString::number(window.winId()),
-                                      QString::number(to.x()), QString::number(to.y())});
+                                      QString::number(pixels.x()), QString::number(pixels.y())});
     ASSERT_EQ(status, 0) << "xdotool windowmove";
 }
 
