@@ -37,11 +37,7 @@ unset WAYLAND_DISPLAY XDG_SESSION_TYPE DISPLAY QT_QPA_PLATFORM
 weston --backend=headless-backend.so --socket=compacting-ratio --no-config \
     >"$runtime/weston.log" 2>&1 &
 compositor=$!
-if ! cr_wait_until 30 test -S "$runtime/compacting-ratio"; then
-    echo "FAILED: weston did not start:"
-    cat "$runtime/weston.log"
-    exit 1
-fi
+cr_await weston "$runtime/weston.log" 30 test -S "$runtime/compacting-ratio" || exit 1
 
 cr_start_xvfb 1280x1024x24 || exit 1
 display="$cr_display"

@@ -14,6 +14,18 @@ cr_wait_until() {
     done
 }
 
+# Waits until a server just started is ready, as the command tells, for at most so many
+# seconds; shows the server's log when it is not. Usage: cr_await NAME LOG SECONDS COMMAND...
+cr_await() {
+    local name="$1" log="$2" seconds="$3"
+    shift 3
+    if ! cr_wait_until "$seconds" "$@"; then
+        echo "FAILED: $name did not start:"
+        cat "$log"
+        return 1
+    fi
+}
+
 cr_xserver=""
 cr_manager=""
 cr_display=""
@@ -25,11 +37,7 @@ cr_start_xvfb() {
     Xvfb -displayfd 3 -nolisten tcp -screen 0 "$1" 3>"$scratch/display" \
         >"$scratch/xvfb.log" 2>&1 &
     cr_xserver=$!
-    if ! cr_wait_until 30 test -s "$scratch/display"; then
-        echo "FAILED: Xvfb did not start:"
-        cat "$scratch/xvfb.log"
-        return 1
-    fi
+    cr_await Xvfb "$scratch/xvfb.log" 30 test -s "$scratch/display" || return 1
     cr_display=":$(cat "$scratch/display")"
 }
 
@@ -42,11 +50,7 @@ cr_manager_runs() {
 cr_start_openbox() {
     DISPLAY="$cr_display" openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
     cr_manager=$!
-    if ! cr_wait_until 60 cr_manager_runs; then
-        echo "FAILED: openbox did not start:"
-        cat "$scratch/openbox.log"
-        return 1
-    fi
+    cr_await openbox "$scratch/openbox.log" 60 cr_manager_runs
 }
 
 # Ends the window manager and the X server that were started.
