@@ -32,6 +32,6 @@ CR_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation libcli11-
 # What the tests and benchmarks need besides, and the formatting check.
 CR_TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format desktop-file-utils appstream lintian
     libxml2-utils weston qt6-wayland xvfb libxcb1-dev libxcb-damage0-dev dbus-daemon at-spi2-core
-    python3-pyatspi groff-base poppler-utils locales openbox)
+    python3-pyatspi groff-base poppler-utils locales openbox x11-utils xdotool)
 # What the fuzz targets need: clang and its libFuzzer runtime.
 CR_FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -2,32 +2,33 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
 #include "platform/qt/drawing_painter.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/view_table.h"
 #include "platform/toolkit/form.h"
 
 namespace qt_host {
 
 namespace {
 
+constexpr int kLeastDrawing = 40;
+
 // Paints the first page of its control's drawing on white, scaled to fit.
 class DrawingWidget : public QWidget {
   public:
     DrawingWidget(const toolkit::DrawingArea& area, QWidget* parent)
         : QWidget(parent), area_(area) {
+        // It takes the room its box leaves, however small, and is never what makes a box
+        // wider or higher.
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        // A cross-section is round: wider than high gains nothing.
-        setMinimumSize(120, 120);
-        setMaximumSize(280, 200);
+        setMinimumSize(kLeastDrawing, kLeastDrawing);
     }
 
   protected:
@@ -44,93 +45,12 @@ class DrawingWidget : public QWidget {
     const toolkit::DrawingArea& area_;
 };
 
-QTableWidget* NewTable(const toolkit::Table& model, QWidget* parent) {
-    auto* table = new QTableWidget(parent);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->verticalHeader()->setVisible(false);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // The last column takes the room the others leave, so that it is never half hidden.
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    if (model.WrapsCells()) {
-        table->setWordWrap(true);
-        table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-        table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    }
-    return table;
-}
-
-// The height of a table that shows so many rows: its heading, its rows, its frame and room
-// for the scroll bar its columns may need.
-int HeightOfRows(QTableWidget& widget, int rows) {
-    return widget.horizontalHeader()->sizeHint().height() +
-           rows * widget.verticalHeader()->defaultSectionSize() + 2 * widget.frameWidth() +
-           widget.horizontalScrollBar()->sizeHint().height();
-}
-
-// Rows a line of text high, a table of a few rows as high as those, and every table at least
-// as high as its least rows. Measured once the headings are in, which make the heading's
-// height.
-void FitShownRows(const toolkit::Table& model, QTableWidget& widget) {
-    widget.verticalHeader()->setDefaultSectionSize(widget.fontMetrics().height() + 6);
-    widget.setMinimumHeight(HeightOfRows(widget, model.LeastRows()));
-    if (const int rows = model.ShownRows(); rows > 0) {
-        widget.setMaximumHeight(HeightOfRows(widget, std::max(rows, model.LeastRows())));
-    }
-    if (model.WholeColumns()) {
-        widget.resizeColumnsToContents();
-        int columns = 0;
-        for (int column = 0; column < widget.columnCount(); ++column) {
-            columns += widget.horizontalHeader()->sectionSize(column);
-        }
-        widget.setMinimumWidth(columns + 2 * widget.frameWidth() +
-                               widget.verticalScrollBar()->sizeHint().width());
-    }
-}
-
-QColor BandColour(toolkit::Emphasis emphasis) {
-    return emphasis == toolkit::Emphasis::Pass ? QColor(0xc6, 0xef, 0xce)
-                                               : QColor(0xff, 0xc7, 0xce);
-}
-
 QStringList ToQtList(const std::vector<std::string>& texts, toolkit::TextEncoding encoding) {
     QStringList list;
     for (const std::string& text : texts) {
         list << ToQt(text, encoding);
     }
     return list;
-}
-
-void ShowTableContent(const toolkit::Table& table, QTableWidget& widget) {
-    const QSignalBlocker blocker(widget);
-    const toolkit::TextEncoding encoding = table.Owner()->Texts;
-    widget.setColumnCount(static_cast<int>(table.Headings().size()));
-    widget.setHorizontalHeaderLabels(ToQtList(table.Headings(), encoding));
-    widget.setRowCount(static_cast<int>(table.Rows().size()));
-    for (int row = 0; row < widget.rowCount(); ++row) {
-        const toolkit::Table::Row& cells = table.Rows()[row];
-        for (int column = 0; column < widget.columnCount(); ++column) {
-            const QString text =
-                column < static_cast<int>(cells.size()) ? ToQt(cells[column], encoding) : QString();
-            auto* item = new QTableWidgetItem(text);
-            item->setTextAlignment(column == 0 || table.WrapsCells()
-                                       ? Qt::AlignLeft | Qt::AlignVCenter
-                                       : Qt::AlignRight | Qt::AlignVCenter);
-            if (const toolkit::Emphasis emphasis = table.CellEmphasis(row, column);
-                emphasis != toolkit::Emphasis::None) {
-                QFont bold = widget.font();
-                bold.setBold(true);
-                item->setFont(bold);
-                item->setBackground(BandColour(emphasis));
-                item->setForeground(Qt::black);
-            }
-            widget.setItem(row, column, item);
-        }
-    }
-    FitShownRows(table, widget);
 }
 
 // A box that stands out fills its background with its emphasis's colour, under dark text.
@@ -153,7 +73,7 @@ QWidget* NewViewWidget(const toolkit::Control& control, QWidget* parent) {
         case toolkit::Kind::ChoiceList:
             return new QComboBox(parent);
         case toolkit::Kind::Table:
-            return NewTable(static_cast<const toolkit::Table&>(control), parent);
+            return NewViewTable(static_cast<const toolkit::Table&>(control), parent);
         case toolkit::Kind::DrawingArea:
             return new DrawingWidget(static_cast<const toolkit::DrawingArea&>(control), parent);
         case toolkit::Kind::Box: {
@@ -179,7 +99,7 @@ void ShowViewAspect(const toolkit::Control& control, QWidget& widget, toolkit::A
     } else if (auto* table = qobject_cast<QTableWidget*>(&widget)) {
         const auto& model = static_cast<const toolkit::Table&>(control);
         if (aspect == toolkit::Aspect::Content) {
-            ShowTableContent(model, *table);
+            ShowViewTableContent(model, *table);
         }
         const QSignalBlocker blocker(table);
         if (model.ChosenRow() >= 0) {
@@ -202,11 +122,13 @@ bool InBoxLayout(const toolkit::Control& control) {
 
 namespace {
 
-// Whether a control takes a share of the room its box has left: tables, drawing areas, and
-// boxes that hold one.
-bool Grows(const toolkit::Control& control) {
+// Whether a control takes a share of the room its box leaves along that direction: tables of
+// many rows in height (a table asks for its columns' width and no more), drawing areas either
+// way, and boxes that hold what does.
+bool Grows(const toolkit::Control& control, toolkit::Box::Orientation along) {
     if (control.kind() == toolkit::Kind::Table) {
-        return static_cast<const toolkit::Table&>(control).ShownRows() == 0;
+        return along == toolkit::Box::Orientation::Column &&
+               static_cast<const toolkit::Table&>(control).ShownRows() == 0;
     }
     if (control.kind() == toolkit::Kind::DrawingArea) {
         return true;
@@ -216,7 +138,7 @@ bool Grows(const toolkit::Control& control) {
     }
     for (const auto& component : control.Owner()->Components()) {
         const auto* child = dynamic_cast<const toolkit::Control*>(component.get());
-        if (child && child->Parent() == &control && Grows(*child)) {
+        if (child && child->Parent() == &control && Grows(*child, along)) {
             return true;
         }
     }
@@ -270,15 +192,22 @@ void PlaceInLayout(const toolkit::Control& control, QWidget& widget, QWidget& pa
         KeepWideAsText(*field);
     }
     const int place = holder && holder->Packed() ? box->count() - 1 : box->count();
-    const bool grows = Grows(control);
-    box->insertWidget(place, &widget, grows ? 1 : 0);
-    // A box made before what it holds learns now that it grows, and so do the boxes it is in.
-    for (QWidget* inner = &parent; grows && holder && inner->parentWidget();
-         inner = inner->parentWidget()) {
-        auto* outer = qobject_cast<QBoxLayout*>(inner->parentWidget()->layout());
-        if (!outer || !outer->setStretchFactor(inner, 1)) {
+    // The window's own layout is a column.
+    const auto along = [](const toolkit::Box* outer) {
+        return outer ? outer->Direction() : toolkit::Box::Orientation::Column;
+    };
+    box->insertWidget(place, &widget, Grows(control, along(holder)) ? 1 : 0);
+    // A box made before what it holds learns now whether it grows, and so do the boxes it is in.
+    const toolkit::Control* inner = holder;
+    for (QWidget* innerWidget = &parent; inner && innerWidget->parentWidget();
+         innerWidget = innerWidget->parentWidget()) {
+        auto* outerLayout = qobject_cast<QBoxLayout*>(innerWidget->parentWidget()->layout());
+        const auto* outer = dynamic_cast<const toolkit::Box*>(inner->Parent());
+        if (!outerLayout ||
+            !outerLayout->setStretchFactor(innerWidget, Grows(*inner, along(outer)) ? 1 : 0)) {
             break;
         }
+        inner = outer;
     }
 }
 

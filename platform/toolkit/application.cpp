@@ -384,11 +384,13 @@ void Application::CloseRequested(Form& form) {
     }
 }
 
-// One window manager frames every window alike, so the first frame reported stands for the
-// windows that have not been shown yet: their places can be worked out before they show.
+// One window manager frames every window alike, so the last frame reported stands for the
+// windows that have not been shown yet, also those made later: their places can be worked out
+// before they show.
 void Application::FrameReported(Form& form, const Frame& frame) {
     Dispatch([&] {
         form.frameReported_ = true;
+        reportedFrame_ = frame;
         form.TakeFrame(frame);
         for (Form* other : forms_) {
             if (!other->frameReported_) {

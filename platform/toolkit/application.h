@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,8 @@ class Application {
     Host& host_;
     std::string title_;
     std::vector<Form*> forms_;
+    // The last frame the window system reported: a window made after it expects it too.
+    std::optional<Frame> reportedFrame_;
     std::vector<Form*> modalStack_;
     Form* activeForm_ = nullptr;
     // What took the last left press: a control, or the window's surface (no control).

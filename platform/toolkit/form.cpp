@@ -9,7 +9,7 @@ namespace toolkit {
 Form::Form(Application& application, std::string name)
     : Component(std::move(name)),
       application_(application),
-      frame_(application.host().InitialFrame()) {
+      frame_(application.reportedFrame_.value_or(application.host().InitialFrame())) {
     application_.forms_.push_back(this);
     Changed(Aspect::Added);
 }

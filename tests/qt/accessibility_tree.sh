@@ -24,27 +24,17 @@ fi
 
 runtime="$(mktemp -d)"
 chmod 700 "$runtime"
-xserver=""
+scratch="$runtime"
+source "$(dirname "$0")/x_server.sh"
 cleanup() {
-    [ -n "$xserver" ] && kill "$xserver" 2>/dev/null && wait "$xserver" 2>/dev/null
+    cr_stop_x
     rm -rf "$runtime"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$runtime/display" \
-    >"$runtime/xvfb.log" 2>&1 &
-xserver=$!
-for _ in $(seq 100); do
-    [ -s "$runtime/display" ] && break
-    sleep 0.1
-done
-if [ ! -s "$runtime/display" ]; then
-    echo "FAILED: Xvfb did not start:"
-    cat "$runtime/xvfb.log"
-    exit 1
-fi
+cr_start_xvfb 1280x1024x24 || exit 1
 
-export DISPLAY=":$(cat "$runtime/display")"
+export DISPLAY="$cr_display"
 export XDG_RUNTIME_DIR="$runtime"
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

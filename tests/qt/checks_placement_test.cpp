@@ -1,12 +1,15 @@
 // Where the checks window stands on a real X server with a window manager: never over the
 // calculation window or the panel, never off the screen, and moved along when the calculation
 // window grows, unless the user has moved it. Run by checks_placement.sh under Xvfb and
-// openbox, at the screen sizes it chooses.
+// openbox, at the screen sizes it chooses; xdotool moves the window as the user would.
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
+#include <QTest>
+#include <QWindow>
 
 #include "tests/qt/desktop_program_fixture.h"
 
@@ -48,6 +51,17 @@ class ChecksPlacementTest : public DesktopPanelTest {
     }
 };
 
+// Moves the window as a user would, by asking the window manager to move its real window
+// there.
+void MoveAsTheUser(const QWidget& window, QPoint to) {
+    // In the screen's own pixels, whatever Qt's scale.
+    const QPoint pixels = to * window.devicePixelRatio();
+    const int status =
+        QProcess::execute("xdotool", {"windowmove", QString::number(window.winId()),
+                                      QString::number(pixels.x()), QString::number(pixels.y())});
+    ASSERT_EQ(status, 0) << "xdotool windowmove";
+}
+
 TEST_F(ChecksPlacementTest, StandsBesideTheCalculationAndFollowsItWhenItGrows) {
     ChooseDies(2);
     PressF3();
@@ -61,6 +75,40 @@ TEST_F(ChecksPlacementTest, StandsBesideTheCalculationAndFollowsItWhenItGrows) {
 
     ChooseDies(2);
     ExpectBesideAndClear("the calculation window grew");
+}
+
+TEST_F(ChecksPlacementTest, StaysWhereTheUserMovedItWhenTheCalculationGrows) {
+    ChooseDies(1);
+    ui::TConductorChecks& checks = PressF3();
+    ExpectBesideAndClear("F3 with one die");
+
+    // Somewhere else on the screen than where the program put it.
+    const QRect frame = Frame(checks);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint moved(screen.width() - frame.width() - 10, 10);
+    ASSERT_NE(moved, frame.topLeft());
+    // As a user finds it: framed, active, and the model knowing its frame.
+    QWidget& window = *host.WindowOf(checks);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(RealUser::WaitFor([&] {
+        const QMargins margins = window.windowHandle()->frameMargins();
+        const toolkit::Frame& known = checks.WindowFrame();
+        return margins.top() > 0 && margins.left() == known.left && margins.top() == known.top &&
+               margins.right() == known.right && margins.bottom() == known.bottom;
+    }));
+    MoveAsTheUser(window, moved);
+    ASSERT_TRUE(RealUser::WaitFor([&] { return Frame(checks).topLeft() == moved; }))
+        << "the window manager moved the window, to " << Frame(checks).x() << ","
+        << Frame(checks).y() << " (client " << host.WindowOf(checks)->x() << ","
+        << host.WindowOf(checks)->y() << ")";
+    ASSERT_TRUE(RealUser::WaitFor([&] { return QPoint(checks.Left(), checks.Top()) == moved; }))
+        << "the model follows the window manager's move: " << checks.Left() << "," << checks.Top();
+
+    const int calculationWidth = program.Compact1().Width();
+    ChooseDies(3);
+    ASSERT_GT(program.Compact1().Width(), calculationWidth) << "the calculation window grew";
+    EXPECT_EQ(QPoint(checks.Left(), checks.Top()), moved) << "where the user put it";
+    EXPECT_EQ(Frame(checks).topLeft(), moved);
 }
 
 }  // namespace

@@ -30,6 +30,18 @@ int ColouredPixels(const QImage& image) {
     return coloured;
 }
 
+// The column under the heading, as a screen reader reads it however the screen breaks it;
+// -1 for none.
+int HeadingColumn(const QTableWidget& table, const QString& heading) {
+    for (int column = 0; column < table.columnCount(); ++column) {
+        if (table.horizontalHeaderItem(column)->data(Qt::AccessibleTextRole).toString() ==
+            heading) {
+            return column;
+        }
+    }
+    return -1;
+}
+
 TEST_F(DesktopChecksTest, F3ShowsTheChecksWithRealWidgetsAndAPaintedCrossSection) {
     TypeDie1("7.25", "2.6", "7");
     user.Key(Qt::Key_F3);
@@ -52,13 +64,14 @@ TEST_F(DesktopChecksTest, F3ShowsTheChecksWithRealWidgetsAndAPaintedCrossSection
     auto* dies = qobject_cast<QTableWidget*>(host.WidgetOf(*checks.DieGrid));
     ASSERT_NE(dies, nullptr);
     ASSERT_TRUE(RealUser::WaitFor([&] { return dies->rowCount() == 1; }));
-    EXPECT_EQ(dies->horizontalHeaderItem(5)->text(), QString::fromUtf8("metal in (mm²)"))
-        << "UTF-8 texts reach Qt as written";
-    EXPECT_EQ(dies->item(0, 3)->text(), "7.250");
+    const int metal = HeadingColumn(*dies, QString::fromUtf8("metal in (mm²)"));
+    EXPECT_GE(metal, 0) << "UTF-8 texts reach Qt as written";
+    EXPECT_EQ(dies->item(0, HeadingColumn(*dies, "bore (mm)"))->text(), "7.250");
     // The table of dies holds its five rows and leaves the rest of the height to the tables
     // of many rows below it.
-    EXPECT_GE(dies->viewport()->height(), 5 * dies->verticalHeader()->defaultSectionSize());
-    EXPECT_LT(dies->height(), 8 * dies->verticalHeader()->defaultSectionSize());
+    const int row = dies->verticalHeader()->defaultSectionSize();
+    EXPECT_GE(dies->viewport()->height(), 5 * row);
+    EXPECT_LT(dies->height() - dies->horizontalHeader()->height(), 7 * row);
 
     // The user's choice in the real list reaches the model.
     material->setCurrentIndex(2);
@@ -68,7 +81,7 @@ TEST_F(DesktopChecksTest, F3ShowsTheChecksWithRealWidgetsAndAPaintedCrossSection
     QWidget* drawing = host.WidgetOf(*checks.SectionDrawing);
     ASSERT_NE(drawing, nullptr);
     EXPECT_TRUE(drawing->isVisible());
-    EXPECT_GT(drawing->width(), 100);
+    EXPECT_GT(drawing->width(), 60) << "in the room the tables leave";
     EXPECT_GT(ColouredPixels(drawing->grab().toImage()), 500) << "the wires are painted";
     EXPECT_TRUE(Showing(host, program.Compact1())) << "the calculation window stays";
 }

@@ -14,30 +14,18 @@ fi
 
 scratch="$(mktemp -d)"
 chmod 700 "$scratch"
-xserver=""
+source "$(dirname "$0")/x_server.sh"
 cleanup() {
-    [ -n "$xserver" ] && kill "$xserver" 2>/dev/null && wait "$xserver" 2>/dev/null
+    cr_stop_x
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 
-# Xvfb writes its display number once it accepts clients.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x8 3>"$scratch/display" \
-    >"$scratch/xvfb.log" 2>&1 &
-xserver=$!
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
-if [ ! -s "$scratch/display" ]; then
-    echo "FAILED: Xvfb did not start:"
-    cat "$scratch/xvfb.log"
-    exit 1
-fi
+cr_start_xvfb 1024x768x8 || exit 1
 
 # A program that did start would keep running: the timeout ends it as a failure.
 status=0
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE DISPLAY=":$(cat "$scratch/display")" \
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE DISPLAY="$cr_display" \
     XDG_RUNTIME_DIR="$scratch" timeout 30 "$program" >"$scratch/out" 2>"$scratch/err" || status=$?
 expected="compacting-ratio: this display has 256 colours; Compacting Ratio needs at least 16-bit colour"
 if [ "$status" -eq 1 ] && [ "$(cat "$scratch/err")" = "$expected" ] && [ ! -s "$scratch/out" ]; then

@@ -19,9 +19,10 @@ done
 runtime="$(mktemp -d)"
 chmod 700 "$runtime"
 compositor=""
-xserver=""
+scratch="$runtime"
+source "$(dirname "$0")/x_server.sh"
 cleanup() {
-    [ -n "$xserver" ] && kill "$xserver" 2>/dev/null && wait "$xserver" 2>/dev/null
+    cr_stop_x
     [ -n "$compositor" ] && kill "$compositor" 2>/dev/null && wait "$compositor" 2>/dev/null
     rm -rf "$runtime"
 }
@@ -33,33 +34,13 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$runtime/leaks.
 export XDG_RUNTIME_DIR="$runtime"
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE DISPLAY QT_QPA_PLATFORM
 
-# Waits up to ten seconds until the command succeeds.
-wait_until() {
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 weston --backend=headless-backend.so --socket=compacting-ratio --no-config \
     >"$runtime/weston.log" 2>&1 &
 compositor=$!
-if ! wait_until test -S "$runtime/compacting-ratio"; then
-    echo "FAILED: weston did not start:"
-    cat "$runtime/weston.log"
-    exit 1
-fi
+cr_await weston "$runtime/weston.log" 30 test -S "$runtime/compacting-ratio" || exit 1
 
-# Xvfb writes its display number once it accepts clients.
-Xvfb -displayfd 3 -nolisten tcp 3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
-xserver=$!
-if ! wait_until test -s "$runtime/display"; then
-    echo "FAILED: Xvfb did not start:"
-    cat "$runtime/xvfb.log"
-    exit 1
-fi
-display=":$(cat "$runtime/display")"
+cr_start_xvfb 1280x1024x24 || exit 1
+display="$cr_display"
 
 failures=0
 # Runs the probe in the environment given and compares the platform it started on, and the
@@ -76,7 +57,7 @@ expect_platform() {
         echo "SKIPPED: Qt's wayland platform is not installed (Debian package qt6-wayland)"
         exit "$skipped"
     fi
-    wait_until test -s "$runtime/started" && seen="$(cat "$runtime/started")"
+    cr_wait_until 10 test -s "$runtime/started" && seen="$(cat "$runtime/started")"
     if [ "$status" -ne 0 ]; then
         echo "FAILED: $case: the probe ended with status $status, started on '${started}':"
         cat "$runtime/probe.log"

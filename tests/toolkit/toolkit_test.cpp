@@ -399,7 +399,7 @@ TEST_F(ToolkitTest, TypingReplacesTheSelectionAndReadOnlyFieldsRefuseIt) {
     EXPECT_EQ(result->Text(), "");
 }
 
-TEST_F(ToolkitTest, AReportedFrameKeepsTheClientSizeAndStandsForWindowsNotShownYet) {
+TEST_F(ToolkitTest, AReportedFrameKeepsTheClientSizeAndStandsForWindowsNotShownYetOrMadeLater) {
     Form shown(app, "Shown");
     Form later(app, "Later");
     for (Form* form : {&shown, &later}) {
@@ -415,6 +415,8 @@ TEST_F(ToolkitTest, AReportedFrameKeepsTheClientSizeAndStandsForWindowsNotShownY
     }
     shown.SetWidth(250);
     EXPECT_EQ(shown.ClientWidth(), 248) << "an outer width set later includes the frame";
+    Form madeAfter(app, "MadeAfter");
+    EXPECT_EQ(madeAfter.WindowFrame(), drawn) << "a window made after the report expects it";
 
     const toolkit::Frame own{0, 0, 0, 0};
     app.FrameReported(later, own);

@@ -91,9 +91,11 @@ TEST_F(ConductorChecksTest, IsBuiltOnlyWhenFirstOpenedAndFollowsTypingWithinTheS
     EXPECT_TRUE(checks.DieGrid->Rows().empty()) << "the checks wait for the calculation's tick";
     Tick();
     ASSERT_EQ(checks.DieGrid->Rows().size(), 2u);
+    // The die, its bore, CR and fill first, where the table may be scrolled sideways.
     EXPECT_EQ(checks.DieGrid->Rows()[0].at(0), "1");
-    EXPECT_EQ(checks.DieGrid->Rows()[1].at(1), "12 / 19");
-    EXPECT_EQ(checks.DieGrid->Rows()[1].at(3), "11.530");
+    EXPECT_EQ(checks.DieGrid->Rows()[1].at(1), "11.530");
+    EXPECT_EQ(checks.DieGrid->Rows()[1].at(2), "0.9201");
+    EXPECT_EQ(checks.DieGrid->Rows()[1].at(3), "92.01");
     EXPECT_EQ(Quantity(checks, "construction"), "1+6+12");
     EXPECT_EQ(Quantity(checks, "nominal size"), "95");
     EXPECT_EQ(checks.LayerGrid->Rows().size(), 2u);
@@ -176,8 +178,8 @@ TEST_F(ConductorChecksTest, CopiesItsTablesAsTabSeparatedTextOrATextFieldsSelect
     checks.SetActiveControl(checks.StandardList);
     host.PressKey(checks, 'C', {.ctrl = true});
     const std::string copied = host.Clipboard();
-    EXPECT_EQ(copied.rfind("Dies\r\ndie\twires joining / in all\t", 0), 0u) << copied;
-    EXPECT_NE(copied.find("\r\n2\t12 / 19\t"), std::string::npos);
+    EXPECT_EQ(copied.rfind("Dies\r\ndie\tbore (mm)\tCR\tfill (%)\t", 0), 0u) << copied;
+    EXPECT_NE(copied.find("\r\n2\t11.530\t0.9201\t92.01\t"), std::string::npos);
     EXPECT_NE(copied.find("construction\t1+6+12\t"), std::string::npos);
     EXPECT_NE(copied.find("Checks\r\ncheck\tvalue\tlimit\tunit\tmargin (%)\tresult\r\n"),
               std::string::npos);

@@ -154,16 +154,14 @@ void TConductorChecks::CreateControls() {
     PreparedEdit = build.Field("PreparedEdit", SheetRow, "Prepared by");
     CheckedLabel = build.Label("CheckedLabel", SheetRow, "Checked by");
     CheckedEdit = build.Field("CheckedEdit", SheetRow, "Checked by");
-    // The dies beside the cross-section at the die chosen among them.
-    DieRow = build.Box("DieRow", PageBox, Orientation::Row);
-    DieRow->SetPacked(false);
-    DieColumn = build.Box("DieColumn", DieRow, Orientation::Column);
+    // The dies across the window's width, every column in sight at its own size.
+    DieColumn = build.Box("DieColumn", PageBox, Orientation::Column);
     DieColumn->SetPacked(true);
     DieLabel = build.Label("DieLabel", DieColumn, "Dies");
     DieGrid = build.Grid("DieGrid", DieColumn, "Dies");
-    SectionDrawing = Add<toolkit::DrawingArea>("SectionDrawing", DieRow);
-    // The finished conductor, all its rows at the window's own size, beside the layers, the
-    // checks with their verdict, and the warnings.
+    // Under them the finished conductor, in a column of its own with all its rows, beside the
+    // layers, the checks with their verdict and the warnings, and the cross-section at the die
+    // chosen in the table of dies in the room left.
     ResultRow = build.Box("ResultRow", PageBox, Orientation::Row);
     ResultRow->SetPacked(false);
     ConductorColumn = build.Box("ConductorColumn", ResultRow, Orientation::Column);
@@ -181,11 +179,13 @@ void TConductorChecks::CreateControls() {
                            .bold = true});
     WarningLabel = build.Label("WarningLabel", CheckColumn, "Warnings");
     WarningGrid = build.Grid("WarningGrid", CheckColumn, "Warnings");
+    SectionDrawing = Add<toolkit::DrawingArea>("SectionDrawing", ResultRow);
     WarningGrid->SetWrapsCells(true);
-    // What a checker reads first shows whole: the quantities and the checks with their
-    // results.
-    ConductorGrid->SetWholeColumns(true);
-    CheckGrid->SetWholeColumns(true);
+    // What a checker reads first shows whole: the quantities, the layers and the checks with
+    // their results.
+    for (toolkit::Table* whole : {ConductorGrid, LayerGrid, CheckGrid}) {
+        whole->SetWholeColumns(true);
+    }
     // The tables of dies, layers and checks hold a few rows each; every table keeps three
     // rows in sight where the window is made shorter.
     for (toolkit::Table* fewRows : {DieGrid, LayerGrid, CheckGrid}) {

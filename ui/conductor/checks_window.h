@@ -25,9 +25,8 @@ class TConductorChecks : public toolkit::Form {
 
     // The boxes, from the window's own down.
     toolkit::Box *PageBox = nullptr, *ChoiceRow = nullptr, *ValueRow = nullptr, *LimitRow = nullptr,
-                 *DescriptionRow = nullptr, *DieRow = nullptr, *DieColumn = nullptr,
-                 *ResultRow = nullptr, *ConductorColumn = nullptr, *CheckColumn = nullptr,
-                 *VerdictBand = nullptr;
+                 *DescriptionRow = nullptr, *DieColumn = nullptr, *ResultRow = nullptr,
+                 *ConductorColumn = nullptr, *CheckColumn = nullptr, *VerdictBand = nullptr;
     toolkit::Label *StandardLabel = nullptr, *MaterialLabel = nullptr, *CompactionLabel = nullptr,
                    *NominalLabel = nullptr, *KLabel = nullptr;
     toolkit::ChoiceList *StandardList = nullptr, *MaterialList = nullptr, *CompactionList = nullptr,
@@ -54,7 +53,7 @@ class TConductorChecks : public toolkit::Form {
 
     // The smallest the window is made to stand beside the calculation window: its settings
     // still in a row each, its tables still showing three rows.
-    static constexpr toolkit::Size kLeastClientSize{660, 640};
+    static constexpr toolkit::Size kLeastClientSize{660, 680};
 
     // Shows the window beside the calculation window (see toolkit::PlaceBeside), or brings it
     // to the front when shown.

@@ -56,8 +56,12 @@ std::string Fit(const DieResult& die) {
            Shown(Quantity::Coverage, die.layer_coverage_percent, approximate) + " %";
 }
 
+// The die, its bore, CR and fill first: what stays in sight where the table must scroll.
 const Column<DieResult> kDieColumns[] = {
     {"die", [](const DieResult& d) { return std::to_string(d.die); }},
+    {"bore (mm)", [](const DieResult& d) { return Shown(Quantity::Diameter, d.bore_diameter_mm); }},
+    {"CR", [](const DieResult& d) { return Shown(Quantity::Ratio, d.cr); }},
+    {"fill (%)", [](const DieResult& d) { return Shown(Quantity::Fill, d.fill_percent); }},
     {"wires joining / in all",
      [](const DieResult& d) {
          return std::to_string(d.wires_joining) + " / " + std::to_string(d.wires_total);
@@ -66,15 +70,12 @@ const Column<DieResult> kDieColumns[] = {
      [](const DieResult& d) {
          return Shown(Quantity::Diameter, d.strand_diameter_in_mm, d.strand_approximate);
      }},
-    {"bore (mm)", [](const DieResult& d) { return Shown(Quantity::Diameter, d.bore_diameter_mm); }},
     {"diameter reduction (%)",
      [](const DieResult& d) {
          return Shown(Quantity::Reduction, d.diameter_reduction_percent, d.strand_approximate);
      }},
     {"metal in (mm²)", [](const DieResult& d) { return Shown(Quantity::Area, d.area_in_mm2); }},
     {"bore area (mm²)", [](const DieResult& d) { return Shown(Quantity::Area, d.bore_area_mm2); }},
-    {"CR", [](const DieResult& d) { return Shown(Quantity::Ratio, d.cr); }},
-    {"fill (%)", [](const DieResult& d) { return Shown(Quantity::Fill, d.fill_percent); }},
     {"pass elongation (%)",
      [](const DieResult& d) { return Shown(Quantity::Elongation, d.pass_elongation_percent); }},
     {"area reduction (%)",
