@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <string>
 
 #include "tests/qt/desktop_program_fixture.h"
 
@@ -45,9 +46,16 @@ class ChecksPlacementTest : public DesktopPanelTest {
         })) << "the window stands where the model placed it";
         const QRect frame = Frame(checks);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        EXPECT_TRUE(screen.contains(frame)) << "on the screen";
-        EXPECT_FALSE(frame.intersects(Frame(program.Compact1()))) << "clear of the calculation";
-        EXPECT_FALSE(frame.intersects(Frame(program.AdjForm()))) << "clear of the panel";
+        const auto where = [](const QRect& r) {
+            return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
+                   std::to_string(r.width()) + "x" + std::to_string(r.height());
+        };
+        EXPECT_TRUE(screen.contains(frame)) << "on the screen: " << where(frame);
+        EXPECT_FALSE(frame.intersects(Frame(program.Compact1())))
+            << "clear of the calculation: " << where(frame) << " and "
+            << where(Frame(program.Compact1()));
+        EXPECT_FALSE(frame.intersects(Frame(program.AdjForm())))
+            << "clear of the panel: " << where(frame) << " and " << where(Frame(program.AdjForm()));
     }
 };
 
