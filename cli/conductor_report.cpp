@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "conductor/check_shape.h"
+#include "report/check_shape.h"
 #include "conductor/text_format.h"
 #include "core/calculation_fields.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "conductor/checks_result.h"
-#include "conductor/quantity_shape.h"
+#include "report/quantity_shape.h"
 
 namespace cli {
 

@@ -12,7 +12,7 @@
 #include "cli/plan_file.h"
 #include "cli/report_writers.h"
 #include "cli/terminal.h"
-#include "conductor/plan_texts.h"
+#include "report/plan_texts.h"
 
 namespace cli {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "conductor/cross_section.h"
-#include "conductor/quantity_shape.h"
+#include "report/quantity_shape.h"
 #include "conductor/text_format.h"
 #include "core/calculation_fields.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "conductor/check_shape.h"
+#include "report/check_shape.h"
 #include "conductor/material.h"
 #include "conductor/nominal_size.h"
 #include "conductor/text_format.h"

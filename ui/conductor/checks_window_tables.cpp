@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "conductor/check_shape.h"
+#include "report/check_shape.h"
 #include "conductor/text_format.h"
 
 namespace ui {

@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "conductor/nominal_size.h"
-#include "conductor/plan_texts.h"
+#include "report/plan_texts.h"
 #include "platform/toolkit/application.h"
 #include "ui/calculator/command_launcher.h"
 #include "ui/conductor/box_builder.h"

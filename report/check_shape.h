@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "conductor/quantity_shape.h"
+#include "report/quantity_shape.h"
 
 namespace conductor {
 

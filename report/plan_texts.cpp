@@ -1,4 +1,4 @@
-#include "conductor/plan_texts.h"
+#include "report/plan_texts.h"
 
 #include <charconv>
 

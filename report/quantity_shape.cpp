@@ -1,4 +1,4 @@
-#include "conductor/quantity_shape.h"
+#include "report/quantity_shape.h"
 
 namespace conductor {
 std::string Shaped(Quantity quantity, const std::optional<double>& value, Marks marks,

@@ -1,4 +1,4 @@
-#include "conductor/check_shape.h"
+#include "report/check_shape.h"
 
 #include "conductor/checks_result.h"
 
