@@ -5,9 +5,9 @@
 
 #include "report/quantity_shape.h"
 
-namespace conductor {
+namespace report {
 
 // The quantity of the check of that name; a check not named here is a plain number.
 Quantity QuantityOfCheck(std::string_view name);
 
-}  // namespace conductor
+}  // namespace report

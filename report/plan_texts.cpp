@@ -2,7 +2,9 @@
 
 #include <charconv>
 
-namespace conductor {
+#include "report/conductor_tables.h"
+
+namespace report {
 namespace {
 
 // A diameter as the calculation window's text holds it ("13.95"), to the diameter's decimals.
@@ -18,25 +20,24 @@ std::string DiameterText(const std::string& typed, Marks marks) {
 
 }  // namespace
 
-PlanTexts PlanTextsOf(const Plan& plan, Marks marks, std::string_view countMark) {
+PlanTexts PlanTextsOf(const conductor::Plan& plan, Marks marks, std::string_view countMark) {
     PlanTexts texts;
-    for (const PlannedDie& die : plan.dies) {
+    for (const conductor::PlannedDie& die : plan.dies) {
         texts.dies.push_back(DiameterText(die.bore, marks) + "/" + DiameterText(die.wire, marks) +
                              std::string(countMark) + std::to_string(die.wires));
     }
-    for (const DieResult& die : plan.checks.dies) {
-        texts.fills.push_back(Shaped(Quantity::Fill, die.fill_percent, marks));
-        texts.reductions.push_back(Shaped(Quantity::Reduction, die.diameter_reduction_percent,
-                                          marks, die.strand_approximate));
+    for (const DieCells& die : DieRows(plan.checks, marks)) {
+        texts.fills.push_back(die[DieColumn::Fill]);
+        texts.reductions.push_back(die[DieColumn::DiameterReduction]);
     }
-    const ConductorResult& made = *plan.checks.conductor;
-    texts.diameter = Shaped(Quantity::Diameter, made.diameter_mm, marks, made.diameter_approximate);
-    texts.metal = Shaped(Quantity::Area, made.area_mm2, marks);
-    texts.r20 = Shaped(Quantity::Resistance, made.r20_ohm_per_km, marks);
-    const Check* margin = MarginCheck(plan.checks);
+    const ConductorCells made = ConductorValues(*plan.checks.conductor, marks);
+    texts.diameter = made[ConductorRow::Diameter];
+    texts.metal = made[ConductorRow::Area];
+    texts.r20 = made[ConductorRow::R20];
+    const conductor::Check* margin = conductor::MarginCheck(plan.checks);
     texts.margin = Shaped(Quantity::Margin, margin ? margin->margin_percent : std::nullopt, marks);
-    texts.mass = Shaped(Quantity::Mass, made.mass_kg_per_km, marks);
+    texts.mass = made[ConductorRow::Mass];
     return texts;
 }
 
-}  // namespace conductor
+}  // namespace report

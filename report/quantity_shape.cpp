@@ -1,6 +1,7 @@
 #include "report/quantity_shape.h"
 
-namespace conductor {
+namespace report {
+
 std::string Shaped(Quantity quantity, const std::optional<double>& value, Marks marks,
                    bool approximate) {
     if (!value) {
@@ -10,4 +11,4 @@ std::string Shaped(Quantity quantity, const std::optional<double>& value, Marks 
     return text + Rounded(quantity, *value);
 }
 
-}  // namespace conductor
+}  // namespace report

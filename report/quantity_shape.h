@@ -9,7 +9,11 @@
 
 #include "conductor/quantity.h"
 
-namespace conductor {
+namespace report {
+
+// The quantities with their units and decimals are the conductor's, since its warnings write
+// them too; the marks are the faces'.
+using conductor::Quantity;
 
 // The windows and the sheet write "–" for no value and "≈" before an approximate one; crcalc
 // writes the ASCII "-" and "~", for terminals and spreadsheets.
@@ -28,4 +32,4 @@ constexpr std::string_view ApproximateMark(Marks marks) {
 std::string Shaped(Quantity quantity, const std::optional<double>& value, Marks marks,
                    bool approximate = false);
 
-}  // namespace conductor
+}  // namespace report
