@@ -81,7 +81,8 @@ class Cells {
     const std::string& operator[](Name name) const { return texts_.at(IndexOf(name)); }
     bool Holds(Name name) const { return held_.at(IndexOf(name)); }
     // Every text in the order of the names.
-    const std::vector<std::string>& Texts() const { return texts_; }
+    const std::vector<std::string>& Texts() const& { return texts_; }
+    std::vector<std::string> Texts() && { return std::move(texts_); }
 
   private:
     static std::size_t IndexOf(Name name) { return static_cast<std::size_t>(name); }
