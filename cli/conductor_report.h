@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "conductor/checks_result.h"
-#include "conductor/quantity_shape.h"
+#include "report/quantity_shape.h"
 
 namespace cli {
 
 // The text of a value that does not apply.
-inline constexpr std::string_view kNoValue = conductor::NoValueMark(conductor::Marks::Ascii);
+inline constexpr std::string_view kNoValue = report::NoValueMark(report::Marks::Ascii);
 
 struct ReportTable {
     std::string title;  // "dies", "layers", ...

@@ -12,7 +12,7 @@
 #include "cli/plan_file.h"
 #include "cli/report_writers.h"
 #include "cli/terminal.h"
-#include "conductor/plan_texts.h"
+#include "report/plan_texts.h"
 
 namespace cli {
 namespace {
@@ -22,7 +22,7 @@ constexpr std::chrono::milliseconds kProgressInterval{200};
 
 std::string ChainText(const conductor::Plan& plan) {
     std::string text;
-    for (const std::string& die : conductor::PlanTextsOf(plan, conductor::Marks::Ascii, "/").dies) {
+    for (const std::string& die : report::PlanTextsOf(plan, report::Marks::Ascii, "/").dies) {
         text += (text.empty() ? "" : " ") + die;
     }
     return text;
@@ -36,8 +36,8 @@ ReportTable RankingTable(const std::vector<conductor::Plan>& plans) {
                       {},
                       {true, false, true, true, true, true, true, true}};
     for (std::size_t index = 0; index < plans.size(); ++index) {
-        const conductor::PlanTexts texts =
-            conductor::PlanTextsOf(plans[index], conductor::Marks::Ascii, "/");
+        const report::PlanTexts texts =
+            report::PlanTextsOf(plans[index], report::Marks::Ascii, "/");
         table.rows.push_back({std::to_string(index + 1), ChainText(plans[index]), texts.mass,
                               texts.metal, texts.r20, texts.margin, texts.diameter,
                               std::to_string(plans[index].checks.warnings.size())});

@@ -1,13 +1,13 @@
 #include "conductor/die_warnings.h"
 
-#include "conductor/quantity_shape.h"
+#include "conductor/quantity.h"
 #include "conductor/text_format.h"
 
 namespace conductor {
 namespace {
 
 std::string Millimetres(double value) {
-    return Shaped(Quantity::Diameter, value, Marks::Typeset) + " mm";
+    return Rounded(Quantity::Diameter, value) + " mm";
 }
 
 // The layer fit is known only where its core, the strand leaving the die before, is.
@@ -23,11 +23,11 @@ void WarnLayer(std::vector<std::string>& warnings, const std::string& die, const
                            Millimetres(*result.layer_core_needed_mm));
     } else if (*result.layer_coverage_percent > kLayerCloseCoveragePercent) {
         // The coverage as the tables show it; the warning's text has no room for a mark.
-        warnings.push_back(
-            die + ": the layer covers " + std::string(result.strand_approximate ? "about " : "") +
-            Shaped(Quantity::Coverage, result.layer_coverage_percent, Marks::Typeset) +
-            " % of its core; with a lay of 8 to 10 times the diameter it may not "
-            "close");
+        warnings.push_back(die + ": the layer covers " +
+                           std::string(result.strand_approximate ? "about " : "") +
+                           Rounded(Quantity::Coverage, *result.layer_coverage_percent) +
+                           " % of its core; with a lay of 8 to 10 times the diameter it may not "
+                           "close");
     }
 }
 
@@ -46,8 +46,8 @@ std::string PlantPercent(double percent) {
 
 void WarnPlantLimits(std::vector<std::string>& warnings, const std::string& die,
                      const DieResult& result, const PlantLimits& limits) {
-    const std::string fill = die + ": the fill of " +
-                             Shaped(Quantity::Fill, result.fill_percent, Marks::Typeset) + " % is ";
+    const std::string fill =
+        die + ": the fill of " + Rounded(Quantity::Fill, result.fill_percent) + " % is ";
     if (limits.fill_min && result.fill_percent < *limits.fill_min * 100) {
         warnings.push_back(fill + "below the plant's least of " +
                            PlantPercent(*limits.fill_min * 100));
@@ -60,7 +60,7 @@ void WarnPlantLimits(std::vector<std::string>& warnings, const std::string& die,
     if (limits.diameter_reduction_max_percent && reduction &&
         *reduction > *limits.diameter_reduction_max_percent) {
         warnings.push_back(die + ": the diameter reduction of " +
-                           Shaped(Quantity::Reduction, reduction, Marks::Typeset) +
+                           Rounded(Quantity::Reduction, *reduction) +
                            " % is above the plant's largest of " +
                            PlantPercent(*limits.diameter_reduction_max_percent));
     }

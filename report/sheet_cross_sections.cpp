@@ -5,7 +5,7 @@
 #include <string>
 
 #include "conductor/cross_section.h"
-#include "conductor/quantity_shape.h"
+#include "conductor/quantity.h"
 #include "conductor/text_format.h"
 #include "core/calculation_fields.h"
 
@@ -137,15 +137,12 @@ std::string DrawCrossSections(Page& page, std::span<const conductor::Die> dies,
         const double below = topLeft.y + drawingHeight + kLabel_mm * 1.1;
         Label(page, left + 2, below, "Die " + std::to_string(index + 1));
         Label(page, left + 11, below,
-              "bore " +
-                  cc::Shaped(cc::Quantity::Diameter, die.bore_diameter_mm, cc::Marks::Typeset) +
-                  " mm",
+              "bore " + cc::Rounded(cc::Quantity::Diameter, die.bore_diameter_mm) + " mm",
               bore != nullptr ? bore->outline.value_or(core::drawing::Colour{})
                               : core::drawing::Colour{});
         Label(page, left + 2, below + kLabel_mm * 1.2,
               std::to_string(die.wires) + " × " +
-                  cc::Shaped(cc::Quantity::Diameter, die.wire_diameter_mm, cc::Marks::Typeset) +
-                  " mm");
+                  cc::Rounded(cc::Quantity::Diameter, die.wire_diameter_mm) + " mm");
     }
     return scale.text;
 }

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "conductor/check_shape.h"
 #include "conductor/material.h"
 #include "conductor/nominal_size.h"
 #include "conductor/text_format.h"
 #include "core/text_encoding.h"
+#include "report/conductor_tables.h"
 
 namespace ui {
 
@@ -18,18 +18,13 @@ using Rows = std::vector<std::vector<std::string>>;
 
 // The most characters of body text a line of the sheet holds.
 constexpr std::size_t kLineCharacters = 120;
-using cc::Quantity;
+using report::ConductorRow;
+using report::DieColumn;
 
-const std::string kNothing(cc::NoValueMark(cc::Marks::Typeset));
+// The sheet writes every quantity as the checks window does.
+constexpr report::Marks kMarks = report::Marks::Typeset;
 
-// A quantity in its shape, with the sheet's marks, as the checks window shows it.
-std::string Value(Quantity quantity, const std::optional<double>& value, bool approximate = false) {
-    return cc::Shaped(quantity, value, cc::Marks::Typeset, approximate);
-}
-
-std::string YesNo(const std::optional<bool>& value) {
-    return value ? (*value ? "yes" : "no") : kNothing;
-}
+const std::string kNothing(report::NoValueMark(kMarks));
 
 std::string Utf8(const std::string& windows1252) {
     return core::Windows1252ToUtf8(windows1252);
@@ -70,14 +65,8 @@ SheetSection Summary(const cc::ChecksResult& checks) {
                          {{"Check", "Value", "Limit", "Unit", "Margin %", "Result"},
                           {"Verdict", "", "", "", "", Title(checks.verdict)}}};
     section.boldRows = 1;
-    // Shown as the checks window and crcalc show them.
-    for (const cc::Check& check : checks.checks) {
-        const Quantity quantity = cc::QuantityOfCheck(check.name);
-        section.rows.push_back(
-            {check.name, Value(quantity, check.value), Value(quantity, check.limit),
-             std::string(cc::ShapeOf(quantity).unit), Value(Quantity::Margin, check.margin_percent),
-             Title(check.result)});
-    }
+    const Rows rows = report::AllTexts(report::CheckRows(checks, kMarks));
+    section.rows.insert(section.rows.end(), rows.begin(), rows.end());
     return section;
 }
 
@@ -141,7 +130,26 @@ SheetSection Settings(const cc::Settings& settings) {
     return section;
 }
 
-SheetSection DieGeometry(const cc::ChecksResult& checks) {
+constexpr DieColumn kGeometryColumns[] = {
+    DieColumn::Die,           DieColumn::WiresJoining, DieColumn::WiresTotal,
+    DieColumn::StrandIn,      DieColumn::Bore,         DieColumn::DiameterReduction,
+    DieColumn::TouchesStrand, DieColumn::StrandOut,    DieColumn::LayerMostWires,
+    DieColumn::LayerCoverage, DieColumn::CoreNeeded,
+};
+
+constexpr DieColumn kAreaColumns[] = {
+    DieColumn::Die,
+    DieColumn::AreaIn,
+    DieColumn::AreaOut,
+    DieColumn::BoreArea,
+    DieColumn::Ratio,
+    DieColumn::Fill,
+    DieColumn::PassElongation,
+    DieColumn::AreaReduction,
+    DieColumn::CoreElongation,
+};
+
+SheetSection DieGeometry(const std::vector<report::DieCells>& dies) {
     SheetSection section{SectionRole::Kept,
                          "Per die: strand and bore",
                          {0, 12, 28, 44, 62, 80, 96, 114, 134, 152, 170},
@@ -149,24 +157,12 @@ SheetSection DieGeometry(const cc::ChecksResult& checks) {
                          {{"Die", "Joining", "Total", "Strand in", "Bore", "DR", "Touches",
                            "Strand out", "Layer max", "Coverage", "Core need"},
                           {"", "wires", "wires", "mm", "mm", "%", "", "mm", "wires", "%", "mm"}}};
-    for (const cc::DieResult& die : checks.dies) {
-        const bool approximate = die.strand_approximate;
-        section.rows.push_back(
-            {std::to_string(die.die), std::to_string(die.wires_joining),
-             std::to_string(die.wires_total),
-             Value(Quantity::Diameter, die.strand_diameter_in_mm, approximate),
-             Value(Quantity::Diameter, die.bore_diameter_mm),
-             Value(Quantity::Reduction, die.diameter_reduction_percent, approximate),
-             YesNo(die.touches_strand),
-             Value(Quantity::Diameter, die.strand_diameter_out_mm, approximate),
-             Value(Quantity::Wires, die.layer_max_wires, approximate),
-             Value(Quantity::Coverage, die.layer_coverage_percent, approximate),
-             Value(Quantity::Diameter, die.layer_core_needed_mm)});
-    }
+    const Rows rows = report::Picked<DieColumn>(dies, kGeometryColumns);
+    section.rows.insert(section.rows.end(), rows.begin(), rows.end());
     return section;
 }
 
-SheetSection DieAreas(const cc::ChecksResult& checks) {
+SheetSection DieAreas(const std::vector<report::DieCells>& dies) {
     SheetSection section{SectionRole::Kept,
                          "Per die: areas and elongation",
                          {0, 12, 32, 52, 74, 92, 110, 132, 154},
@@ -174,15 +170,8 @@ SheetSection DieAreas(const cc::ChecksResult& checks) {
                          {{"Die", "Area in", "Area out", "Bore area", "CR", "Fill", "Elongation",
                            "Area reduction", "Cumulative"},
                           {"", "mm²", "mm²", "mm²", "", "%", "%", "%", "elongation %"}}};
-    for (const cc::DieResult& die : checks.dies) {
-        section.rows.push_back(
-            {std::to_string(die.die), Value(Quantity::Area, die.area_in_mm2),
-             Value(Quantity::Area, die.area_out_mm2), Value(Quantity::Area, die.bore_area_mm2),
-             Value(Quantity::Ratio, die.cr), Value(Quantity::Fill, die.fill_percent),
-             Value(Quantity::Elongation, die.pass_elongation_percent),
-             Value(Quantity::Reduction, die.area_reduction_percent),
-             Value(Quantity::Elongation, die.cumulative_elongation_percent)});
-    }
+    const Rows rows = report::Picked<DieColumn>(dies, kAreaColumns);
+    section.rows.insert(section.rows.end(), rows.begin(), rows.end());
     return section;
 }
 
@@ -193,39 +182,31 @@ SheetSection Layers(const cc::ChecksResult& checks) {
                          2,
                          {{"Joined at die", "Wires", "Wire in", "Wire out", "Cumulative"},
                           {"", "", "mm", "mm", "elongation %"}}};
-    for (const cc::LayerResult& layer : checks.layers) {
-        section.rows.push_back({std::to_string(layer.die), std::to_string(layer.wires),
-                                Value(Quantity::Diameter, layer.wire_diameter_in_mm),
-                                Value(Quantity::Diameter, layer.wire_diameter_out_mm),
-                                Value(Quantity::Elongation, layer.cumulative_elongation_percent)});
-    }
+    const Rows rows = report::AllTexts(report::LayerRows(checks, kMarks));
+    section.rows.insert(section.rows.end(), rows.begin(), rows.end());
     return section;
 }
 
 SheetSection Conductor(const cc::ConductorResult& conductor) {
     SheetSection section{SectionRole::Kept, "Finished conductor", {0, 34, 62, 96, 124, 158}, 0, {}};
-    const bool near = conductor.diameter_approximate;
+    const report::ConductorCells made = report::ConductorValues(conductor, kMarks);
+    using Row = ConductorRow;
     section.rows = {
-        {"Diameter mm", Value(Quantity::Diameter, conductor.diameter_mm, near), "Area mm²",
-         Value(Quantity::Area, conductor.area_mm2), "Wires", std::to_string(conductor.wires)},
-        {"Construction", conductor.construction, "Compacted", conductor.compacted ? "yes" : "no",
-         "Fill %", Value(Quantity::Fill, conductor.fill_percent, near)},
-        {"R20 Ω/km", Value(Quantity::Resistance, conductor.r20_ohm_per_km), "R20 max Ω/km",
-         Value(Quantity::Resistance, conductor.r20_max_ohm_per_km), "Margin %",
-         Value(Quantity::Margin, conductor.resistance_margin_percent)},
-        {"Nominal size", conductor.nominal_size.value_or("none met"), "Least wires",
-         cc::WireCountText(conductor.min_wires), "Mass kg/km",
-         Value(Quantity::Mass, conductor.mass_kg_per_km)},
-        {"A_min mm²", Value(Quantity::Area, conductor.area_min_mm2), "Spare area mm²",
-         Value(Quantity::Area, conductor.spare_area_mm2), "Spare mass kg/km",
-         Value(Quantity::Mass, conductor.spare_mass_kg_per_km)},
+        {"Diameter mm", made[Row::Diameter], "Area mm²", made[Row::Area], "Wires",
+         made[Row::Wires]},
+        {"Construction", made[Row::Construction], "Compacted", made[Row::Compacted], "Fill %",
+         made[Row::Fill]},
+        {"R20 Ω/km", made[Row::R20], "R20 max Ω/km", made[Row::R20Max], "Margin %",
+         made[Row::ResistanceMargin]},
+        {"Nominal size", made.Holds(Row::NominalSize) ? made[Row::NominalSize] : "none met",
+         "Least wires", made[Row::LeastWires], "Mass kg/km", made[Row::Mass]},
+        {"A_min mm²", made[Row::LeastMetal], "Spare area mm²", made[Row::SpareMetal],
+         "Spare mass kg/km", made[Row::SpareMass]},
     };
     if (conductor.r20_measured_ohm_per_km) {
-        section.rows.push_back(
-            {"Measured R20 Ω/km", Value(Quantity::Resistance, conductor.r20_measured_ohm_per_km),
-             "Measured area mm²", Value(Quantity::Area, conductor.area_measured_mm2),
-             "Beyond model %",
-             Value(Quantity::Elongation, conductor.elongation_beyond_model_percent)});
+        section.rows.push_back({"Measured R20 Ω/km", made[Row::MeasuredR20], "Measured area mm²",
+                                made[Row::MeasuredMetal], "Beyond model %",
+                                made[Row::ElongationBeyondModel]});
     }
     return section;
 }
@@ -260,13 +241,14 @@ SheetSection Equations(const cc::ChecksResult& checks) {
     SheetSection section{SectionRole::Equations, "Equations", {0, 150}, 0, {}};
     const cc::ConductorResult& conductor = *checks.conductor;
     const cc::Settings& settings = checks.settings;
+    const report::ConductorCells made = report::ConductorValues(conductor, kMarks);
     const std::string k = cc::Shortest(settings.k);
-    const std::string area = Value(Quantity::Area, conductor.area_mm2);
+    const std::string& area = made[ConductorRow::Area];
     const std::optional<double> rho = cc::Resistivity20(settings.material, RowUsed(checks));
     const std::string rhoText = rho ? cc::Shortest(*rho) : kNothing;
-    const std::string r20 = Value(Quantity::Resistance, conductor.r20_ohm_per_km);
-    const std::string r20Max = Value(Quantity::Resistance, conductor.r20_max_ohm_per_km);
-    const std::string areaMin = Value(Quantity::Area, conductor.area_min_mm2);
+    const std::string& r20 = made[ConductorRow::R20];
+    const std::string& r20Max = made[ConductorRow::R20Max];
+    const std::string& areaMin = made[ConductorRow::LeastMetal];
     if (conductor.r20_ohm_per_km) {
         section.rows.push_back({"R20 = ρ20 · k / A = " + rhoText + " Ω·mm²/km × " + k + " / " +
                                     area + " mm² = " + r20 + " Ω/km",
@@ -274,7 +256,7 @@ SheetSection Equations(const cc::ChecksResult& checks) {
     }
     section.rows.push_back({"m = A · δ · k = " + area + " mm² × " +
                                 cc::Shortest(cc::Density(settings.material)) + " g/cm³ × " + k +
-                                " = " + Value(Quantity::Mass, conductor.mass_kg_per_km) + " kg/km",
+                                " = " + made[ConductorRow::Mass] + " kg/km",
                             ""});
     if (conductor.area_min_mm2 && conductor.r20_max_ohm_per_km) {
         section.rows.push_back({"A_min = ρ20 · k / R20,max = " + rhoText + " × " + k + " / " +
@@ -282,20 +264,18 @@ SheetSection Equations(const cc::ChecksResult& checks) {
                                 kTable2});
     } else if (conductor.area_min_mm2 && conductor.nominal) {
         section.rows.push_back({"A_min = 0.98 · A_nominal = 0.98 × " +
-                                    Value(Quantity::Area, conductor.nominal) + " = " + areaMin +
-                                    " mm²",
+                                    made[ConductorRow::NominalArea] + " = " + areaMin + " mm²",
                                 "ASTM B496"});
     }
     if (conductor.resistance_margin_percent) {
-        section.rows.push_back(
-            {"Margin = (R20,max − R20) / R20,max × 100 = (" + r20Max + " − " + r20 + ") / " +
-                 r20Max +
-                 " × 100 = " + Value(Quantity::Margin, conductor.resistance_margin_percent) + " %",
-             kTable2});
+        section.rows.push_back({"Margin = (R20,max − R20) / R20,max × 100 = (" + r20Max + " − " +
+                                    r20 + ") / " + r20Max +
+                                    " × 100 = " + made[ConductorRow::ResistanceMargin] + " %",
+                                kTable2});
     }
     if (conductor.spare_area_mm2) {
         section.rows.push_back({"ΔA = A − A_min = " + area + " − " + areaMin + " = " +
-                                    Value(Quantity::Area, conductor.spare_area_mm2) + " mm²",
+                                    made[ConductorRow::SpareMetal] + " mm²",
                                 ""});
     }
     if (settings.measured && conductor.r20_measured_ohm_per_km) {
@@ -305,7 +285,7 @@ SheetSection Equations(const cc::ChecksResult& checks) {
             {"R20 = R_t · " + factor + " = " + cc::Shortest(settings.measured->ohm_per_km) + " × " +
                  cc::Fixed(cc::TemperatureFactor(settings.material, settings.measured->celsius),
                            5) +
-                 " = " + Value(Quantity::Resistance, conductor.r20_measured_ohm_per_km) + " Ω/km",
+                 " = " + made[ConductorRow::MeasuredR20] + " Ω/km",
              kAnnexB});
     }
     return section;
@@ -372,8 +352,9 @@ std::vector<SheetSection> SheetSections(const SheetInput& input) {
     std::vector<SheetSection> sections = {Summary(checks), Inputs(input),
                                           Settings(checks.settings)};
     if (checks.conductor) {
-        sections.push_back(DieGeometry(checks));
-        sections.push_back(DieAreas(checks));
+        const std::vector<report::DieCells> dies = report::DieRows(checks, kMarks);
+        sections.push_back(DieGeometry(dies));
+        sections.push_back(DieAreas(dies));
         sections.push_back(Layers(checks));
         sections.push_back(Conductor(*checks.conductor));
         sections.push_back(Equations(checks));

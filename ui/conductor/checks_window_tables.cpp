@@ -1,169 +1,101 @@
 #include "ui/conductor/checks_window_tables.h"
 
-#include <functional>
-#include <optional>
 #include <span>
 
-#include "conductor/check_shape.h"
-#include "conductor/text_format.h"
+#include "report/conductor_tables.h"
 
 namespace ui {
 
 namespace {
 
-using conductor::ChecksResult;
-using conductor::DieResult;
-using conductor::LayerResult;
+using report::ConductorRow;
+using report::DieCells;
+using report::DieColumn;
+using report::Showing;
 
-using conductor::Quantity;
+constexpr report::Marks kMarks = report::Marks::Typeset;
 
-// A quantity in its shape, with the windows' marks.
-std::string Shown(Quantity quantity, const std::optional<double>& value, bool approximate = false) {
-    return conductor::Shaped(quantity, value, conductor::Marks::Typeset, approximate);
+std::string WiresJoiningAndAll(const DieCells& die) {
+    return die[DieColumn::WiresJoining] + " / " + die[DieColumn::WiresTotal];
 }
 
-const std::string kNone(conductor::NoValueMark(conductor::Marks::Typeset));
-
-template <typename Row>
-struct Column {
-    const char* heading;
-    std::function<std::string(const Row&)> cell;
-};
-
-template <typename Row>
-TextTable Tabulate(std::span<const Column<Row>> columns, const std::vector<Row>& rows) {
-    TextTable table;
-    for (const Column<Row>& column : columns) {
-        table.headings.emplace_back(column.heading);
+std::string Fit(const DieCells& die) {
+    if (!die.Holds(DieColumn::LayerMostWires)) {
+        return die[DieColumn::LayerMostWires];
     }
-    for (const Row& row : rows) {
-        std::vector<std::string> cells;
-        for (const Column<Row>& column : columns) {
-            cells.push_back(column.cell(row));
-        }
-        table.rows.push_back(std::move(cells));
-    }
-    return table;
-}
-
-std::string Fit(const DieResult& die) {
-    if (!die.layer_max_wires) {
-        return kNone;
-    }
-    const bool approximate = die.strand_approximate;
-    return std::to_string(die.wires_joining) + " / " +
-           Shown(Quantity::Wires, *die.layer_max_wires, approximate) + ", " +
-           Shown(Quantity::Coverage, die.layer_coverage_percent, approximate) + " %";
+    return die[DieColumn::WiresJoining] + " / " + die[DieColumn::LayerMostWires] + ", " +
+           die[DieColumn::LayerCoverage] + " %";
 }
 
 // The die, its bore, CR and fill first: what stays in sight where the table must scroll.
-const Column<DieResult> kDieColumns[] = {
-    {"die", [](const DieResult& d) { return std::to_string(d.die); }},
-    {"bore (mm)", [](const DieResult& d) { return Shown(Quantity::Diameter, d.bore_diameter_mm); }},
-    {"CR", [](const DieResult& d) { return Shown(Quantity::Ratio, d.cr); }},
-    {"fill (%)", [](const DieResult& d) { return Shown(Quantity::Fill, d.fill_percent); }},
-    {"wires joining / in all",
-     [](const DieResult& d) {
-         return std::to_string(d.wires_joining) + " / " + std::to_string(d.wires_total);
-     }},
-    {"strand in (mm)",
-     [](const DieResult& d) {
-         return Shown(Quantity::Diameter, d.strand_diameter_in_mm, d.strand_approximate);
-     }},
-    {"diameter reduction (%)",
-     [](const DieResult& d) {
-         return Shown(Quantity::Reduction, d.diameter_reduction_percent, d.strand_approximate);
-     }},
-    {"metal in (mm²)", [](const DieResult& d) { return Shown(Quantity::Area, d.area_in_mm2); }},
-    {"bore area (mm²)", [](const DieResult& d) { return Shown(Quantity::Area, d.bore_area_mm2); }},
-    {"pass elongation (%)",
-     [](const DieResult& d) { return Shown(Quantity::Elongation, d.pass_elongation_percent); }},
-    {"area reduction (%)",
-     [](const DieResult& d) { return Shown(Quantity::Reduction, d.area_reduction_percent); }},
-    {"core elongation (%)",
-     [](const DieResult& d) {
-         return Shown(Quantity::Elongation, d.cumulative_elongation_percent);
-     }},
+const report::FaceColumn<DieColumn> kDieColumns[] = {
+    Showing("die", DieColumn::Die),
+    Showing("bore (mm)", DieColumn::Bore),
+    Showing("CR", DieColumn::Ratio),
+    Showing("fill (%)", DieColumn::Fill),
+    {"wires joining / in all", WiresJoiningAndAll},
+    Showing("strand in (mm)", DieColumn::StrandIn),
+    Showing("diameter reduction (%)", DieColumn::DiameterReduction),
+    Showing("metal in (mm²)", DieColumn::AreaIn),
+    Showing("bore area (mm²)", DieColumn::BoreArea),
+    Showing("pass elongation (%)", DieColumn::PassElongation),
+    Showing("area reduction (%)", DieColumn::AreaReduction),
+    Showing("core elongation (%)", DieColumn::CoreElongation),
     {"layer fit (wires / most, coverage)", Fit},
 };
 
-const Column<LayerResult> kLayerColumns[] = {
-    {"die", [](const LayerResult& l) { return std::to_string(l.die); }},
-    {"wires", [](const LayerResult& l) { return std::to_string(l.wires); }},
-    {"wire in (mm)",
-     [](const LayerResult& l) { return Shown(Quantity::Diameter, l.wire_diameter_in_mm); }},
-    {"wire after the last die (mm)",
-     [](const LayerResult& l) { return Shown(Quantity::Diameter, l.wire_diameter_out_mm); }},
-    {"elongation to the last die (%)",
-     [](const LayerResult& l) {
-         return Shown(Quantity::Elongation, l.cumulative_elongation_percent);
-     }},
+const report::ConductorLine kConductorLines[] = {
+    {"diameter", ConductorRow::Diameter},
+    {"metal cross-section", ConductorRow::Area},
+    {"fill factor", ConductorRow::Fill},
+    {"wires", ConductorRow::Wires},
+    {"construction", ConductorRow::Construction},
+    {"compacted", ConductorRow::Compacted},
+    {"R20", ConductorRow::R20},
+    {"mass", ConductorRow::Mass},
+    {"nominal size", ConductorRow::NominalSize},
+    {"nominal area", ConductorRow::NominalArea},
+    {"R20 at most", ConductorRow::R20Max},
+    {"resistance margin", ConductorRow::ResistanceMargin},
+    {"least metal (A_min)", ConductorRow::LeastMetal},
+    {"least wires", ConductorRow::LeastWires},
+    {"metal to spare", ConductorRow::SpareMetal},
+    {"its mass", ConductorRow::SpareMass},
+    {"measured R20", ConductorRow::MeasuredR20},
+    {"metal it implies", ConductorRow::MeasuredMetal},
+    {"elongation beyond the model", ConductorRow::ElongationBeyondModel},
 };
-
-std::string LeastWireCount(const conductor::WireCountCell& cell) {
-    using State = conductor::WireCountCell::State;
-    if (cell.state == State::Held) {
-        return std::to_string(cell.count);
-    }
-    return cell.state == State::NotHeld ? "not held" : "no such construction";
-}
 
 }  // namespace
 
-TextTable DieTable(const ChecksResult& result) {
-    return Tabulate<DieResult>(kDieColumns, result.dies);
+TextTable DieTable(const conductor::ChecksResult& result) {
+    const std::span<const report::FaceColumn<DieColumn>> columns = kDieColumns;
+    return {report::HeadingsOf(columns),
+            report::Tabulated(columns, report::DieRows(result, kMarks))};
 }
 
-TextTable LayerTable(const ChecksResult& result) {
-    return Tabulate<LayerResult>(kLayerColumns, result.layers);
+TextTable LayerTable(const conductor::ChecksResult& result) {
+    return {{"die", "wires", "wire in (mm)", "wire after the last die (mm)",
+             "elongation to the last die (%)"},
+            report::AllTexts(report::LayerRows(result, kMarks))};
 }
 
-TextTable ConductorTable(const ChecksResult& result) {
+TextTable ConductorTable(const conductor::ChecksResult& result) {
     TextTable table{{"quantity", "value", "unit"}, {}};
     if (!result.conductor) {
         return table;
     }
-    const conductor::ConductorResult& c = *result.conductor;
-    const bool near = c.diameter_approximate;
-    table.rows = {
-        {"diameter", Shown(Quantity::Diameter, c.diameter_mm, near), "mm"},
-        {"metal cross-section", Shown(Quantity::Area, c.area_mm2), "mm²"},
-        {"fill factor", Shown(Quantity::Fill, c.fill_percent, near), "%"},
-        {"wires", std::to_string(c.wires), ""},
-        {"construction", c.construction, ""},
-        {"compacted", c.compacted ? "yes" : "no", ""},
-        {"R20", Shown(Quantity::Resistance, c.r20_ohm_per_km), "Ω/km"},
-        {"mass", Shown(Quantity::Mass, c.mass_kg_per_km), "kg/km"},
-        {"nominal size", c.nominal_size.value_or(kNone), ""},
-        {"nominal area", Shown(Quantity::Area, c.nominal), "mm²"},
-        {"R20 at most", Shown(Quantity::Resistance, c.r20_max_ohm_per_km), "Ω/km"},
-        {"resistance margin", Shown(Quantity::Margin, c.resistance_margin_percent), "%"},
-        {"least metal (A_min)", Shown(Quantity::Area, c.area_min_mm2), "mm²"},
-        {"least wires", LeastWireCount(c.min_wires), ""},
-        {"metal to spare", Shown(Quantity::Area, c.spare_area_mm2), "mm²"},
-        {"its mass", Shown(Quantity::Mass, c.spare_mass_kg_per_km), "kg/km"},
-        {"measured R20", Shown(Quantity::Resistance, c.r20_measured_ohm_per_km), "Ω/km"},
-        {"metal it implies", Shown(Quantity::Area, c.area_measured_mm2), "mm²"},
-        {"elongation beyond the model",
-         Shown(Quantity::Elongation, c.elongation_beyond_model_percent), "%"},
-    };
+    table.rows = report::QuantityValueUnit(kConductorLines,
+                                           report::ConductorValues(*result.conductor, kMarks));
     return table;
 }
 
-TextTable CheckTable(const ChecksResult& result) {
-    TextTable table{{"check", "value", "limit", "unit", "margin (%)", "result"}, {}};
-    for (const conductor::Check& check : result.checks) {
-        const Quantity quantity = conductor::QuantityOfCheck(check.name);
-        table.rows.push_back({check.name, Shown(quantity, check.value),
-                              Shown(quantity, check.limit),
-                              std::string(conductor::ShapeOf(quantity).unit),
-                              Shown(Quantity::Margin, check.margin_percent),
-                              std::string(conductor::TitleOf(check.result))});
-    }
-    return table;
+TextTable CheckTable(const conductor::ChecksResult& result) {
+    return {{"check", "value", "limit", "unit", "margin (%)", "result"},
+            report::AllTexts(report::CheckRows(result, kMarks))};
 }
 
-std::string VerdictText(const ChecksResult& result) {
+std::string VerdictText(const conductor::ChecksResult& result) {
     using conductor::CheckResult;
     switch (result.verdict) {
         case CheckResult::Pass:

@@ -1,6 +1,6 @@
 #pragma once
-// The tables of the conductor checks window, as texts from the checks' result: numbers with a
-// point, "–" where a value does not apply, "≈" before an approximate one. UTF-8.
+// The tables of the conductor checks window: the report's cells under the window's heads and in
+// its order, "–" where a value does not apply, "≈" before an approximate one. UTF-8.
 
 #include <string>
 #include <vector>

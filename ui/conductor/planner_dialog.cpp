@@ -6,8 +6,8 @@
 #include <variant>
 
 #include "conductor/nominal_size.h"
-#include "conductor/plan_texts.h"
 #include "platform/toolkit/application.h"
+#include "report/plan_texts.h"
 #include "ui/calculator/command_launcher.h"
 #include "ui/conductor/box_builder.h"
 #include "ui/conductor/choice_names.h"
@@ -52,7 +52,7 @@ std::string Joined(const std::vector<std::string>& texts, const char* between) {
 // A plan's row: its dies as bore/wire×count, the conductor, and every die's fill and
 // reduction, all as the checks found them.
 std::vector<std::string> PlanRow(std::size_t rank, const conductor::Plan& plan) {
-    const conductor::PlanTexts texts = conductor::PlanTextsOf(plan, conductor::Marks::Typeset, "×");
+    const report::PlanTexts texts = report::PlanTextsOf(plan, report::Marks::Typeset, "×");
     return {std::to_string(rank),
             Joined(texts.dies, "  "),
             texts.diameter,

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "conductor/planner.h"
-#include "conductor/quantity_shape.h"
+#include "report/quantity_shape.h"
 
-namespace conductor {
+namespace report {
 
 struct PlanTexts {
     std::vector<std::string> dies;  // "7.260/2.600/7": bore and wire, then the count
@@ -23,6 +23,6 @@ struct PlanTexts {
 };
 
 // The count of each die follows countMark ("/" as crcalc reads a die, "×" in the dialog).
-PlanTexts PlanTextsOf(const Plan& plan, Marks marks, std::string_view countMark);
+PlanTexts PlanTextsOf(const conductor::Plan& plan, Marks marks, std::string_view countMark);
 
-}  // namespace conductor
+}  // namespace report

@@ -3,11 +3,11 @@
 
 #include <string_view>
 
-#include "conductor/quantity_shape.h"
+#include "report/quantity_shape.h"
 
-namespace conductor {
+namespace report {
 
 // The quantity of the check of that name; a check not named here is a plain number.
 Quantity QuantityOfCheck(std::string_view name);
 
-}  // namespace conductor
+}  // namespace report

@@ -1,8 +1,8 @@
-#include "conductor/check_shape.h"
+#include "report/check_shape.h"
 
 #include "conductor/checks_result.h"
 
-namespace conductor {
+namespace report {
 namespace {
 
 struct NamedQuantity {
@@ -11,11 +11,11 @@ struct NamedQuantity {
 };
 
 constexpr NamedQuantity kQuantities[] = {
-    {kLayerFitCheck, Quantity::Coverage},
-    {kResistanceCheck, Quantity::Resistance},
-    {kMeasuredResistanceCheck, Quantity::Resistance},
-    {kWireCountCheck, Quantity::Wires},
-    {kAstmAreaCheck, Quantity::Area},
+    {conductor::kLayerFitCheck, Quantity::Coverage},
+    {conductor::kResistanceCheck, Quantity::Resistance},
+    {conductor::kMeasuredResistanceCheck, Quantity::Resistance},
+    {conductor::kWireCountCheck, Quantity::Wires},
+    {conductor::kAstmAreaCheck, Quantity::Area},
 };
 
 }  // namespace
@@ -29,4 +29,4 @@ Quantity QuantityOfCheck(std::string_view name) {
     return Quantity::Number;
 }
 
-}  // namespace conductor
+}  // namespace report

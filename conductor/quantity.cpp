@@ -1,4 +1,4 @@
-#include "conductor/quantity_shape.h"
+#include "conductor/quantity.h"
 
 #include <array>
 #include <charconv>
@@ -37,18 +37,13 @@ QuantityShape ShapeOf(Quantity quantity) {
     return {"", 2};
 }
 
-std::string Shaped(Quantity quantity, const std::optional<double>& value, Marks marks,
-                   bool approximate) {
-    if (!value) {
-        return std::string(NoValueMark(marks));
-    }
+std::string Rounded(Quantity quantity, double value) {
     // std::to_chars rounds as printf does, without a locale, and fast enough for many chains.
     std::array<char, kLongestText> digits{};
     const std::to_chars_result written =
-        std::to_chars(digits.data(), digits.data() + digits.size(), *value,
-                      std::chars_format::fixed, ShapeOf(quantity).decimals);
-    std::string text(approximate ? ApproximateMark(marks) : std::string_view());
-    return text.append(digits.data(), written.ptr);
+        std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed,
+                      ShapeOf(quantity).decimals);
+    return {digits.data(), written.ptr};
 }
 
 }  // namespace conductor
