@@ -451,8 +451,10 @@ void TConductorChecks::SettingChanged() {
     chosen.nominal = NominalList->ItemIndex() <= 0 ? std::string(conductor::kAutoNominal)
                                                    : NominalList->ChosenText();
     const SettingsEntry entry = ReadSettingsTexts(
-        chosen, {KEdit->Text(), MeasuredEdit->Text(), CelsiusEdit->Text(), FillMinEdit->Text(),
-                 FillMaxEdit->Text(), ReductionEdit->Text(), DescriptionEdit->Text()});
+        chosen,
+        {KEdit->Text(), MeasuredEdit->Text(), CelsiusEdit->Text(), FillMinEdit->Text(),
+         FillMaxEdit->Text(), ReductionEdit->Text(), DescriptionEdit->Text()},
+        context_.values.DecimalSeparator);
     if (!entry.settings) {
         entryProblem_ = entry.problem;
         ShowResult();
