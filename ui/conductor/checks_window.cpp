@@ -380,7 +380,7 @@ void TConductorChecks::WriteSettings() {
 }
 
 core::drawing::Drawing TConductorChecks::SheetDrawing() const {
-    return LayOutCalculationSheet(WindowSheet(context_, dies_, result_, document_.sheet));
+    return LayOutCalculationSheet(WindowSheet(context_, document_));
 }
 
 void TConductorChecks::SaveSheetButtonClick() {
@@ -392,7 +392,7 @@ void TConductorChecks::SaveSheetButtonClick() {
     if (!path) {
         return;
     }
-    const SheetInput sheet = WindowSheet(context_, dies_, result_, document_.sheet);
+    const SheetInput sheet = WindowSheet(context_, document_);
     os::ReplaceWholeFile(*path,
                          host.DrawingPdf(LayOutCalculationSheet(sheet),
                                          {title, "Compacting Ratio " + sheet.version, sheet.date}),
