@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "core/calculation_file.h"
@@ -18,12 +19,14 @@ namespace {
 // The 95 mm² copper conductor of two dies, its result fields empty.
 core::FieldTexts Inputs95() {
     core::FieldTexts fields{};
-    fields[core::bd1] = "7.25";
-    fields[core::wd1] = "2.60";
-    fields[core::n1] = "7";
-    fields[core::bd2] = "11.53";
-    fields[core::wd2] = "2.50";
-    fields[core::n2] = "12";
+    for (const auto& [field, text] : {std::pair{core::bd1, "7.25"},
+                                      {core::wd1, "2.60"},
+                                      {core::n1, "7"},
+                                      {core::bd2, "11.53"},
+                                      {core::wd2, "2.50"},
+                                      {core::n2, "12"}}) {
+        fields[field] = text;
+    }
     return fields;
 }
 
@@ -114,21 +117,17 @@ TEST(SheetInput, TheWindowAndTheFileGiveTheSameSheet) {
 
 TEST(SheetInput, BothTakeTheDateChosenThenSourceDateEpochThenToday) {
     const Saved95 saved = Saved();
-    const struct {
-        std::optional<std::string> date, epoch;
-        const char* expected;
-    } cases[] = {
-        {std::nullopt, std::nullopt, "2026-12-25"},
-        {std::nullopt, "1798156799", "2026-12-24"},
-        {"2020-01-31", "1798156799", "2020-01-31"},
+    report::SheetSurroundings around = Surroundings();
+    const auto dates = [&] {
+        return std::pair{InputOf(FromWindow(saved, around)).date,
+                         InputOf(FromFile(saved, around)).date};
     };
-    for (const auto& test : cases) {
-        report::SheetSurroundings around = Surroundings();
-        around.date = test.date;
-        around.sourceDateEpoch = test.epoch;
-        EXPECT_EQ(InputOf(FromWindow(saved, around)).date, test.expected);
-        EXPECT_EQ(InputOf(FromFile(saved, around)).date, test.expected);
-    }
+    using Dates = std::pair<std::string, std::string>;
+    EXPECT_EQ(dates(), Dates("2026-12-25", "2026-12-25")) << "today";
+    around.sourceDateEpoch = "0";
+    EXPECT_EQ(dates(), Dates("1970-01-01", "1970-01-01")) << "SOURCE_DATE_EPOCH over today";
+    around.date = "2020-01-31";
+    EXPECT_EQ(dates(), Dates("2020-01-31", "2020-01-31")) << "the date chosen over both";
 }
 
 TEST(SheetInput, BothRefuseTheSameWayWhatGivesNoSheet) {
