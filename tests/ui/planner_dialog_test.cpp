@@ -217,6 +217,31 @@ TEST_F(PlannerDialogTest, ShowsThePlannersPlansAndCopiesThemAsTabSeparatedText) 
     });
 }
 
+// Under a decimal comma the dialog reads its numbers as the checks window does, and its lists
+// are parted by semicolons or blanks.
+TEST_F(PlannerDialogTest, TakesTheUsersDecimalSeparatorAsTheChecksWindowDoes) {
+    system.separator = ',';
+    App().SettingsChanged();
+    conductor::PlanRequest request = Expected95();
+    request.settings.k = 1.03;
+    request.fill = 0.91;
+    const conductor::PlanResult expected = conductor::PlanChain(request);
+    ASSERT_FALSE(expected.plans.empty()) << expected.reason;
+    WithDialog([&](ui::TPlannerDialog& dialog) {
+        FillRequest(dialog, "copper", "95", "1+6+12", "2,60; 2,50");
+        dialog.KEdit->SetText("1,03");
+        dialog.FillEdit->SetText("0,91");
+        dialog.PlanButton->Click();
+        FinishPlanning(dialog);
+        EXPECT_EQ(dialog.ReasonLabel->Caption(), "");
+        ASSERT_EQ(dialog.PlanGrid->Rows().size(), expected.plans.size());
+        EXPECT_NE(dialog.PlanGrid->Rows().front().at(1).find(
+                      ThreeDecimals(expected.plans.front().dies.front().bore)),
+                  std::string::npos);
+        dialog.CancelButton->Click();
+    });
+}
+
 TEST_F(PlannerDialogTest, SaysThatASizeWithoutACompactedConstructionIsPlannedCircular) {
     conductor::PlanRequest request = Expected95();
     request.settings.nominal = "4";

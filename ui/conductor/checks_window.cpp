@@ -380,7 +380,7 @@ void TConductorChecks::WriteSettings() {
 }
 
 core::drawing::Drawing TConductorChecks::SheetDrawing() const {
-    return LayOutCalculationSheet(WindowSheet(context_, dies_, result_, document_.sheet));
+    return LayOutCalculationSheet(WindowSheet(context_, document_));
 }
 
 void TConductorChecks::SaveSheetButtonClick() {
@@ -392,7 +392,7 @@ void TConductorChecks::SaveSheetButtonClick() {
     if (!path) {
         return;
     }
-    const SheetInput sheet = WindowSheet(context_, dies_, result_, document_.sheet);
+    const SheetInput sheet = WindowSheet(context_, document_);
     os::ReplaceWholeFile(*path,
                          host.DrawingPdf(LayOutCalculationSheet(sheet),
                                          {title, "Compacting Ratio " + sheet.version, sheet.date}),
@@ -451,8 +451,10 @@ void TConductorChecks::SettingChanged() {
     chosen.nominal = NominalList->ItemIndex() <= 0 ? std::string(conductor::kAutoNominal)
                                                    : NominalList->ChosenText();
     const SettingsEntry entry = ReadSettingsTexts(
-        chosen, {KEdit->Text(), MeasuredEdit->Text(), CelsiusEdit->Text(), FillMinEdit->Text(),
-                 FillMaxEdit->Text(), ReductionEdit->Text(), DescriptionEdit->Text()});
+        chosen,
+        {KEdit->Text(), MeasuredEdit->Text(), CelsiusEdit->Text(), FillMinEdit->Text(),
+         FillMaxEdit->Text(), ReductionEdit->Text(), DescriptionEdit->Text()},
+        context_.values.DecimalSeparator);
     if (!entry.settings) {
         entryProblem_ = entry.problem;
         ShowResult();

@@ -228,7 +228,8 @@ void TPlannerDialog::PlanButtonClick() {
     const auto read = ReadPlanTexts(
         ChosenSettings(), choices,
         {KEdit->Text(), MarginEdit->Text(), LayersEdit->Text(), FillEdit->Text(),
-         FillLastEdit->Text(), WireEdit->Text(), WireStepEdit->Text(), BoreEdit->Text()});
+         FillLastEdit->Text(), WireEdit->Text(), WireStepEdit->Text(), BoreEdit->Text()},
+        context_.values.DecimalSeparator);
     if (const auto* problem = std::get_if<std::string>(&read)) {
         ReasonLabel->SetCaption(*problem);
         return;

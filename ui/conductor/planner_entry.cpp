@@ -1,71 +1,18 @@
 #include "ui/conductor/planner_entry.h"
 
-#include <charconv>
-#include <cmath>
 #include <optional>
 #include <vector>
 
 #include "conductor/nominal_size.h"
 #include "conductor/text_format.h"
+#include "report/number_entry.h"
 
 namespace ui {
 
 namespace {
 
-std::optional<double> NumberOf(const std::string& text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// Numbers parted by blanks, commas or semicolons; nothing when one is no number or none is
-// given.
-std::optional<std::vector<double>> NumbersOf(const std::string& text) {
-    std::vector<double> numbers;
-    std::string word;
-    for (std::size_t at = 0; at <= text.size(); ++at) {
-        const char c = at < text.size() ? text[at] : ' ';
-        if (c == ' ' || c == ',' || c == ';' || c == '\t') {
-            if (!word.empty()) {
-                const std::optional<double> number = NumberOf(word);
-                if (!number) {
-                    return std::nullopt;
-                }
-                numbers.push_back(*number);
-                word.clear();
-            }
-        } else {
-            word += c;
-        }
-    }
-    if (numbers.empty()) {
-        return std::nullopt;
-    }
-    return numbers;
-}
-
 std::string NoNumber(const char* name, const std::string& text) {
     return std::string(name) + ": \"" + text + "\" is no number";
-}
-
-// "0.50-5.00" as the least and largest diameter.
-bool ReadRange(const std::string& text, conductor::PlanRequest& request) {
-    const auto dash = text.find('-', 1);
-    if (dash == std::string::npos) {
-        return false;
-    }
-    const auto from = NumbersOf(text.substr(0, dash));
-    const auto to = NumbersOf(text.substr(dash + 1));
-    if (!from || !to || from->size() != 1 || to->size() != 1) {
-        return false;
-    }
-    request.wire_min_mm = from->front();
-    request.wire_max_mm = to->front();
-    return true;
 }
 
 // "240 mm²", "4/0 AWG" or "250kcmil", as the standard names the size.
@@ -95,7 +42,14 @@ PlanTexts TextsOf(const conductor::PlanRequest& request) {
 
 std::variant<conductor::PlanRequest, std::string> ReadPlanTexts(const conductor::Settings& settings,
                                                                 const PlanChoices& choices,
-                                                                const PlanTexts& texts) {
+                                                                const PlanTexts& texts,
+                                                                char decimalSeparator) {
+    const auto number = [decimalSeparator](const std::string& text) {
+        return report::ReadNumber(text, decimalSeparator);
+    };
+    const auto numbers = [decimalSeparator](const std::string& text) {
+        return report::ReadNumbers(text, decimalSeparator);
+    };
     conductor::PlanRequest request;
     request.settings = settings;
     struct Single {
@@ -110,11 +64,11 @@ std::variant<conductor::PlanRequest, std::string> ReadPlanTexts(const conductor:
         {"fill of the last die", texts.fillLast, request.fill_last},
     };
     for (const Single& single : singles) {
-        const std::optional<double> number = NumberOf(single.text);
-        if (!number) {
+        const std::optional<double> value = number(single.text);
+        if (!value) {
             return NoNumber(single.name, single.text);
         }
-        single.value = *number;
+        single.value = *value;
     }
     if (texts.layers != "Auto" && !texts.layers.empty()) {
         const auto layers = conductor::ParseLayers(texts.layers);
@@ -126,26 +80,30 @@ std::variant<conductor::PlanRequest, std::string> ReadPlanTexts(const conductor:
     request.wires = choices.wires;
     request.same_wire = choices.sameWire;
     if (choices.wires == conductor::WireChoice::Range) {
-        if (!ReadRange(texts.wires, request)) {
+        const std::optional<report::NumberRange> range =
+            report::ReadRange(texts.wires, decimalSeparator);
+        if (!range) {
             return "wire diameters: \"" + texts.wires + "\" is no range as 0.50-5.00";
         }
-        const std::optional<double> step = NumberOf(texts.wireStep);
+        request.wire_min_mm = range->low;
+        request.wire_max_mm = range->high;
+        const std::optional<double> step = number(texts.wireStep);
         if (!step) {
             return NoNumber("wire step", texts.wireStep);
         }
         request.wire_step_mm = *step;
-    } else if (const auto list = NumbersOf(texts.wires)) {
+    } else if (const auto list = numbers(texts.wires)) {
         request.wire_list_mm = *list;
     } else {
         return "wire diameters: \"" + texts.wires + "\" is no list of diameters";
     }
     if (choices.boresInStock) {
-        const auto bores = NumbersOf(texts.bores);
+        const auto bores = numbers(texts.bores);
         if (!bores) {
             return "bores in stock: \"" + texts.bores + "\" is no list of bores";
         }
         request.bores_mm = *bores;
-    } else if (const std::optional<double> step = NumberOf(texts.bores)) {
+    } else if (const std::optional<double> step = number(texts.bores)) {
         request.bore_step_mm = *step;
     } else {
         return NoNumber("bore step", texts.bores);

@@ -30,10 +30,12 @@ struct PlanChoices {
 
 PlanTexts TextsOf(const conductor::PlanRequest& request);
 
-// The request from the texts over the chosen settings, or a one-line problem.
+// The request from the texts over the chosen settings, or a one-line problem. A point or the
+// user's decimal separator separates the decimals; a comma that separates none parts a list.
 std::variant<conductor::PlanRequest, std::string> ReadPlanTexts(const conductor::Settings& settings,
                                                                 const PlanChoices& choices,
-                                                                const PlanTexts& texts);
+                                                                const PlanTexts& texts,
+                                                                char decimalSeparator);
 
 // "Planned: 240 mm² aluminium, IEC 60228 class 2, 1+6+12+18, margin 2 %".
 std::string PlanDescription(const conductor::Plan& plan, double marginPercent);

@@ -1,10 +1,7 @@
 #include "ui/conductor/settings_entry.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-
 #include "conductor/text_format.h"
+#include "report/number_entry.h"
 
 namespace ui {
 
@@ -14,29 +11,6 @@ constexpr double kMeasuringCelsiusUnsaid = 20;
 
 std::string TextOf(const std::optional<double>& value, double factor = 1) {
     return value ? conductor::Shortest(*value * factor) : std::string{};
-}
-
-// A number as typed; nothing for an empty text, a problem for one that is no number.
-struct Typed {
-    std::optional<double> value;
-    bool bad = false;
-};
-
-Typed Parse(std::string text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(' ');
-    const char* begin = text.data() + first;
-    const char* end = text.data() + last + 1;
-    double value = 0;
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    if (error != std::errc{} || stop != end || !std::isfinite(value)) {
-        return {std::nullopt, true};
-    }
-    return {value};
 }
 
 }  // namespace
@@ -52,19 +26,23 @@ SettingsTexts TextsOf(const conductor::Settings& settings) {
             settings.description};
 }
 
-SettingsEntry ReadSettingsTexts(conductor::Settings chosen, const SettingsTexts& texts) {
+SettingsEntry ReadSettingsTexts(conductor::Settings chosen, const SettingsTexts& texts,
+                                char decimalSeparator) {
+    const auto typed = [decimalSeparator](const std::string& text) {
+        return report::ReadOptionalNumber(text, decimalSeparator);
+    };
     struct Field {
         const char* name;
         const std::string& text;
-        Typed typed;
+        report::OptionalNumber typed;
     };
     Field fields[] = {
-        {"stranding factor", texts.k, Parse(texts.k)},
-        {"measured resistance", texts.measuredOhmPerKm, Parse(texts.measuredOhmPerKm)},
-        {"measuring temperature", texts.measuredCelsius, Parse(texts.measuredCelsius)},
-        {"least fill", texts.fillMinPercent, Parse(texts.fillMinPercent)},
-        {"largest fill", texts.fillMaxPercent, Parse(texts.fillMaxPercent)},
-        {"largest diameter reduction", texts.reductionMaxPercent, Parse(texts.reductionMaxPercent)},
+        {"stranding factor", texts.k, typed(texts.k)},
+        {"measured resistance", texts.measuredOhmPerKm, typed(texts.measuredOhmPerKm)},
+        {"measuring temperature", texts.measuredCelsius, typed(texts.measuredCelsius)},
+        {"least fill", texts.fillMinPercent, typed(texts.fillMinPercent)},
+        {"largest fill", texts.fillMaxPercent, typed(texts.fillMaxPercent)},
+        {"largest diameter reduction", texts.reductionMaxPercent, typed(texts.reductionMaxPercent)},
     };
     for (const Field& field : fields) {
         if (field.typed.bad) {

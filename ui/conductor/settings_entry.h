@@ -28,7 +28,8 @@ struct SettingsEntry {
 };
 
 // The typed values over the chosen ones; a resistance measured without a temperature was
-// measured at 20 °C. A point or a comma separates the decimals.
-SettingsEntry ReadSettingsTexts(conductor::Settings chosen, const SettingsTexts& texts);
+// measured at 20 °C. A point or the user's decimal separator separates the decimals.
+SettingsEntry ReadSettingsTexts(conductor::Settings chosen, const SettingsTexts& texts,
+                                char decimalSeparator);
 
 }  // namespace ui

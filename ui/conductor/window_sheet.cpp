@@ -1,55 +1,62 @@
 #include "ui/conductor/window_sheet.h"
 
-#include "core/calculation_file.h"
+#include <stdexcept>
+#include <variant>
+
 #include "core/text_encoding.h"
 #include "core/title_rules.h"
-#include "platform/os/conductor_settings_file.h"
 #include "platform/os/files.h"
 #include "platform/os/local_date.h"
 #include "platform/os/locale_paper.h"
-#include "platform/toolkit/application.h"
+#include "report/sheet_input.h"
+#include "ui/calculation_view.h"
 #include "ui/calculator/calculation_storage.h"
 #include "ui/calculator/calculation_window.h"
 
 namespace ui {
 
+namespace {
+
+std::string BytesOf(const std::string& path) {
+    return os::FileExists(path) ? os::ReadWholeFile(path) : std::string();
+}
+
+}  // namespace
+
+// The caption is still the calculation window's own, until the view names it.
 std::string SheetTitle(const Context& context) {
     const std::string& caption = context.windows.Compact1->Caption();
     return core::IsUnnamedCalculation(caption) ? "Untitled" : core::Windows1252ToUtf8(caption);
 }
 
-SheetInput WindowSheet(const Context& context, std::vector<conductor::Die> dies,
-                       conductor::ChecksResult checks, core::SheetDetails details) {
-    toolkit::Host& host = context.application.host();
-    SheetInput input;
-    input.fields = context.windows.Compact1->FieldTexts();
-    input.dieCount = context.values.DieCount;
-    input.title = core::Utf8ToWindows1252(SheetTitle(context));
-    input.dies = std::move(dies);
-    input.checks = std::move(checks);
-    input.details = std::move(details);
-    input.date = os::LocalDateToday();
-    input.paper =
-        os::PaperOfLocale() == os::LocalePaper::Letter ? ui::Paper::Letter : ui::Paper::A4;
-    input.version = context.values.ProgramVersion;
-
+SheetInput WindowSheet(const Context& context, const os::ConductorSettingsDocument& document) {
     const std::string file = OwnCalculationFile(context);
-    std::string bytes = os::FileExists(file) ? os::ReadWholeFile(file) : std::string();
-    core::LineList lines;
-    lines.SetBytes(bytes, core::kLinesReadersUse);
-    input.calculationSaved =
-        !bytes.empty() && core::MatchesWindow(lines, input.dieCount, input.fields);
-    if (!input.calculationSaved) {
-        core::LineList saved;
-        core::FillCalculationFile(saved, input.dieCount, input.fields);
-        bytes = saved.Bytes();
+    report::ShownCalculation calculation;
+    calculation.fields = context.windows.Calculation->FieldTexts();
+    calculation.dieCount = context.values.DieCount;
+    calculation.title = core::Utf8ToWindows1252(SheetTitle(context));
+    calculation.fileBytes = BytesOf(file);
+
+    report::SheetSurroundings surroundings;
+    surroundings.settings = document.settings;
+    surroundings.details = document.sheet;
+    surroundings.settingsName = os::ConductorSettingsPath(file);
+    if (os::FileExists(surroundings.settingsName)) {
+        surroundings.settingsBytes = os::ReadWholeFile(surroundings.settingsName);
     }
-    input.calculationHash = host.Sha256Text(bytes);
-    const std::string settings = os::ConductorSettingsPath(file);
-    if (os::FileExists(settings)) {
-        input.settingsHash = host.Sha256Text(os::ReadWholeFile(settings));
+    surroundings.sourceDateEpoch = os::SourceDateEpoch();
+    surroundings.today = os::LocalDateToday();
+    surroundings.paper =
+        os::PaperOfLocale() == os::LocalePaper::Letter ? ui::Paper::Letter : ui::Paper::A4;
+    surroundings.version = context.values.ProgramVersion;
+    toolkit::Host& host = context.application.host();
+    surroundings.sha256 = [&host](std::string_view bytes) { return host.Sha256Text(bytes); };
+
+    report::SheetAssembly sheet = report::SheetOfShownCalculation(calculation, surroundings);
+    if (const auto* problem = std::get_if<std::string>(&sheet)) {
+        throw std::runtime_error(*problem);
     }
-    return input;
+    return std::get<SheetInput>(std::move(sheet));
 }
 
 }  // namespace ui

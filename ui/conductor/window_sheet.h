@@ -1,13 +1,10 @@
 #pragma once
-// The calculation sheet of what the windows show: the calculation window's texts and the
-// checks window's result, with the hashes of the calculation's bytes and its settings file.
+// The calculation sheet of what the windows show: the calculation's texts checked under the
+// checks window's settings, with the hashes of the calculation's bytes and its settings file.
 
 #include <string>
-#include <vector>
 
-#include "conductor/chain_dies.h"
-#include "conductor/checks_result.h"
-#include "core/sheet_details.h"
+#include "platform/os/conductor_settings_file.h"
 #include "report/calculation_sheet.h"
 #include "ui/windows.h"
 
@@ -17,8 +14,9 @@ namespace ui {
 std::string SheetTitle(const Context& context);
 
 // The bytes hashed are the calculation file's while the window matches it, else those it would
-// be saved as, marked as not saved. Dated today, on the locale's paper.
-SheetInput WindowSheet(const Context& context, std::vector<conductor::Die> dies,
-                       conductor::ChecksResult checks, core::SheetDetails details);
+// be saved as, marked as not saved. Dated as --sheet dates it: by SOURCE_DATE_EPOCH when the
+// environment sets it, else today; on the locale's paper. Throws the one-line reason when
+// SOURCE_DATE_EPOCH is no number of seconds.
+SheetInput WindowSheet(const Context& context, const os::ConductorSettingsDocument& document);
 
 }  // namespace ui
