@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -350,6 +351,30 @@ TEST_F(ConductorSettingsFileTest, OpeningACalculationTakesItsOwnSettingsAndSaveA
     EXPECT_EQ(Checks().StandardList->ChosenText(), "ASTM B496");
     Checks().CompactionList->ChosenByUser(1);
     EXPECT_EQ(FileBytes(Named("Three") + ".conductor"), three) << "Four's settings are its own";
+    EXPECT_NE(FileBytes(Named("Four") + ".conductor").find("compacted"), std::string::npos);
+}
+
+// The calculation tells the window when its file changes: the settings shown and written are
+// the new file's at once, before the next tick.
+TEST_F(ConductorSettingsFileTest, FollowsTheCalculationsFileAsSoonAsItChanges) {
+    StartWith(R"({"format": 1, "material": "cu-coated"})");
+    WriteFileBytes(Named("Three"), CalculationFile(2, Conductor95()));
+    WriteFileBytes(Named("Three") + ".conductor", R"({"format": 1, "standard": "astm-b496"})");
+    host.WhenOpenDialog([&](toolkit::OpenDialog&) { return std::optional(Named("Three")); });
+    host.WhenModal("AskChangesForm",
+                   [&](toolkit::Form&) { host.Click(*AskChangesForm().DiscardButton); });
+    host.Click(*AdjForm().OpenButton);
+    EXPECT_EQ(Checks().StandardList->ChosenText(), "ASTM B496");
+    EXPECT_EQ(Checks().MaterialList->ChosenText(), "copper");
+
+    const std::string three = FileBytes(Named("Three") + ".conductor");
+    host.WhenModal("SaveAsForm", [&](toolkit::Form&) {
+        SaveAsForm().TitleEdit->SetText("Four");
+        host.Click(*SaveAsForm().SaveButton);
+    });
+    host.Click(*AdjForm().SaveAsButton);
+    Checks().CompactionList->ChosenByUser(1);
+    EXPECT_EQ(FileBytes(Named("Three") + ".conductor"), three);
     EXPECT_NE(FileBytes(Named("Four") + ".conductor").find("compacted"), std::string::npos);
 }
 

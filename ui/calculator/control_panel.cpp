@@ -197,7 +197,6 @@ void TAdjForm::FormActivate() {
     // The panel always opens with the one-die layout; Timer1 applies DieCount later.
     calculation.SetWidth(core::WindowWidthFor(1, values.ScaleLevel));
     calculation.SetCaption(core::kShortCaption);
-    calculation.TellIfOwnFileChanged();
     ShowColumns(core::LabelLimitFor(1, values.ScaleLevel));
     values.KeepTitle = false;
     Timer1->SetEnabled(true);
