@@ -75,7 +75,7 @@ void SaveIfChanged(Context& context, const std::string& path) {
         core::SaveIfChanged(path, {values.AskBeforeSaving, values.SaveAsMode}, values.DieCount,
                             *values.LineList, environment);
     } catch (...) {
-        // A calculation saved as another file before its settings failed to follow is there.
+        // A Save As whose settings could not follow has still made the new file its own.
         calculation.TellIfOwnFileChanged();
         throw;
     }

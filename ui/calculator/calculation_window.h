@@ -80,7 +80,8 @@ class TCompact1 : public CalculationView, public toolkit::Form {
     const toolkit::Rect& Bounds() const override { return Form::Bounds(); }
     void LogLine(const std::string& line) override;
     void TakePlannedChain(const core::ChainInputs& inputs, int dieCount) override;
-    // The commands of the calculator that change the caption or the own file tell them here.
+    // The calculator's commands that wrote the calculation, or may have moved its own file,
+    // tell the other windows through these.
     using CalculationView::TellIfOwnFileChanged;
     using CalculationView::TellWritten;
 
