@@ -1,7 +1,6 @@
 #include "ui/calculator/calculation_storage.h"
 
 #include "core/save_if_changed.h"
-#include "core/title_rules.h"
 #include "platform/os/conductor_settings_file.h"
 #include "platform/os/files.h"
 #include "platform/os/system.h"
@@ -65,19 +64,25 @@ class WindowSaveEnvironment : public core::SaveEnvironment {
 }  // namespace
 
 std::string OwnCalculationFile(const Context& context) {
-    const ProgramValues& values = context.values;
-    return core::IsUnnamedCalculation(context.windows.Compact1->Caption()) ? values.CurrentFile
-                                                                           : values.OwnFile;
+    return context.windows.Compact1->OwnFile();
 }
 
 void SaveIfChanged(Context& context, const std::string& path) {
     ProgramValues& values = context.values;
+    TCompact1& calculation = *context.windows.Compact1;
     WindowSaveEnvironment environment(context);
-    core::SaveIfChanged(path, {values.AskBeforeSaving, values.SaveAsMode}, values.DieCount,
-                        *values.LineList, environment);
-    if (!environment.Written().empty() && context.windows.CalculationWritten) {
-        context.windows.CalculationWritten(environment.Written());
+    try {
+        core::SaveIfChanged(path, {values.AskBeforeSaving, values.SaveAsMode}, values.DieCount,
+                            *values.LineList, environment);
+    } catch (...) {
+        // A Save As whose settings could not follow has still made the new file its own.
+        calculation.TellIfOwnFileChanged();
+        throw;
     }
+    if (!environment.Written().empty()) {
+        calculation.TellWritten(environment.Written());
+    }
+    calculation.TellIfOwnFileChanged();
 }
 
 }  // namespace ui

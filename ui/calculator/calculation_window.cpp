@@ -5,6 +5,7 @@
 
 #include "core/die_chain.h"
 #include "core/layout_rules.h"
+#include "core/title_rules.h"
 #include "platform/os/system.h"
 #include "ui/calculator/calculation_storage.h"
 #include "ui/calculator/calculation_window_layout.h"
@@ -39,6 +40,9 @@ TCompact1::TCompact1(Context& context) : Form(context.application, "Compact1"), 
                                      .keyPreview = true});
     CreateControls();
     BindHandlers();
+    AddPlaceListener([this](PlaceChange) { TellMoved(); });
+    // Nobody listens yet: this notes the file the calculation starts with.
+    TellIfOwnFileChanged();
 }
 
 void TCompact1::CreateControls() {
@@ -219,6 +223,19 @@ void TCompact1::TakeFieldTexts(const std::vector<std::string>& texts) {
          ++index) {
         calculationFields_[index]->SetText(texts[index]);
     }
+}
+
+std::string TCompact1::OwnFile() const {
+    const ProgramValues& values = context_.values;
+    return core::IsUnnamedCalculation(Caption()) ? values.CurrentFile : values.OwnFile;
+}
+
+void TCompact1::LogLine(const std::string& line) {
+    context_.windows.LogForm->LogLine(line);
+}
+
+void TCompact1::TakePlannedChain(const core::ChainInputs& inputs, int dieCount) {
+    context_.windows.AdjForm->TakePlannedChain(inputs, dieCount);
 }
 
 void TCompact1::MoveOntoScreen() {

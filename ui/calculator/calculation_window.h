@@ -74,6 +74,17 @@ class TCompact1 : public CalculationView, public toolkit::Form {
     core::ChainInputs Inputs() const override;
     void TakeFieldTexts(const std::vector<std::string>& texts);
 
+    // The calculation as the other windows reach it (see CalculationView).
+    const std::string& Caption() const override { return Form::Caption(); }
+    std::string OwnFile() const override;
+    const toolkit::Rect& Bounds() const override { return Form::Bounds(); }
+    void LogLine(const std::string& line) override;
+    void TakePlannedChain(const core::ChainInputs& inputs, int dieCount) override;
+    // The calculator's commands that wrote the calculation, or may have moved its own file,
+    // tell the other windows through these.
+    using CalculationView::TellIfOwnFileChanged;
+    using CalculationView::TellWritten;
+
     // The snapshot: the title at the bottom right of the window, and the picture of the
     // client area written as the snapshot file.
     void PlaceCapLab(const std::string& text,

@@ -2,6 +2,7 @@
 
 #include "platform/os/files.h"
 #include "ui/calculator/line_list_files.h"
+#include "ui/program_guide.h"
 
 namespace ui {
 
@@ -49,13 +50,6 @@ void OpenUserGuide(ProgramValues& values, os::System& system) {
         RunCommand(system, GuideBatchFile(values));
     } else {
         OpenProgramGuide(values, system);
-    }
-}
-
-// A program whose executable could not be found knows no guide: nothing starts then.
-void OpenProgramGuide(const ProgramValues& values, os::System& system) {
-    if (!values.ProgramGuideFile.empty()) {
-        system.OpenDocument(values.ProgramGuideFile);
     }
 }
 

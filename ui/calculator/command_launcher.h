@@ -23,10 +23,7 @@ std::string DataFolderGuideFile(const ProgramValues& values);
 // so the start's error box names it and the link's target stays untouched.
 void WriteGuideBatchFile(ProgramValues& values, os::System& system);
 // F2 in the calculation window or the panel: the data folder's guide through the batch file
-// when the folder holds it at this moment, else the program's own guide.
+// when the folder holds it at this moment, else the program's own guide (ui/program_guide.h).
 void OpenUserGuide(ProgramValues& values, os::System& system);
-// The program's own guide, with the desktop's default program (F1 in the program's own
-// windows).
-void OpenProgramGuide(const ProgramValues& values, os::System& system);
 
 }  // namespace ui

@@ -123,7 +123,9 @@ void TAdjForm::ApplyDieCount(int dieCount) {
     TCompact1& calculation = *context_.windows.Compact1;
     calculation.SetWidth(core::WindowWidthFor(dieCount, values.ScaleLevel));
     if (!values.KeepTitle) {
+        // A title saved as, not opened, gives way too, and the own file with it.
         calculation.SetCaption(core::LayoutForDieCount(dieCount).caption);
+        calculation.TellIfOwnFileChanged();
     }
     ShowColumns(core::LabelLimitFor(dieCount, values.ScaleLevel));
     values.DieCount = dieCount;

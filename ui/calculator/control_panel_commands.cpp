@@ -57,6 +57,7 @@ void TAdjForm::TakePlannedChain(const core::ChainInputs& inputs, int dieCount) {
     values.DieCount = dieCount;
     calculation.SetCaption(core::LayoutForDieCount(dieCount).caption);
     Timer1->SetEnabled(true);
+    calculation.TellIfOwnFileChanged();
 }
 
 void TAdjForm::OpenCalculationFile(const std::string& path) {
@@ -82,6 +83,7 @@ void TAdjForm::OpenCalculationFile(const std::string& path) {
     // opened is the calculation's own file.
     calculation.SetCaption(core::TitleFromFileName(os::ShownPath(os::FileNameOf(path))));
     values.OwnFile = path;
+    calculation.TellIfOwnFileChanged();
 }
 
 void TAdjForm::SaveButtonClick() {

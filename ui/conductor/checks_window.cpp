@@ -13,17 +13,14 @@
 #include "platform/os/system.h"
 #include "platform/toolkit/application.h"
 #include "report/calculation_sheet.h"
-#include "ui/calculator/calculation_storage.h"
-#include "ui/calculator/calculation_window.h"
-#include "ui/calculator/command_launcher.h"
-#include "ui/calculator/control_panel.h"
-#include "ui/calculator/error_log.h"
+#include "ui/calculation_view.h"
 #include "ui/conductor/box_builder.h"
 #include "ui/conductor/checks_window_tables.h"
 #include "ui/conductor/choice_names.h"
 #include "ui/conductor/planner_dialog.h"
 #include "ui/conductor/settings_entry.h"
 #include "ui/conductor/window_sheet.h"
+#include "ui/program_guide.h"
 
 namespace ui {
 
@@ -85,12 +82,12 @@ TConductorChecks::TConductorChecks(Context& context)
     SetClientSize(kClientWidth, kClientHeight);
     CreateControls();
     BindHandlers();
-    changeListener_ = context_.windows.Compact1->AddChangeListener([this] { Recheck(); });
-    context_.windows.CalculationWritten = [this](const std::string& path) {
-        CalculationWritten(path);
-    };
-    calculationPlaceListener_ =
-        context_.windows.Compact1->AddPlaceListener([this](PlaceChange) { FollowCalculation(); });
+    CalculationView& calculation = *context_.windows.Calculation;
+    changeListener_ = calculation.AddChangeListener([this] { Recheck(); });
+    ownFileListener_ = calculation.AddOwnFileListener([this] { FollowCalculationFile(); });
+    writtenListener_ = calculation.AddWrittenListener(
+        [this](const std::string& path) { CalculationWritten(path); });
+    moveListener_ = calculation.AddMoveListener([this] { FollowCalculation(); });
     AddPlaceListener([this](PlaceChange change) {
         movedByUser_ = movedByUser_ || (change == PlaceChange::ByUser && Visible());
     });
@@ -99,9 +96,11 @@ TConductorChecks::TConductorChecks(Context& context)
 }
 
 TConductorChecks::~TConductorChecks() {
-    context_.windows.Compact1->RemoveChangeListener(changeListener_);
-    context_.windows.CalculationWritten = nullptr;
-    context_.windows.Compact1->RemovePlaceListener(calculationPlaceListener_);
+    CalculationView& calculation = *context_.windows.Calculation;
+    calculation.RemoveChangeListener(changeListener_);
+    calculation.RemoveOwnFileListener(ownFileListener_);
+    calculation.RemoveWrittenListener(writtenListener_);
+    calculation.RemoveMoveListener(moveListener_);
 }
 
 void TConductorChecks::CreateControls() {
@@ -234,7 +233,7 @@ void TConductorChecks::Open() {
 void TConductorChecks::PlaceBesideCalculation() {
     const toolkit::Frame& frame = WindowFrame();
     SetBounds(toolkit::PlaceBeside(
-        context_.windows.Compact1->Bounds(), context_.application.ScreenSize(),
+        context_.windows.Calculation->Bounds(), context_.application.ScreenSize(),
         {kClientWidth + frame.Width(), kClientHeight + frame.Height()},
         {kLeastClientWidth + frame.Width(), kLeastClientHeight + frame.Height()}));
 }
@@ -248,7 +247,7 @@ void TConductorChecks::FollowCalculation() {
 }
 
 void TConductorChecks::FollowCalculationFile() {
-    const std::string file = OwnCalculationFile(context_);
+    const std::string file = context_.windows.Calculation->OwnFile();
     if (calculationFile_ == file) {
         return;
     }
@@ -342,7 +341,6 @@ void TConductorChecks::DescriptionEditChange() {
 
 // The sheet's details are texts of any kind: each change is kept at once.
 void TConductorChecks::SheetEditChange() {
-    FollowCalculationFile();
     const core::SheetDetails details{CalcNoEdit->Text(), RevisionEdit->Text(), PreparedEdit->Text(),
                                      CheckedEdit->Text()};
     if (details == document_.sheet) {
@@ -372,7 +370,7 @@ void TConductorChecks::WriteSettings() {
         return;
     }
     if (unwritten) {
-        context_.windows.LogForm->LogLine(
+        context_.windows.Calculation->LogLine(
             os::ShownPath(os::UnwrittenSettingsLine(path, *unwritten)));
     }
     writeWarning_ = std::move(warning);
@@ -405,7 +403,6 @@ void TConductorChecks::PrintButtonClick() {
 }
 
 void TConductorChecks::PlanButtonClick() {
-    FollowCalculationFile();
     // The planner needs a size: under Auto, the one the checks found for the calculation.
     conductor::Settings request = document_.settings;
     if (request.nominal == conductor::kAutoNominal && result_.conductor &&
@@ -419,12 +416,11 @@ void TConductorChecks::PlanButtonClick() {
         return;
     }
     const TPlannerDialog::UsedPlan& used = *dialog.Chosen();
-    context_.windows.AdjForm->TakePlannedChain(conductor::InputsOf(used.plan),
-                                               static_cast<int>(used.plan.dies.size()));
+    context_.windows.Calculation->TakePlannedChain(conductor::InputsOf(used.plan),
+                                                   static_cast<int>(used.plan.dies.size()));
     // The calculation the question saved keeps the settings beside its file. The planned one,
     // now the unnamed calculation, starts with the plan's settings and an empty sheet; they
     // are written when it is first saved.
-    FollowCalculationFile();
     document_ = {used.settings, {}, {}};
     awaitingSave_ = true;
     readWarning_.reset();
@@ -443,7 +439,6 @@ void TConductorChecks::CalculationWritten(const std::string& path) {
 }
 
 void TConductorChecks::SettingChanged() {
-    FollowCalculationFile();
     conductor::Settings chosen = document_.settings;
     chosen.standard = ChoiceAt<conductor::Standard>(*StandardList);
     chosen.material = ChoiceAt<conductor::Material>(*MaterialList);
@@ -470,16 +465,15 @@ void TConductorChecks::SettingChanged() {
 // The caption names the calculation checked, its title converted from the calculation
 // window's Windows-1252.
 void TConductorChecks::ShowCalculationTitle() {
-    const std::string& title = context_.windows.Compact1->Caption();
+    const std::string& title = context_.windows.Calculation->Caption();
     SetCaption(core::IsUnnamedCalculation(title)
                    ? std::string("Conductor checks – working calculation")
                    : "Conductor checks – " + core::Windows1252ToUtf8(title));
 }
 
 void TConductorChecks::Recheck() {
-    FollowCalculationFile();
     ShowCalculationTitle();
-    dies_ = context_.windows.Compact1->ValidDies();
+    dies_ = context_.windows.Calculation->ValidDies();
     result_ = conductor::CheckConductor(dies_, document_.settings);
     ShowResult();
 }

@@ -92,7 +92,8 @@ class TConductorChecks : public toolkit::Form {
     void BindHandlers();
     void PlaceBesideCalculation();
     void FollowCalculation();
-    // The settings of the calculation's own file, when it is not the one they were read for.
+    // The settings of the calculation's own file, when it is not the one they were read for:
+    // at the start, and whenever the calculation tells that its own file changed.
     void FollowCalculationFile();
     void ShowSettings();
     void FillNominalList();
@@ -106,8 +107,8 @@ class TConductorChecks : public toolkit::Form {
     void WriteSettings();
 
     Context& context_;
-    int changeListener_ = 0;
-    int calculationPlaceListener_ = 0;
+    // What the window hears from the calculation.
+    int changeListener_ = 0, ownFileListener_ = 0, writtenListener_ = 0, moveListener_ = 0;
     // Once the user moves or resizes the shown window, it stays where they put it.
     bool movedByUser_ = false;
     // The calculation file the settings belong to, and what was read from beside it.

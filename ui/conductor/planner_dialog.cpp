@@ -8,10 +8,10 @@
 #include "conductor/nominal_size.h"
 #include "platform/toolkit/application.h"
 #include "report/plan_texts.h"
-#include "ui/calculator/command_launcher.h"
 #include "ui/conductor/box_builder.h"
 #include "ui/conductor/choice_names.h"
 #include "ui/conductor/planner_entry.h"
+#include "ui/program_guide.h"
 
 namespace ui {
 
