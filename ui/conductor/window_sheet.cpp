@@ -10,8 +10,6 @@
 #include "platform/os/locale_paper.h"
 #include "report/sheet_input.h"
 #include "ui/calculation_view.h"
-#include "ui/calculator/calculation_storage.h"
-#include "ui/calculator/calculation_window.h"
 
 namespace ui {
 
@@ -23,14 +21,14 @@ std::string BytesOf(const std::string& path) {
 
 }  // namespace
 
-// The caption is still the calculation window's own, until the view names it.
+// The sheet is named by the calculation's title, converted from Windows-1252.
 std::string SheetTitle(const Context& context) {
-    const std::string& caption = context.windows.Compact1->Caption();
+    const std::string& caption = context.windows.Calculation->Caption();
     return core::IsUnnamedCalculation(caption) ? "Untitled" : core::Windows1252ToUtf8(caption);
 }
 
 SheetInput WindowSheet(const Context& context, const os::ConductorSettingsDocument& document) {
-    const std::string file = OwnCalculationFile(context);
+    const std::string file = context.windows.Calculation->OwnFile();
     report::ShownCalculation calculation;
     calculation.fields = context.windows.Calculation->FieldTexts();
     calculation.dieCount = context.values.DieCount;
