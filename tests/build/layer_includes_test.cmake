@@ -18,7 +18,7 @@ set(cases
     "qt_host|platform/qt platform/toolkit platform/os core Qt|conductor report platform/headless ui app cli"
     "ui|ui report conductor platform/toolkit platform/os core|platform/qt platform/headless app cli Qt"
     "app|app ui report conductor platform/toolkit platform/os core|platform/qt platform/headless cli Qt"
-    "cli_lib|cli conductor platform/os core|platform/qt platform/toolkit platform/headless ui app Qt")
+    "cli_lib|cli report conductor platform/os core|platform/qt platform/toolkit platform/headless ui app Qt")
 
 # The header that stands for a layer.
 function(layer_header layer result)
