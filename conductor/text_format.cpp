@@ -1,7 +1,7 @@
 #include "conductor/text_format.h"
 
 #include <array>
-#include <cstdio>
+#include <charconv>
 
 namespace conductor {
 namespace {
@@ -9,18 +9,23 @@ namespace {
 // Enough for any double in %g or in %.*f with the few decimals the texts use.
 constexpr std::size_t kBufferSize = 400;
 
+// As printf writes it in the C locale, whatever locale the program runs in: a desktop
+// program's C library takes the user's, whose decimal separator may be a comma.
+std::string Written(double value, std::chars_format format, int precision) {
+    std::array<char, kBufferSize> buffer{};
+    const std::to_chars_result written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
+    return std::string(buffer.data(), written.ptr);
+}
+
 }  // namespace
 
 std::string Shortest(double value) {
-    std::array<char, kBufferSize> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%g", value);
-    return buffer.data();
+    return Written(value, std::chars_format::general, 6);
 }
 
 std::string Fixed(double value, int decimals) {
-    std::array<char, kBufferSize> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, value);
-    return buffer.data();
+    return Written(value, std::chars_format::fixed, decimals);
 }
 
 std::string WireCountText(const WireCountCell& cell) {
