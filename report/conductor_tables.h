@@ -62,6 +62,12 @@ enum class ConductorRow {
     MeasuredR20,
     MeasuredMetal,
     ElongationBeyondModel,
+    TargetDiameter,  // "11.600–12.000", or one value
+    DiameterDeviation,
+    DiameterDeviationPercent,
+    TargetMass,  // the reference mass
+    MassDeviation,
+    MassDeviationPercent,
 };
 
 // The texts of one row of a table, looked up by their column (or of the conductor, by its
