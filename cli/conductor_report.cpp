@@ -65,18 +65,6 @@ const report::ConductorLine kConductorLines[] = {
     {"elongation beyond model", ConductorRow::ElongationBeyondModel},
 };
 
-// Shown while the settings give the target's diameter, and its mass.
-const report::ConductorLine kDiameterTargetLines[] = {
-    {"target diameter", ConductorRow::TargetDiameter},
-    {"diameter deviation", ConductorRow::DiameterDeviation},
-    {"diameter deviation", ConductorRow::DiameterDeviationPercent},
-};
-const report::ConductorLine kMassTargetLines[] = {
-    {"reference mass", ConductorRow::TargetMass},
-    {"mass deviation", ConductorRow::MassDeviation},
-    {"mass deviation", ConductorRow::MassDeviationPercent},
-};
-
 // The CSV row's columns of the target, while the settings give one.
 constexpr ConductorRow kTargetColumns[] = {
     ConductorRow::TargetDiameter, ConductorRow::DiameterDeviationPercent, ConductorRow::TargetMass,
@@ -112,16 +100,9 @@ ReportTable ConductorTable(const conductor::ConductorResult& made) {
                       {"quantity", "value", "unit"},
                       report::QuantityValueUnit(kConductorLines, cells),
                       {false, true, false}};
-    const auto add = [&](std::span<const report::ConductorLine> lines) {
-        for (std::vector<std::string>& line : report::QuantityValueUnit(lines, cells)) {
-            table.rows.push_back(std::move(line));
-        }
-    };
-    if (made.target_diameter_min_mm) {
-        add(kDiameterTargetLines);
-    }
-    if (made.target_mass_kg_per_km) {
-        add(kMassTargetLines);
+    for (std::vector<std::string>& line :
+         report::QuantityValueUnit(report::TargetLines(made), cells)) {
+        table.rows.push_back(std::move(line));
     }
     return table;
 }

@@ -154,6 +154,17 @@ std::vector<CheckCells> CheckRows(const conductor::ChecksResult& result, Marks m
     return rows;
 }
 
+std::vector<CheckCells> ShownCheckRows(const conductor::ChecksResult& result, Marks marks) {
+    const conductor::Target& target = result.settings.target;
+    std::vector<CheckCells> rows = CheckRows(result, marks);
+    std::erase_if(rows, [&target](const CheckCells& row) {
+        const std::string& name = row[CheckColumn::Check];
+        return (name == conductor::kDiameterTargetCheck && !target.diameter) ||
+               (name == conductor::kMassTargetCheck && !target.mass);
+    });
+    return rows;
+}
+
 ConductorCells ConductorValues(const conductor::ConductorResult& made, Marks marks) {
     using Row = ConductorRow;
     ConductorCells cells;
@@ -188,6 +199,21 @@ ConductorCells ConductorValues(const conductor::ConductorResult& made, Marks mar
     shaped(Row::MassDeviation, made.mass_deviation_kg_per_km);
     shaped(Row::MassDeviationPercent, made.mass_deviation_percent);
     return cells;
+}
+
+std::vector<ConductorLine> TargetLines(const conductor::ConductorResult& made) {
+    std::vector<ConductorLine> lines;
+    if (made.target_diameter_min_mm) {
+        lines.insert(lines.end(), {{"target diameter", ConductorRow::TargetDiameter},
+                                   {"diameter deviation", ConductorRow::DiameterDeviation},
+                                   {"diameter deviation", ConductorRow::DiameterDeviationPercent}});
+    }
+    if (made.target_mass_kg_per_km) {
+        lines.insert(lines.end(), {{"reference mass", ConductorRow::TargetMass},
+                                   {"mass deviation", ConductorRow::MassDeviation},
+                                   {"mass deviation", ConductorRow::MassDeviationPercent}});
+    }
+    return lines;
 }
 
 std::string_view UnitOf(ConductorRow row) {

@@ -65,16 +65,8 @@ SheetSection Summary(const cc::ChecksResult& checks) {
                          {{"Check", "Value", "Limit", "Unit", "Margin %", "Result"},
                           {"Verdict", "", "", "", "", Title(checks.verdict)}}};
     section.boldRows = 1;
-    // A part of the target that is not given says nothing on paper: its check is left out.
-    const cc::Target& target = checks.settings.target;
-    for (std::vector<std::string>& row : report::AllTexts(report::CheckRows(checks, kMarks))) {
-        const std::string& name = row.front();
-        if ((name == cc::kDiameterTargetCheck && !target.diameter) ||
-            (name == cc::kMassTargetCheck && !target.mass)) {
-            continue;
-        }
-        section.rows.push_back(std::move(row));
-    }
+    const Rows rows = report::AllTexts(report::ShownCheckRows(checks, kMarks));
+    section.rows.insert(section.rows.end(), rows.begin(), rows.end());
     return section;
 }
 
