@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "platform/os/termination_signals.h"
-#include "ui/command_launcher.h"
-#include "ui/recovery.h"
+#include "ui/calculator/command_launcher.h"
+#include "ui/calculator/recovery.h"
 
 namespace app {
 

@@ -6,8 +6,8 @@
 
 #include "app/desktop_ending.h"
 #include "platform/os/system.h"
-#include "ui/outside_openings.h"
-#include "ui/recovery.h"
+#include "ui/calculator/outside_openings.h"
+#include "ui/calculator/recovery.h"
 
 namespace app {
 

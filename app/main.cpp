@@ -4,7 +4,6 @@
 // --version, and -- as the end of the options; with --sheet it writes a calculation sheet and
 // ends.
 
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -53,9 +52,7 @@ int WriteSheet(int argc, char* argv[], const app::SheetOptions& options) {
     };
     tools.localePaper =
         os::PaperOfLocale() == os::LocalePaper::Letter ? ui::Paper::Letter : ui::Paper::A4;
-    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
-        tools.sourceDateEpoch = epoch;
-    }
+    tools.sourceDateEpoch = os::SourceDateEpoch();
     tools.decimalSeparator = os::PosixSystem().DecimalSeparator();
     tools.today = os::LocalDateToday();
     tools.version = app::kProgramVersion;

@@ -18,6 +18,7 @@ Program::Program(toolkit::Host& host, os::System& system, std::string dataFolder
         values_.DecimalSeparator = system_.DecimalSeparator();
     };
     windows_.Compact1 = (compact1_ = std::make_unique<ui::TCompact1>(context_)).get();
+    windows_.Calculation = compact1_.get();
     windows_.AdjForm = (adjForm_ = std::make_unique<ui::TAdjForm>(context_)).get();
     windows_.ErrorDialog = (errorDialog_ = std::make_unique<ui::TErrorDialog>(context_)).get();
     windows_.AskChangesForm =

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "ui/calculation_sheet.h"
+#include "report/calculation_sheet.h"
 
 namespace app {
 

@@ -2,67 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <chrono>
-#include <cstdio>
 #include <stdexcept>
+#include <variant>
 
-#include "core/calculation_file.h"
-#include "core/conductor/conductor_checks.h"
-#include "core/die_chain.h"
 #include "core/text_encoding.h"
 #include "core/title_rules.h"
 #include "platform/os/conductor_settings_file.h"
 #include "platform/os/files.h"
 #include "platform/os/system.h"
-#include "ui/calculation_sheet.h"
+#include "report/sheet_input.h"
 
 namespace app {
 
 namespace {
-
-struct Calculation {
-    core::FieldTexts fields{};
-    int dieCount = 0;
-};
-
-// The file as the window's Open command reads it; nothing when it refuses the file.
-std::optional<Calculation> ReadCalculation(const std::string& bytes) {
-    core::LineList lines;
-    lines.SetBytes(bytes, core::kLinesReadersUse);
-    const std::optional<core::CalculationContent> content = core::ReadForOpen(lines);
-    if (!content) {
-        return std::nullopt;
-    }
-    Calculation calculation;
-    calculation.dieCount = content->dieCount;
-    for (std::size_t field = 0;
-         field < content->fieldTexts.size() && field < calculation.fields.size(); ++field) {
-        calculation.fields[field] = content->fieldTexts[field];
-    }
-    return calculation;
-}
-
-core::ChainInputs InputsOf(const core::FieldTexts& fields) {
-    core::ChainInputs inputs;
-    for (int die = 0; die < core::kDieCount; ++die) {
-        const core::DieFields& names = core::kDieFields[die];
-        inputs[die] = {fields[names.bore], fields[names.wire], fields[names.count]};
-    }
-    return inputs;
-}
-
-// The result fields as the window shows them once it has recalculated the file's inputs.
-void Recalculate(core::FieldTexts& fields, char decimalSeparator) {
-    for (const core::FieldOperation& operation :
-         core::CalculateDieChain(InputsOf(fields), core::kPiValue, decimalSeparator)) {
-        if (operation.kind == core::FieldOperation::Kind::SetText) {
-            fields[operation.field] = operation.text;
-        } else if (operation.kind == core::FieldOperation::Kind::Clear) {
-            fields[operation.field].clear();
-        }
-    }
-}
 
 // An option given wins over the detail the settings file keeps.
 void Override(std::string& detail, const std::optional<std::string>& option) {
@@ -116,39 +68,11 @@ std::optional<std::string> OutputRefusal(const std::string& output, const std::s
 
 }  // namespace
 
-std::optional<std::string> DateOfEpoch(const std::string& seconds) {
-    long long value = 0;
-    const char* end = seconds.data() + seconds.size();
-    const auto [stop, error] = std::from_chars(seconds.data(), end, value);
-    if (seconds.empty() || error != std::errc() || stop != end) {
-        return std::nullopt;
-    }
-    const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(
-        std::chrono::sys_seconds(std::chrono::seconds(value)))};
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return std::string(text);
-}
-
 SheetOutcome WriteSheetFile(const SheetOptions& options, const SheetTools& tools) {
     const std::string settingsPath = os::ConductorSettingsPath(options.file);
     if (const std::optional<std::string> refusal =
             OutputRefusal(options.output, options.file, settingsPath)) {
         return Refuse(*refusal);
-    }
-    ui::SheetInput input;
-    if (options.date) {
-        input.date = *options.date;
-    } else if (tools.sourceDateEpoch) {
-        const std::optional<std::string> date = DateOfEpoch(*tools.sourceDateEpoch);
-        if (!date) {
-            return Refuse("SOURCE_DATE_EPOCH is not a number of seconds: " +
-                          *tools.sourceDateEpoch);
-        }
-        input.date = *date;
-    } else {
-        input.date = tools.today;
     }
     if (!os::FileExists(options.file)) {
         return Refuse(options.file + ": no such calculation file");
@@ -159,43 +83,36 @@ SheetOutcome WriteSheetFile(const SheetOptions& options, const SheetTools& tools
     } catch (const std::runtime_error& error) {
         return Refuse(error.what());
     }
-    const std::optional<Calculation> calculation = ReadCalculation(bytes);
-    if (!calculation) {
-        return Refuse(options.file + ": not a calculation file");
-    }
-    const std::vector<core::conductor::Die> dies =
-        core::conductor::ValidDies(InputsOf(calculation->fields));
-    if (dies.empty()) {
-        return Refuse(options.file + ": no valid die");
-    }
-
     const os::ConductorSettingsReading settings = os::ReadConductorSettings(settingsPath);
     // The sheet is made from the settings kept, never from defaults in their place.
     if (settings.damage) {
         return Refuse(*settings.damage);
     }
-    if (os::FileExists(settingsPath)) {
-        input.settingsHash = tools.hash(os::ReadWholeFile(settingsPath));
-    }
-    try {
-        input.checks = core::conductor::CheckConductor(dies, settings.document.settings);
-    } catch (const std::invalid_argument& error) {
-        return Refuse(settingsPath + ": " + error.what());
-    }
 
-    input.dies = dies;
-    input.fields = calculation->fields;
-    Recalculate(input.fields, tools.decimalSeparator);
-    input.dieCount = calculation->dieCount;
-    input.title = core::TitleFromFileName(os::ShownPath(os::FileNameOf(options.file)));
-    input.details = settings.document.sheet;
-    Override(input.details.calc_no, options.calcNo);
-    Override(input.details.revision, options.revision);
-    Override(input.details.prepared, options.prepared);
-    Override(input.details.checked, options.checked);
-    input.paper = options.paper.value_or(tools.localePaper);
-    input.calculationHash = tools.hash(bytes);
-    input.version = tools.version;
+    report::SheetSurroundings surroundings;
+    surroundings.settings = settings.document.settings;
+    surroundings.details = settings.document.sheet;
+    Override(surroundings.details.calc_no, options.calcNo);
+    Override(surroundings.details.revision, options.revision);
+    Override(surroundings.details.prepared, options.prepared);
+    Override(surroundings.details.checked, options.checked);
+    surroundings.settingsName = settingsPath;
+    if (os::FileExists(settingsPath)) {
+        surroundings.settingsBytes = os::ReadWholeFile(settingsPath);
+    }
+    surroundings.date = options.date;
+    surroundings.sourceDateEpoch = tools.sourceDateEpoch;
+    surroundings.today = tools.today;
+    surroundings.paper = options.paper.value_or(tools.localePaper);
+    surroundings.version = tools.version;
+    surroundings.sha256 = tools.hash;
+    const report::SheetAssembly sheet = report::SheetOfCalculationFile(
+        options.file, bytes, core::TitleFromFileName(os::ShownPath(os::FileNameOf(options.file))),
+        tools.decimalSeparator, surroundings);
+    if (const auto* problem = std::get_if<std::string>(&sheet)) {
+        return Refuse(*problem);
+    }
+    const ui::SheetInput& input = std::get<ui::SheetInput>(sheet);
 
     const std::string pdf = tools.pdf(ui::LayOutCalculationSheet(input),
                                       core::Windows1252ToUtf8(input.title), input.date);

@@ -34,7 +34,4 @@ struct SheetOutcome {
 // one step, so that a failure leaves no part of a PDF behind.
 SheetOutcome WriteSheetFile(const SheetOptions& options, const SheetTools& tools);
 
-// The UTC date of SOURCE_DATE_EPOCH's seconds; nothing when the text is not such a number.
-std::optional<std::string> DateOfEpoch(const std::string& seconds);
-
 }  // namespace app

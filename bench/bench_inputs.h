@@ -9,7 +9,7 @@
 
 #include "core/die_chain.h"
 #include "platform/os/system.h"
-#include "ui/cr1.h"
+#include "ui/calculator/calculation_window.h"
 
 namespace bench {
 

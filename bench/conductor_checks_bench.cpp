@@ -3,18 +3,17 @@
 #include <vector>
 
 #include "bench/bench_inputs.h"
-#include "core/conductor/conductor_checks.h"
+#include "conductor/conductor_checks.h"
 
 namespace {
 
 // One check of the five valid dies, with a measured resistance so that every check runs.
 void BM_ConductorChecksFiveDies(benchmark::State& state) {
-    const std::vector<core::conductor::Die> dies =
-        core::conductor::ValidDies(bench::kFiveValidDies);
-    core::conductor::Settings settings;
-    settings.measured = core::conductor::MeasuredResistance{0.19, 30};
+    const std::vector<conductor::Die> dies = conductor::ValidDies(bench::kFiveValidDies);
+    conductor::Settings settings;
+    settings.measured = conductor::MeasuredResistance{0.19, 30};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(core::conductor::CheckConductor(dies, settings));
+        benchmark::DoNotOptimize(conductor::CheckConductor(dies, settings));
     }
 }
 BENCHMARK(BM_ConductorChecksFiveDies);

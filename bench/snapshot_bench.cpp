@@ -14,7 +14,7 @@
 #include "app/program.h"
 #include "bench/bench_inputs.h"
 #include "platform/qt/qt_host.h"
-#include "ui/command_launcher.h"
+#include "ui/calculator/command_launcher.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "cli/chain_source.h"
 #include "cli/conductor_options.h"
 #include "cli/result_table.h"
-#include "core/conductor/planner.h"
+#include "conductor/planner.h"
 #include "core/die_chain.h"
 
 namespace cli {
@@ -72,7 +72,7 @@ int RunConductor(const ConductorRequest& request,
                  std::ostream& err);
 
 struct PlanCommand {
-    core::conductor::PlanRequest request;  // a valid one
+    conductor::PlanRequest request;  // a valid one
     bool json = false;
     std::optional<std::string> save;  // the calculation file to write the best plan to
     char decimalSeparator = '.';      // of the results in that file

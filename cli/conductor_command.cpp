@@ -13,15 +13,13 @@
 #include "cli/file_arguments.h"
 #include "cli/report_writers.h"
 #include "cli/terminal.h"
-#include "core/conductor/conductor_checks.h"
+#include "conductor/conductor_checks.h"
 #include "core/title_rules.h"
 #include "platform/os/conductor_settings_file.h"
 #include "platform/os/files.h"
 
 namespace cli {
 namespace {
-
-namespace conductor = core::conductor;
 
 // The chain to check, what it is called, and the settings it brings.
 struct ChainToCheck {

@@ -2,12 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/number_text.h"
+#include "report/number_entry.h"
 
 namespace cli {
 namespace {
 
-namespace conductor = core::conductor;
 using Json = nlohmann::ordered_json;
 
 template <typename Value>
@@ -120,8 +119,8 @@ std::string PlansJson(const std::vector<conductor::Plan>& plans) {
         Json object = Json::object();
         object["dies"] = Json::array();
         for (const conductor::PlannedDie& die : plan.dies) {
-            object["dies"].push_back({{"bore_diameter_mm", *NumberOf(die.bore)},
-                                      {"wire_diameter_mm", *NumberOf(die.wire)},
+            object["dies"].push_back({{"bore_diameter_mm", *report::ReadNumber(die.bore)},
+                                      {"wire_diameter_mm", *report::ReadNumber(die.wire)},
                                       {"wires", die.wires}});
         }
         AddFindings(object, plan.checks);

@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "core/conductor/checks_result.h"
-#include "core/conductor/planner.h"
+#include "conductor/checks_result.h"
+#include "conductor/planner.h"
 
 namespace cli {
 
 // The object of a result, numbers in full double precision, null where a value does not apply.
 // With a row number (many chains from --input) it begins with "row" and stands on one line;
 // otherwise it is indented by two blanks. Ends with a line end.
-std::string ConductorJson(const core::conductor::ChecksResult& result,
+std::string ConductorJson(const conductor::ChecksResult& result,
                           std::optional<long> row = std::nullopt);
 
 // crcalc plan's {"plans": [...]}: per plan its dies (bore and wire in mm as the texts the
 // window holds, and the wire count), then the conductor, checks, warnings and verdict under
 // the keys of ConductorJson. Indented by two blanks, ended by a line end.
-std::string PlansJson(const std::vector<core::conductor::Plan>& plans);
+std::string PlansJson(const std::vector<conductor::Plan>& plans);
 
 }  // namespace cli

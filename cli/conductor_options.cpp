@@ -1,11 +1,9 @@
 #include "cli/conductor_options.h"
 
-#include "cli/number_text.h"
+#include "report/number_entry.h"
 
 namespace cli {
 namespace {
-
-namespace conductor = core::conductor;
 
 template <typename Choice>
 std::optional<std::string> ApplyChoice(const std::optional<std::string>& text,
@@ -27,9 +25,11 @@ std::optional<std::string> ApplyChoice(const std::optional<std::string>& text,
 std::optional<std::string> ApplyMeasured(const std::string& text, conductor::Settings& settings) {
     const std::size_t at = text.find('@');
     const std::optional<double> ohms =
-        at == std::string::npos ? std::nullopt : NumberOf(std::string_view(text).substr(0, at));
+        at == std::string::npos ? std::nullopt
+                                : report::ReadNumber(std::string_view(text).substr(0, at));
     const std::optional<double> celsius =
-        at == std::string::npos ? std::nullopt : NumberOf(std::string_view(text).substr(at + 1));
+        at == std::string::npos ? std::nullopt
+                                : report::ReadNumber(std::string_view(text).substr(at + 1));
     if (!ohms || !celsius) {
         return "--measured: \"" + text + "\" is not R@T (ohm/km at degrees Celsius, as 0.19@30)";
     }
@@ -59,7 +59,7 @@ std::optional<std::string> ApplyConductorOptions(const ConductorOptionTexts& opt
         *sizeWarning = std::move(warning);
     }
     if (options.k) {
-        const std::optional<double> k = NumberOf(*options.k);
+        const std::optional<double> k = report::ReadNumber(*options.k);
         if (!k) {
             return "--k: \"" + *options.k + "\" is not a number";
         }

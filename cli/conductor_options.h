@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/conductor/settings.h"
+#include "conductor/settings.h"
 
 namespace cli {
 
@@ -19,7 +19,7 @@ struct ConductorOptionTexts {
 // the settings that the standard or material given no longer names gives way to Auto: the
 // warning why goes to sizeWarning.
 std::optional<std::string> ApplyConductorOptions(const ConductorOptionTexts& options,
-                                                 core::conductor::Settings& settings,
+                                                 conductor::Settings& settings,
                                                  std::optional<std::string>* sizeWarning = nullptr);
 
 }  // namespace cli

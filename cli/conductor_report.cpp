@@ -1,119 +1,102 @@
 #include "cli/conductor_report.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 
+#include "conductor/text_format.h"
 #include "core/calculation_fields.h"
-#include "core/conductor/check_shape.h"
-#include "core/conductor/text_format.h"
+#include "report/conductor_tables.h"
 
 namespace cli {
 namespace {
 
-namespace conductor = core::conductor;
+using report::ConductorRow;
+using report::DieCells;
+using report::DieColumn;
+using report::Showing;
 
-using conductor::Quantity;
+constexpr report::Marks kMarks = report::Marks::Ascii;
 
-// A quantity in its shape, with crcalc's ASCII marks.
-std::string Number(Quantity quantity, const std::optional<double>& value,
-                   bool approximate = false) {
-    return conductor::Shaped(quantity, value, conductor::Marks::Ascii, approximate);
-}
-
-std::string LayerFit(const conductor::DieResult& die) {
-    if (!die.layer_max_wires) {
-        return std::string(kNoValue);
+std::string LayerFit(const DieCells& die) {
+    if (!die.Holds(DieColumn::LayerMostWires)) {
+        return die[DieColumn::LayerMostWires];
     }
-    return std::to_string(die.wires_joining) + "/" +
-           Number(Quantity::Wires, *die.layer_max_wires, die.strand_approximate);
+    return die[DieColumn::WiresJoining] + "/" + die[DieColumn::LayerMostWires];
 }
 
+const report::FaceColumn<DieColumn> kDieColumns[] = {
+    Showing("die", DieColumn::Die),
+    Showing("joining", DieColumn::WiresJoining),
+    Showing("wires", DieColumn::WiresTotal),
+    Showing("strand in mm", DieColumn::StrandIn),
+    Showing("bore mm", DieColumn::Bore),
+    Showing("DR %", DieColumn::DiameterReduction),
+    Showing("area in mm²", DieColumn::AreaIn),
+    Showing("bore area mm²", DieColumn::BoreArea),
+    Showing("CR", DieColumn::Ratio),
+    Showing("fill %", DieColumn::Fill),
+    Showing("elongation %", DieColumn::PassElongation),
+    Showing("area red. %", DieColumn::AreaReduction),
+    Showing("cum. elong. %", DieColumn::CoreElongation),
+    {"layer fit", LayerFit},
+    Showing("coverage %", DieColumn::LayerCoverage),
+};
+
+const report::ConductorLine kConductorLines[] = {
+    {"diameter", ConductorRow::Diameter},
+    {"metal cross-section", ConductorRow::Area},
+    {"fill factor", ConductorRow::Fill},
+    {"wires", ConductorRow::Wires},
+    {"construction", ConductorRow::Construction},
+    {"compacted", ConductorRow::Compacted},
+    {"R20", ConductorRow::R20},
+    {"mass", ConductorRow::Mass},
+    {"nominal size", ConductorRow::NominalSize},
+    {"nominal area", ConductorRow::NominalArea},
+    {"R20 max", ConductorRow::R20Max},
+    {"resistance margin", ConductorRow::ResistanceMargin},
+    {"least wires", ConductorRow::LeastWires},
+    {"least metal", ConductorRow::LeastMetal},
+    {"metal to spare", ConductorRow::SpareMetal},
+    {"its mass", ConductorRow::SpareMass},
+    {"measured R20", ConductorRow::MeasuredR20},
+    {"measured metal", ConductorRow::MeasuredMetal},
+    {"elongation beyond model", ConductorRow::ElongationBeyondModel},
+};
+
+// The text table, every column right-aligned.
 ReportTable DiesTable(const conductor::ChecksResult& result) {
+    const std::span<const report::FaceColumn<DieColumn>> columns = kDieColumns;
     ReportTable table{"dies",
-                      {"die", "joining", "wires", "strand in mm", "bore mm", "DR %", "area in mm²",
-                       "bore area mm²", "CR", "fill %", "elongation %", "area red. %",
-                       "cum. elong. %", "layer fit", "coverage %"},
-                      {},
+                      report::HeadingsOf(columns),
+                      report::Tabulated(columns, report::DieRows(result, kMarks)),
                       {}};
     table.numeric.assign(table.heading.size(), true);
-    for (const conductor::DieResult& die : result.dies) {
-        const bool approximate = die.strand_approximate;
-        table.rows.push_back({
-            std::to_string(die.die),
-            std::to_string(die.wires_joining),
-            std::to_string(die.wires_total),
-            Number(Quantity::Diameter, die.strand_diameter_in_mm, approximate),
-            Number(Quantity::Diameter, die.bore_diameter_mm),
-            Number(Quantity::Reduction, die.diameter_reduction_percent, approximate),
-            Number(Quantity::Area, die.area_in_mm2),
-            Number(Quantity::Area, die.bore_area_mm2),
-            Number(Quantity::Ratio, die.cr),
-            Number(Quantity::Fill, die.fill_percent),
-            Number(Quantity::Elongation, die.pass_elongation_percent),
-            Number(Quantity::Reduction, die.area_reduction_percent),
-            Number(Quantity::Elongation, die.cumulative_elongation_percent),
-            LayerFit(die),
-            Number(Quantity::Coverage, die.layer_coverage_percent, approximate),
-        });
-    }
     return table;
 }
 
 ReportTable LayersTable(const conductor::ChecksResult& result) {
-    ReportTable table{
-        "layers", {"die", "wires", "wire in mm", "wire out mm", "cum. elong. %"}, {}, {}};
+    ReportTable table{"layers",
+                      {"die", "wires", "wire in mm", "wire out mm", "cum. elong. %"},
+                      report::AllTexts(report::LayerRows(result, kMarks)),
+                      {}};
     table.numeric.assign(table.heading.size(), true);
-    for (const conductor::LayerResult& layer : result.layers) {
-        table.rows.push_back({std::to_string(layer.die), std::to_string(layer.wires),
-                              Number(Quantity::Diameter, layer.wire_diameter_in_mm),
-                              Number(Quantity::Diameter, layer.wire_diameter_out_mm),
-                              Number(Quantity::Elongation, layer.cumulative_elongation_percent)});
-    }
     return table;
 }
 
-ReportTable ConductorTable(const conductor::ConductorResult& c) {
-    const bool approximate = c.diameter_approximate;
-    ReportTable table{"conductor", {"quantity", "value", "unit"}, {}, {false, true, false}};
-    table.rows = {
-        {"diameter", Number(Quantity::Diameter, c.diameter_mm, approximate), "mm"},
-        {"metal cross-section", Number(Quantity::Area, c.area_mm2), "mm²"},
-        {"fill factor", Number(Quantity::Fill, c.fill_percent, approximate), "%"},
-        {"wires", std::to_string(c.wires), ""},
-        {"construction", c.construction, ""},
-        {"compacted", c.compacted ? "yes" : "no", ""},
-        {"R20", Number(Quantity::Resistance, c.r20_ohm_per_km), "Ω/km"},
-        {"mass", Number(Quantity::Mass, c.mass_kg_per_km), "kg/km"},
-        {"nominal size", c.nominal_size.value_or(std::string(kNoValue)), ""},
-        {"nominal area", Number(Quantity::Area, c.nominal), "mm²"},
-        {"R20 max", Number(Quantity::Resistance, c.r20_max_ohm_per_km), "Ω/km"},
-        {"resistance margin", Number(Quantity::Margin, c.resistance_margin_percent), "%"},
-        {"least wires", conductor::WireCountText(c.min_wires), ""},
-        {"least metal", Number(Quantity::Area, c.area_min_mm2), "mm²"},
-        {"metal to spare", Number(Quantity::Area, c.spare_area_mm2), "mm²"},
-        {"its mass", Number(Quantity::Mass, c.spare_mass_kg_per_km), "kg/km"},
-        {"measured R20", Number(Quantity::Resistance, c.r20_measured_ohm_per_km), "Ω/km"},
-        {"measured metal", Number(Quantity::Area, c.area_measured_mm2), "mm²"},
-        {"elongation beyond model", Number(Quantity::Elongation, c.elongation_beyond_model_percent),
-         "%"},
-    };
-    return table;
+ReportTable ConductorTable(const conductor::ConductorResult& made) {
+    return {"conductor",
+            {"quantity", "value", "unit"},
+            report::QuantityValueUnit(kConductorLines, report::ConductorValues(made, kMarks)),
+            {false, true, false}};
 }
 
 ReportTable ChecksTable(const conductor::ChecksResult& result) {
-    ReportTable table{"checks",
-                      {"check", "value", "limit", "unit", "margin %", "result"},
-                      {},
-                      {false, true, true, false, true, false}};
-    for (const conductor::Check& check : result.checks) {
-        const Quantity quantity = conductor::QuantityOfCheck(check.name);
-        table.rows.push_back({check.name, Number(quantity, check.value),
-                              Number(quantity, check.limit),
-                              std::string(conductor::ShapeOf(quantity).unit),
-                              Number(Quantity::Margin, check.margin_percent),
-                              std::string(conductor::TitleOf(check.result))});
-    }
-    return table;
+    return {"checks",
+            {"check", "value", "limit", "unit", "margin %", "result"},
+            report::AllTexts(report::CheckRows(result, kMarks)),
+            {false, true, true, false, true, false}};
 }
 
 ReportTable WarningsTable(const conductor::ChecksResult& result) {
@@ -171,25 +154,26 @@ std::vector<std::string> ConductorRowHeading() {
 }
 
 std::vector<std::string> ConductorRowCells(long row, const conductor::ChecksResult& result) {
-    const conductor::ConductorResult& c = *result.conductor;
+    const report::ConductorCells made = report::ConductorValues(*result.conductor, kMarks);
     std::vector<std::string> cells = {
         std::to_string(row),
         std::to_string(result.dies.size()),
-        std::to_string(c.wires),
-        c.construction,
-        c.compacted ? "yes" : "no",
-        Number(Quantity::Diameter, c.diameter_mm, c.diameter_approximate),
-        Number(Quantity::Area, c.area_mm2),
-        Number(Quantity::Fill, c.fill_percent, c.diameter_approximate),
-        Number(Quantity::Resistance, c.r20_ohm_per_km),
-        Number(Quantity::Mass, c.mass_kg_per_km),
-        c.nominal_size.value_or(std::string(kNoValue)),
-        Number(Quantity::Resistance, c.r20_max_ohm_per_km),
-        Number(Quantity::Margin, c.resistance_margin_percent),
+        made[ConductorRow::Wires],
+        made[ConductorRow::Construction],
+        made[ConductorRow::Compacted],
+        made[ConductorRow::Diameter],
+        made[ConductorRow::Area],
+        made[ConductorRow::Fill],
+        made[ConductorRow::R20],
+        made[ConductorRow::Mass],
+        made[ConductorRow::NominalSize],
+        made[ConductorRow::R20Max],
+        made[ConductorRow::ResistanceMargin],
     };
     for (std::size_t die = 0; die < static_cast<std::size_t>(core::kDieCount); ++die) {
-        cells.push_back(die < result.dies.size() ? Number(Quantity::Ratio, result.dies[die].cr)
-                                                 : std::string());
+        cells.push_back(die < result.dies.size()
+                            ? report::Shaped(report::Quantity::Ratio, result.dies[die].cr, kMarks)
+                            : std::string());
     }
     cells.emplace_back(conductor::TitleOf(result.verdict));
     // A value that does not apply is an empty cell to a spreadsheet.

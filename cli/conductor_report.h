@@ -6,14 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/conductor/checks_result.h"
-#include "core/conductor/quantity_shape.h"
+#include "conductor/checks_result.h"
+#include "report/quantity_shape.h"
 
 namespace cli {
 
 // The text of a value that does not apply.
-inline constexpr std::string_view kNoValue =
-    core::conductor::NoValueMark(core::conductor::Marks::Ascii);
+inline constexpr std::string_view kNoValue = report::NoValueMark(report::Marks::Ascii);
 
 struct ReportTable {
     std::string title;  // "dies", "layers", ...
@@ -25,19 +24,19 @@ struct ReportTable {
 
 // The line that says what was checked against: "IEC 60228 class 2, copper, compaction Auto,
 // nominal auto, k 1.02", and the measured resistance when there is one.
-std::string SettingsLine(const core::conductor::Settings& settings);
+std::string SettingsLine(const conductor::Settings& settings);
 
 // The tables of a result that holds a conductor, numbers as the checks window shows them (CR to
 // four decimals, diameters to 0.001 mm); "-" for a value that does not apply, "~" before an
 // approximate one.
-std::vector<ReportTable> ConductorReport(const core::conductor::ChecksResult& result);
+std::vector<ReportTable> ConductorReport(const conductor::ChecksResult& result);
 
 // The settings as a table of choices and values, for the CSV form.
-ReportTable SettingsTable(const core::conductor::Settings& settings);
+ReportTable SettingsTable(const conductor::Settings& settings);
 
 // One row per chain, for many chains at once: the row number, then the finished conductor, the
 // ratio of each die and the verdict; a value that does not apply is an empty cell.
 std::vector<std::string> ConductorRowHeading();
-std::vector<std::string> ConductorRowCells(long row, const core::conductor::ChecksResult& result);
+std::vector<std::string> ConductorRowCells(long row, const conductor::ChecksResult& result);
 
 }  // namespace cli

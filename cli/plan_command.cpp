@@ -1,4 +1,4 @@
-// plan: the die chains of least metal for a nominal size, from core::conductor::PlanChain.
+// plan: the die chains of least metal for a nominal size, from conductor::PlanChain.
 
 #include <chrono>
 #include <future>
@@ -12,19 +12,17 @@
 #include "cli/plan_file.h"
 #include "cli/report_writers.h"
 #include "cli/terminal.h"
-#include "core/conductor/plan_texts.h"
+#include "report/plan_texts.h"
 
 namespace cli {
 namespace {
-
-namespace conductor = core::conductor;
 
 constexpr const char* kProgressLabel = "crcalc: planning ";
 constexpr std::chrono::milliseconds kProgressInterval{200};
 
 std::string ChainText(const conductor::Plan& plan) {
     std::string text;
-    for (const std::string& die : conductor::PlanTextsOf(plan, conductor::Marks::Ascii, "/").dies) {
+    for (const std::string& die : report::PlanTextsOf(plan, report::Marks::Ascii, "/").dies) {
         text += (text.empty() ? "" : " ") + die;
     }
     return text;
@@ -38,8 +36,8 @@ ReportTable RankingTable(const std::vector<conductor::Plan>& plans) {
                       {},
                       {true, false, true, true, true, true, true, true}};
     for (std::size_t index = 0; index < plans.size(); ++index) {
-        const conductor::PlanTexts texts =
-            conductor::PlanTextsOf(plans[index], conductor::Marks::Ascii, "/");
+        const report::PlanTexts texts =
+            report::PlanTextsOf(plans[index], report::Marks::Ascii, "/");
         table.rows.push_back({std::to_string(index + 1), ChainText(plans[index]), texts.mass,
                               texts.metal, texts.r20, texts.margin, texts.diameter,
                               std::to_string(plans[index].checks.warnings.size())});

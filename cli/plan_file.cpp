@@ -43,7 +43,7 @@ std::optional<std::string> SaveRefusal(const std::string& path, bool force) {
     return std::nullopt;
 }
 
-void SavePlan(const std::string& path, const core::conductor::Plan& plan, char decimalSeparator) {
+void SavePlan(const std::string& path, const conductor::Plan& plan, char decimalSeparator) {
     core::LineList lines;
     core::FillCalculationFile(lines, static_cast<int>(plan.dies.size()),
                               CalculationFieldTexts(InputsOf(plan), decimalSeparator));

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/conductor/planner.h"
+#include "conductor/planner.h"
 
 namespace cli {
 
@@ -15,6 +15,6 @@ std::optional<std::string> SaveRefusal(const std::string& path, bool force);
 // The file holds the plan's die count and the window's 34 fields after its calculation, the
 // results with that decimal separator, so that opening it changes nothing. Throws
 // std::runtime_error "Cannot create file <path>" for either file.
-void SavePlan(const std::string& path, const core::conductor::Plan& plan, char decimalSeparator);
+void SavePlan(const std::string& path, const conductor::Plan& plan, char decimalSeparator);
 
 }  // namespace cli

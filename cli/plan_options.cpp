@@ -1,11 +1,9 @@
 #include "cli/plan_options.h"
 
-#include "cli/number_text.h"
+#include "report/number_entry.h"
 
 namespace cli {
 namespace {
-
-namespace conductor = core::conductor;
 
 constexpr const char* kPlanFooter = R"(Examples:
   crcalc plan --material cu --nominal 95
@@ -19,16 +17,12 @@ wrong command line.
 
 std::optional<std::string> ApplyWireRange(const std::string& text,
                                           conductor::PlanRequest& request) {
-    const std::size_t dash = text.find('-', 1);
-    const std::optional<double> low =
-        dash == std::string::npos ? std::nullopt : NumberOf(text.substr(0, dash));
-    const std::optional<double> high =
-        dash == std::string::npos ? std::nullopt : NumberOf(text.substr(dash + 1));
-    if (!low || !high) {
+    const std::optional<report::NumberRange> range = report::ReadRange(text);
+    if (!range) {
         return "--wire-range: \"" + text + "\" is not LOW-HIGH in mm, as 0.50-5.00";
     }
-    request.wire_min_mm = *low;
-    request.wire_max_mm = *high;
+    request.wire_min_mm = range->low;
+    request.wire_max_mm = range->high;
     return std::nullopt;
 }
 

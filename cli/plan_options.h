@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/conductor_options.h"
-#include "core/conductor/planner.h"
+#include "conductor/planner.h"
 
 namespace cli {
 
@@ -17,7 +17,7 @@ struct PlanChoices {
     CLI::Option* standardOption = nullptr;
     CLI::Option* materialOption = nullptr;
     CLI::Option* kOption = nullptr;
-    core::conductor::PlanRequest request;
+    conductor::PlanRequest request;
     std::string layers;          // "1+6+12"; empty for Auto
     std::vector<double> stock;   // --wires
     std::vector<double> perDie;  // --layer-wires

@@ -3,7 +3,6 @@
 // application, the shared values, the other windows and the operating system.
 
 #include <functional>
-#include <string>
 
 #include "platform/os/system.h"
 #include "platform/toolkit/application.h"
@@ -11,6 +10,7 @@
 
 namespace ui {
 
+class CalculationView;
 class TCompact1;
 class TAdjForm;
 class TErrorDialog;
@@ -21,9 +21,12 @@ class TBitmapOpenSelectForm;
 class TSaveAsForm;
 class TConductorChecks;
 
-// In creation order.
+// In creation order. The calculator's own windows are reached only by its room; every other
+// window reaches the calculation through Calculation.
 struct Windows {
     TCompact1* Compact1 = nullptr;
+    // The calculation window as every other window reaches it.
+    CalculationView* Calculation = nullptr;
     TAdjForm* AdjForm = nullptr;
     TErrorDialog* ErrorDialog = nullptr;
     TAskChangesForm* AskChangesForm = nullptr;
@@ -33,9 +36,6 @@ struct Windows {
     TSaveAsForm* SaveAsForm = nullptr;
     // The program's own window of the conductor checks, built when it is first asked for.
     std::function<TConductorChecks&()> ConductorChecks;
-    // Told the file the calculation was just written to, so that what belongs to the
-    // calculation can follow it there; empty while nothing listens.
-    std::function<void(const std::string& path)> CalculationWritten;
 };
 
 struct Context {

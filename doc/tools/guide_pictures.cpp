@@ -17,8 +17,8 @@
 #include "app/program.h"
 #include "platform/os/system.h"
 #include "platform/qt/qt_host.h"
-#include "ui/conductor_checks.h"
-#include "ui/planner_dialog.h"
+#include "ui/conductor/checks_window.h"
+#include "ui/conductor/planner_dialog.h"
 
 namespace {
 

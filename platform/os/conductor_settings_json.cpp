@@ -7,7 +7,6 @@
 namespace os {
 namespace {
 
-namespace conductor = core::conductor;
 using Json = nlohmann::ordered_json;
 
 // What makes a file unusable; caught once, at the top, and turned into the problem text.

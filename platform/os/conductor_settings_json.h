@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/conductor/settings.h"
+#include "conductor/settings.h"
 #include "core/sheet_details.h"
 
 namespace os {
@@ -17,7 +17,7 @@ namespace os {
 inline constexpr int kConductorSettingsFormat = 1;
 
 struct ConductorSettingsDocument {
-    core::conductor::Settings settings;
+    conductor::Settings settings;
     core::SheetDetails sheet;  // the calculation sheet's number, revision and names
     // Top-level keys this program does not know, each with its value as JSON text, in the
     // order of the file; written back after the known keys.

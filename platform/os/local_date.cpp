@@ -1,5 +1,6 @@
 #include "platform/os/local_date.h"
 
+#include <cstdlib>
 #include <ctime>
 
 namespace os {
@@ -11,6 +12,11 @@ std::string LocalDateToday() {
     char text[16];
     std::strftime(text, sizeof text, "%Y-%m-%d", &local);
     return text;
+}
+
+std::optional<std::string> SourceDateEpoch() {
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    return epoch ? std::optional<std::string>(epoch) : std::nullopt;
 }
 
 }  // namespace os

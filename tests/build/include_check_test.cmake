@@ -5,7 +5,7 @@ set(cases
     "parent folder|#include \"../core/numbers.h\"|refused"
     "two folders up, angle brackets|#include <../../platform/qt/qt_host.h>|refused"
     "climbing in the middle|#include \"core/../platform/qt/qt_host.h\"|refused"
-    "blanks around the hash|  #  include \"../ui/cr1.h\"|refused"
+    "blanks around the hash|  #  include \"../ui/calculator/calculation_window.h\"|refused"
     "backslash|#include \"..\\\\core\\\\numbers.h\"|refused"
     "absolute path|#include \"/usr/include/stdio.h\"|refused"
     "path from the root|#include \"core/numbers.h\"|accepted"

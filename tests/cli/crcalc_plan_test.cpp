@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "cli/command_line.h"
+#include "conductor/planner.h"
 #include "core/calculation_file.h"
-#include "core/conductor/planner.h"
 #include "core/line_list.h"
 #include "platform/os/conductor_settings_file.h"
 #include "platform/os/files.h"
@@ -19,9 +19,9 @@ namespace {
 using crcalc_test::RunCrcalc;
 using Json = nlohmann::json;
 
-core::conductor::PlanRequest AluminiumRequest() {
-    core::conductor::PlanRequest request;
-    request.settings.material = core::conductor::Material::Aluminium;
+conductor::PlanRequest AluminiumRequest() {
+    conductor::PlanRequest request;
+    request.settings.material = conductor::Material::Aluminium;
     request.settings.nominal = "150";
     request.margin_percent = 3;
     request.layers = {1, 6, 12, 18};
@@ -38,7 +38,7 @@ std::vector<std::string> With(std::vector<std::string> arguments,
 }
 
 TEST(CrcalcPlan, JsonHoldsThePlansOfThePlannerWithTheirChecks) {
-    const core::conductor::PlanResult planned = core::conductor::PlanChain(AluminiumRequest());
+    const conductor::PlanResult planned = conductor::PlanChain(AluminiumRequest());
     ASSERT_EQ(planned.plans.size(), 5u);
     const crcalc_test::Run run = RunCrcalc(With(kAluminiumArguments, {"--json"}));
     ASSERT_EQ(run.status, 0) << run.err;
@@ -46,7 +46,7 @@ TEST(CrcalcPlan, JsonHoldsThePlansOfThePlannerWithTheirChecks) {
     ASSERT_EQ(json.at("plans").size(), planned.plans.size());
     for (std::size_t index = 0; index < planned.plans.size(); ++index) {
         SCOPED_TRACE("plan " + std::to_string(index + 1));
-        const core::conductor::Plan& plan = planned.plans[index];
+        const conductor::Plan& plan = planned.plans[index];
         const Json& object = json["plans"][index];
         ASSERT_EQ(object.at("dies").size(), plan.dies.size());
         for (std::size_t die = 0; die < plan.dies.size(); ++die) {
@@ -68,7 +68,7 @@ TEST(CrcalcPlan, JsonHoldsThePlansOfThePlannerWithTheirChecks) {
 // Opening the saved file gives the window's own results: a calculation tick over the fields
 // read changes none of them.
 TEST(CrcalcPlan, SavesTheBestPlanAsAFileThatOpensUnchanged) {
-    const core::conductor::Plan best = core::conductor::PlanChain(AluminiumRequest()).plans[0];
+    const conductor::Plan best = conductor::PlanChain(AluminiumRequest()).plans[0];
     for (const char separator : {'.', ','}) {
         SCOPED_TRACE(std::string("separator ") + separator);
         const crcalc_test::TemporaryFolder folder;
@@ -86,7 +86,7 @@ TEST(CrcalcPlan, SavesTheBestPlanAsAFileThatOpensUnchanged) {
                   static_cast<std::size_t>(core::kCalculationFieldCount));
         core::FieldTexts fields;
         std::copy(content->fieldTexts.begin(), content->fieldTexts.end(), fields.begin());
-        const core::ChainInputs inputs = core::conductor::InputsOf(best);
+        const core::ChainInputs inputs = conductor::InputsOf(best);
         for (int die = 0; die < core::kDieCount; ++die) {
             const core::DieFields& at = core::kDieFields[die];
             EXPECT_EQ(fields[at.bore], inputs[die].bore);
@@ -108,7 +108,7 @@ TEST(CrcalcPlan, SavesTheBestPlanAsAFileThatOpensUnchanged) {
         const os::ConductorSettingsReading settings =
             os::ReadConductorSettings(os::ConductorSettingsPath(path));
         EXPECT_EQ(settings.warning, std::nullopt);
-        EXPECT_EQ(settings.document.settings.material, core::conductor::Material::Aluminium);
+        EXPECT_EQ(settings.document.settings.material, conductor::Material::Aluminium);
         EXPECT_EQ(settings.document.settings.nominal, "150");
     }
 }

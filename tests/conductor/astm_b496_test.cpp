@@ -1,10 +1,10 @@
-#include "core/conductor/astm_b496.h"
+#include "conductor/astm_b496.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 struct SizeCase {
@@ -48,4 +48,4 @@ TEST(AstmB496, SizesGrowAndUnknownNamesAreNotFound) {
 }
 
 }  // namespace
-}  // namespace core::conductor
+}  // namespace conductor

@@ -1,13 +1,13 @@
-#include "core/conductor/chain_dies.h"
+#include "conductor/chain_dies.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
-ChainInputs FiveDies() {
+core::ChainInputs FiveDies() {
     return {{
         {"7.25", "2.60", "7"},
         {"11.53", "2.50", "12"},
@@ -18,7 +18,7 @@ ChainInputs FiveDies() {
 }
 
 TEST(ChainDies, TakesTheStoredFloatsWidened) {
-    ChainInputs inputs{};
+    core::ChainInputs inputs{};
     inputs[0] = {" 4.03 ", "1.5", "7"};
     const std::vector<Die> dies = ValidDies(inputs);
     ASSERT_EQ(dies.size(), 1u);
@@ -30,7 +30,7 @@ TEST(ChainDies, TakesTheStoredFloatsWidened) {
 struct ChainCase {
     const char* what;
     int brokenDie;  // 0: none
-    DieInputTexts broken;
+    core::DieInputTexts broken;
     std::size_t validDies;
 };
 
@@ -47,7 +47,7 @@ TEST(ChainDies, EndAtTheFirstInvalidDie) {
     };
     for (const ChainCase& test : cases) {
         SCOPED_TRACE(test.what);
-        ChainInputs inputs = FiveDies();
+        core::ChainInputs inputs = FiveDies();
         if (test.brokenDie > 0) {
             inputs[test.brokenDie - 1] = test.broken;
         }
@@ -57,7 +57,7 @@ TEST(ChainDies, EndAtTheFirstInvalidDie) {
 
 // A die's validity depends on the metal it receives, so it is judged as the calculation does.
 TEST(ChainDies, ValidityFollowsTheCarriedMetal) {
-    ChainInputs inputs{};
+    core::ChainInputs inputs{};
     inputs[0] = {"4", "1", "7"};    // CR 0.4375
     inputs[1] = {"2.5", "1", "3"};  // (5.50 + 2.36) / 4.91 = 1.6: valid
     EXPECT_EQ(ValidDies(inputs).size(), 2u);
@@ -66,4 +66,4 @@ TEST(ChainDies, ValidityFollowsTheCarriedMetal) {
 }
 
 }  // namespace
-}  // namespace core::conductor
+}  // namespace conductor

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/conductor/conductor_checks.h"
+#include "conductor/conductor_checks.h"
 #include "tests/conductor/conductor_test_support.h"
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 using testing_support::FindCheck;
@@ -392,4 +392,4 @@ TEST(ConductorChains, LayerFitCheckShowsTheFullestLayer) {
 }
 
 }  // namespace
-}  // namespace core::conductor
+}  // namespace conductor

@@ -1,4 +1,4 @@
-#include "core/conductor/conductor_checks.h"
+#include "conductor/conductor_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "tests/conductor/conductor_test_support.h"
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 using testing_support::ChainOfArea;
@@ -96,7 +96,7 @@ TEST(ConductorChecks, MeasuredResistance) {
 // 11.53 mm (5.88 %). R20 = 17.241·1.02/96.070 = 0.18305 Ω/km, so Auto takes 95 mm²
 // (0.193; 120 mm² allows 0.153), margin 5.15 %; 19 wires against 15 for compacted 95 mm².
 TEST(ConductorChecks, TheWorkedExampleOfTheReadme) {
-    ChainInputs inputs{};
+    core::ChainInputs inputs{};
     inputs[0] = {"7.25", "2.60", "7"};
     inputs[1] = {"11.53", "2.50", "12"};
     const ChecksResult result = CheckConductor(ValidDies(inputs), Settings{});
@@ -337,7 +337,7 @@ TEST(ConductorChecks, AstmWithAnotherMetalRestsOnTheLayerFit) {
 
 // Die 1 fills 90.03 % and loses 7.05 % of its diameter, die 2 fills 92.01 % and loses 5.88 %.
 TEST(ConductorChecks, PlantLimitsWarnPerDie) {
-    ChainInputs inputs{};
+    core::ChainInputs inputs{};
     inputs[0] = {"7.25", "2.60", "7"};
     inputs[1] = {"11.53", "2.50", "12"};
     Settings settings;
@@ -395,4 +395,4 @@ TEST(ConductorChecks, StrandingFactorAndSettingsUsed) {
 }
 
 }  // namespace
-}  // namespace core::conductor
+}  // namespace conductor

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/conductor/conductor_checks.h"
+#include "conductor/conductor_checks.h"
 
-namespace core::conductor::testing_support {
+namespace conductor::testing_support {
 
 // One die that closes 19 wires onto a bore of exactly that area: the metal leaving it is the
 // bore's area.
@@ -36,4 +36,4 @@ inline bool HasCheck(const ChecksResult& result, std::string_view name) {
                        [name](const Check& check) { return check.name == name; });
 }
 
-}  // namespace core::conductor::testing_support
+}  // namespace conductor::testing_support

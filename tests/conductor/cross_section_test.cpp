@@ -1,6 +1,6 @@
 // The cross-section drawing of a die: where the wires lie, the core and the bore.
 
-#include "core/conductor/cross_section.h"
+#include "conductor/cross_section.h"
 
 #include <gtest/gtest.h>
 
@@ -8,25 +8,25 @@
 #include <numbers>
 #include <vector>
 
-#include "core/conductor/conductor_checks.h"
+#include "conductor/conductor_checks.h"
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 struct Section {
-    drawing::Page page;
-    drawing::Point centre;  // of the bore
+    core::drawing::Page page;
+    core::drawing::Point centre;  // of the bore
 };
 
 Section SectionOf(const std::vector<Die>& dies, std::size_t index) {
     const ChecksResult result = CheckConductor(dies, Settings{});
-    const drawing::Drawing drawing = CrossSection(dies, result, index);
+    const core::drawing::Drawing drawing = CrossSection(dies, result, index);
     EXPECT_EQ(drawing.pages.size(), 1u);
-    const drawing::Page& page = drawing.pages.at(0);
+    const core::drawing::Page& page = drawing.pages.at(0);
     return {page, page.circles.back().centre};
 }
 
-double Distance(drawing::Point a, drawing::Point b) {
+double Distance(core::drawing::Point a, core::drawing::Point b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
@@ -44,8 +44,8 @@ TEST_P(FirstDieSectionTest, LaysTheWiresOfDieOneWithoutOverlap) {
     const FirstDieCase& c = GetParam();
     const double wire = 2.0;
     const Section section = SectionOf({{20.0, wire, c.wires}}, 0);
-    const std::vector<drawing::Circle> wires(section.page.circles.begin(),
-                                             section.page.circles.end() - 1);
+    const std::vector<core::drawing::Circle> wires(section.page.circles.begin(),
+                                                   section.page.circles.end() - 1);
     ASSERT_EQ(wires.size(), static_cast<std::size_t>(c.wires));
     double farthest = 0;
     for (std::size_t i = 0; i < wires.size(); ++i) {
@@ -70,7 +70,7 @@ TEST(CrossSection, LaterDieShowsTheCoreLeavingTheDieBeforeAndItsWiresOnOneCircle
     // 95 mm²: die 1 closes 7 wires of 2.6 mm to 7.25 mm, die 2 adds 12 of 2.5 mm.
     const std::vector<Die> dies = {{7.25, 2.6, 7}, {11.53, 2.5, 12}};
     const Section section = SectionOf(dies, 1);
-    const std::vector<drawing::Circle>& circles = section.page.circles;
+    const std::vector<core::drawing::Circle>& circles = section.page.circles;
     ASSERT_EQ(circles.size(), 1u + 12u + 1u);
     EXPECT_DOUBLE_EQ(circles[0].radius_mm * 2, 7.25) << "the strand leaving die 1";
     EXPECT_TRUE(circles[0].fill);
@@ -92,4 +92,4 @@ TEST(CrossSection, NoSuchDieIsAnEmptyDrawing) {
 }
 
 }  // namespace
-}  // namespace core::conductor
+}  // namespace conductor

@@ -1,4 +1,4 @@
-#include "core/conductor/iec60228_table.h"
+#include "conductor/iec60228_table.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 std::vector<std::string> SplitCells(const std::string& line) {
@@ -100,4 +100,4 @@ TEST(Iec60228Table, SizesGrowAndResistancesFall) {
 }
 
 }  // namespace
-}  // namespace core::conductor
+}  // namespace conductor

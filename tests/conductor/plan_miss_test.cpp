@@ -1,8 +1,8 @@
-#include "core/conductor/plan_miss.h"
+#include "conductor/plan_miss.h"
 
 #include <gtest/gtest.h>
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 PlanMiss Miss(PlanMiss::Kind kind, int depth, double valueA) {
@@ -46,4 +46,4 @@ TEST(PlanMiss, KeepsTheDeepestAndOfEqualDepthTheFirstOrTheMoreMetal) {
 }
 
 }  // namespace
-}  // namespace core::conductor
+}  // namespace conductor

@@ -1,4 +1,4 @@
-#include "core/conductor/planner.h"
+#include "conductor/planner.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <stdexcept>
 #include <thread>
 
+#include "conductor/chain_dies.h"
+#include "conductor/conductor_checks.h"
 #include "conductor_test_support.h"
-#include "core/conductor/chain_dies.h"
-#include "core/conductor/conductor_checks.h"
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 using testing_support::FindCheck;
@@ -512,4 +512,4 @@ TEST(Planner, ReadsLayers) {
 }
 
 }  // namespace
-}  // namespace core::conductor
+}  // namespace conductor

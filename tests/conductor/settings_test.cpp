@@ -1,4 +1,4 @@
-#include "core/conductor/settings.h"
+#include "conductor/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <limits>
 #include <string>
 
-#include "core/conductor/checks_result.h"
+#include "conductor/checks_result.h"
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 TEST(ConductorSettings, KeysAndTitlesGoBothWays) {
@@ -160,4 +160,4 @@ TEST(ConductorSettings, RangeChecksNameTheBadValue) {
 }
 
 }  // namespace
-}  // namespace core::conductor
+}  // namespace conductor

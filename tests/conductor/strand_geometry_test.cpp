@@ -1,4 +1,4 @@
-#include "core/conductor/strand_geometry.h"
+#include "conductor/strand_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-namespace core::conductor {
+namespace conductor {
 namespace {
 
 struct StartCase {
@@ -93,4 +93,4 @@ TEST(StrandGeometry, ConstructionShowsDieOnesHexagonAsItsRings) {
 }
 
 }  // namespace
-}  // namespace core::conductor
+}  // namespace conductor

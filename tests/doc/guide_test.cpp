@@ -20,7 +20,7 @@
 #include "app/program.h"
 #include "platform/qt/qt_host.h"
 #include "tests/support/test_support.h"
-#include "ui/planner_dialog.h"
+#include "ui/conductor/planner_dialog.h"
 #include "ui/shortcuts.h"
 
 namespace {
@@ -306,7 +306,7 @@ std::map<std::string, toolkit::Size> WindowSizes() {
         ui::ShowConductorChecks(program.Context());
         sizes["conductor-checks.png"] = sizeOf(*program.ConductorChecks());
         sizes["planner-dialog.png"] =
-            sizeOf(ui::TPlannerDialog(program.Context(), core::conductor::Settings{}));
+            sizeOf(ui::TPlannerDialog(program.Context(), conductor::Settings{}));
         // The error dialog fits its message, which it has once it shows.
         QTimer::singleShot(0, [&] {
             sizes["error-dialog.png"] = sizeOf(program.ErrorDialog());

@@ -15,7 +15,6 @@
 
 namespace {
 
-namespace conductor = core::conductor;
 using testing_support::TemporaryFolder;
 
 void WriteBytes(const std::string& path, const std::string& content) {

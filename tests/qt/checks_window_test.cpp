@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "tests/qt/desktop_program_fixture.h"
-#include "ui/planner_dialog.h"
+#include "ui/conductor/planner_dialog.h"
 
 namespace qt_host_test {
 namespace {

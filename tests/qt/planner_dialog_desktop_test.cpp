@@ -10,13 +10,12 @@
 #include <thread>
 
 #include "tests/qt/desktop_program_fixture.h"
-#include "ui/conductor_checks.h"
-#include "ui/planner_dialog.h"
+#include "ui/conductor/checks_window.h"
+#include "ui/conductor/planner_dialog.h"
 
 namespace qt_host_test {
 namespace {
 
-namespace conductor = core::conductor;
 using DesktopPlannerTest = DesktopPanelTest;
 
 TEST_F(DesktopPlannerTest, TheDialogRepaintsWhileThePlannerSearchesAndCancelStopsIt) {

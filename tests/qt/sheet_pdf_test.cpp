@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "core/calculation_fields.h"
+#include "report/calculation_sheet.h"
 #include "tests/support/test_support.h"
-#include "ui/calculation_sheet.h"
 
 namespace {
 

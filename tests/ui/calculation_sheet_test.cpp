@@ -1,6 +1,6 @@
 // The calculation sheet's layout, read as a drawing without a display.
 
-#include "ui/calculation_sheet.h"
+#include "report/calculation_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/conductor/conductor_checks.h"
+#include "conductor/conductor_checks.h"
 #include "core/die_chain.h"
 
 namespace {
@@ -24,7 +24,7 @@ constexpr double kSevenPoints_mm = 7 * 25.4 / 72;
 
 // The window's texts for the dies, with its results, and the checks of the same dies.
 ui::SheetInput SheetOf(const std::vector<core::DieInputTexts>& dies,
-                       core::conductor::Settings settings = {}) {
+                       conductor::Settings settings = {}) {
     ui::SheetInput input;
     core::ChainInputs inputs{};
     for (std::size_t die = 0; die < dies.size(); ++die) {
@@ -42,8 +42,8 @@ ui::SheetInput SheetOf(const std::vector<core::DieInputTexts>& dies,
     }
     input.dieCount = static_cast<int>(dies.size());
     input.title = "Cable 95";
-    input.dies = core::conductor::ValidDies(inputs);
-    input.checks = core::conductor::CheckConductor(input.dies, settings);
+    input.dies = conductor::ValidDies(inputs);
+    input.checks = conductor::CheckConductor(input.dies, settings);
     input.date = "2026-12-24";
     input.calculationHash = std::string(64, 'a');
     input.version = "2.0.0";
@@ -248,7 +248,7 @@ TEST(CalculationSheet, MarksAnUnsavedCalculationAndNamesTheSettingsFile) {
 
 TEST(CalculationSheet, AFailingDesignSaysFailInTheVerdict) {
     // Seven wires of 2.60 mm are 37 mm², far from the 50 mm² asked for.
-    core::conductor::Settings settings;
+    conductor::Settings settings;
     settings.nominal = "50";
     const Drawing drawing = ui::LayOutCalculationSheet(SheetOf({kTwoDies.front()}, settings));
     const Page& page = drawing.pages.front();
@@ -316,8 +316,8 @@ TEST(CalculationSheet, WarningsLeaveTheFirstPageFirstAndFlowOntoMorePages) {
 
 // A sheet of five aluminium dies whose many warnings leave the first sheet.
 ui::SheetInput WarnedAluminium() {
-    core::conductor::Settings settings;
-    settings.material = core::conductor::Material::Aluminium;
+    conductor::Settings settings;
+    settings.material = conductor::Material::Aluminium;
     ui::SheetInput input = SheetOf(kFiveDies, settings);
     input.details.calc_no = "C-22";
     input.checks.warnings.clear();
@@ -464,7 +464,7 @@ TEST(CalculationSheet, EveryLaterSheetCarriesTheCalculationNumberAndNamesTheSign
 }
 
 TEST(CalculationSheet, EachMaterialCitesTheSourceOfItsResistivity) {
-    using core::conductor::Material;
+    using conductor::Material;
     const struct {
         Material material;
         const char* clause;
@@ -478,7 +478,7 @@ TEST(CalculationSheet, EachMaterialCitesTheSourceOfItsResistivity) {
          "IEC 60028"},
     };
     for (const auto& test : cases) {
-        core::conductor::Settings settings;
+        conductor::Settings settings;
         settings.material = test.material;
         settings.nominal = "95";
         const Drawing drawing = ui::LayOutCalculationSheet(SheetOf(kTwoDies, settings));
@@ -552,12 +552,12 @@ std::string ClauseOf(const Drawing& drawing, const std::string& start) {
 }
 
 TEST(CalculationSheet, EquationsCarryTheirValuesAndClauses) {
-    core::conductor::Settings copper;
-    copper.measured = core::conductor::MeasuredResistance{0.19, 30};
-    core::conductor::Settings aluminium = copper;
-    aluminium.material = core::conductor::Material::Aluminium;
+    conductor::Settings copper;
+    copper.measured = conductor::MeasuredResistance{0.19, 30};
+    conductor::Settings aluminium = copper;
+    aluminium.material = conductor::Material::Aluminium;
     const struct {
-        core::conductor::Settings settings;
+        conductor::Settings settings;
         const char* resistance;
         const char* resistivityClause;
         const char* correction;

@@ -16,7 +16,7 @@
 #include "app/start_arguments.h"
 #include "core/calculation_fields.h"
 #include "tests/ui/program_fixture.h"
-#include "ui/outside_openings.h"
+#include "ui/calculator/outside_openings.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -323,7 +324,19 @@ TEST_F(ConductorSettingsFileTest, ADamagedFileGivesTheDefaultsAndOneWarningLine)
     EXPECT_EQ(Checks().DieGrid->Rows().size(), 2u);
 }
 
-TEST_F(ConductorSettingsFileTest, OpeningACalculationTakesItsOwnSettingsAndSaveAsCopiesThem) {
+// The calculation tells the window when its file changes: the settings shown and written are
+// the new file's at once, and still after the next tick.
+class ConductorSettingsFollowTest : public ConductorSettingsFileTest,
+                                    public testing::WithParamInterface<bool> {
+  protected:
+    void TickWhenAsked() {
+        if (GetParam()) {
+            Tick();
+        }
+    }
+};
+
+TEST_P(ConductorSettingsFollowTest, OpeningACalculationTakesItsOwnSettingsAndSaveAsCopiesThem) {
     StartWith(R"({"format": 1, "material": "cu-coated"})");
     WriteFileBytes(Named("Three"), CalculationFile(2, Conductor95()));
     WriteFileBytes(Named("Three") + ".conductor", R"({"format": 1, "standard": "astm-b496"})");
@@ -335,7 +348,7 @@ TEST_F(ConductorSettingsFileTest, OpeningACalculationTakesItsOwnSettingsAndSaveA
     host.WhenModal("AskChangesForm",
                    [&](toolkit::Form&) { host.Click(*AskChangesForm().DiscardButton); });
     host.Click(*AdjForm().OpenButton);
-    Tick();
+    TickWhenAsked();
     EXPECT_EQ(Checks().StandardList->ChosenText(), "ASTM B496");
     EXPECT_EQ(Checks().MaterialList->ChosenText(), "copper");
 
@@ -345,13 +358,16 @@ TEST_F(ConductorSettingsFileTest, OpeningACalculationTakesItsOwnSettingsAndSaveA
         host.Click(*SaveAsForm().SaveButton);
     });
     host.Click(*AdjForm().SaveAsButton);
-    Tick();
+    TickWhenAsked();
     EXPECT_EQ(FileBytes(Named("Four") + ".conductor"), three);
     EXPECT_EQ(Checks().StandardList->ChosenText(), "ASTM B496");
     Checks().CompactionList->ChosenByUser(1);
     EXPECT_EQ(FileBytes(Named("Three") + ".conductor"), three) << "Four's settings are its own";
     EXPECT_NE(FileBytes(Named("Four") + ".conductor").find("compacted"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Follows, ConductorSettingsFollowTest, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "AfterATick" : "AtOnce"; });
 
 // A size belongs to the standard it was chosen under: "6" is 6 mm² under IEC 60228 and 6 AWG
 // under ASTM B496, so a change of the standard takes Auto, as crcalc does with such a file.

@@ -1,27 +1,27 @@
-// The checks window's typed settings: numbers with a point or a comma, values not given, and
-// the one-line problem of a text that is no valid value.
-
-#include "ui/conductor_settings_entry.h"
+// The checks window's typed settings: numbers with a point or the user's decimal separator,
+// values not given, and the one-line problem of a text that is no valid value.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "ui/conductor/settings_entry.h"
+
 namespace {
 
-using core::conductor::Settings;
+using conductor::Settings;
 using ui::ReadSettingsTexts;
 using ui::SettingsTexts;
 
 TEST(ConductorSettingsEntry, TypedValuesOverTheChosenOnes) {
     Settings chosen;
-    chosen.material = core::conductor::Material::Aluminium;
+    chosen.material = conductor::Material::Aluminium;
     const ui::SettingsEntry entry =
-        ReadSettingsTexts(chosen, {" 1,04 ", "0.19", "", "88", "96", "12", "Ω"});
+        ReadSettingsTexts(chosen, {" 1,04 ", "0.19", "", "88", "96", "12", "Ω"}, ',');
     ASSERT_TRUE(entry.settings) << entry.problem;
     const Settings& read = *entry.settings;
-    EXPECT_EQ(read.material, core::conductor::Material::Aluminium);
-    EXPECT_DOUBLE_EQ(read.k, 1.04) << "a comma separates the decimals too";
+    EXPECT_EQ(read.material, conductor::Material::Aluminium);
+    EXPECT_DOUBLE_EQ(read.k, 1.04) << "the user's decimal comma separates the decimals too";
     ASSERT_TRUE(read.measured);
     EXPECT_DOUBLE_EQ(read.measured->ohm_per_km, 0.19);
     EXPECT_DOUBLE_EQ(read.measured->celsius, 20) << "no temperature: measured at 20 °C";
@@ -36,7 +36,7 @@ TEST(ConductorSettingsEntry, TypedValuesOverTheChosenOnes) {
 }
 
 TEST(ConductorSettingsEntry, EmptyTextsAreValuesNotGiven) {
-    const ui::SettingsEntry entry = ReadSettingsTexts({}, {"1.02", "", "30", "", "", "", ""});
+    const ui::SettingsEntry entry = ReadSettingsTexts({}, {"1.02", "", "30", "", "", "", ""}, '.');
     ASSERT_TRUE(entry.settings);
     EXPECT_FALSE(entry.settings->measured) << "a temperature alone measures nothing";
     EXPECT_FALSE(entry.settings->limits.fill_min);
@@ -52,7 +52,7 @@ struct BadCase {
 class ConductorSettingsEntryBad : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(ConductorSettingsEntryBad, NamesTheValueThatIsNotValid) {
-    const ui::SettingsEntry entry = ReadSettingsTexts({}, GetParam().texts);
+    const ui::SettingsEntry entry = ReadSettingsTexts({}, GetParam().texts, '.');
     EXPECT_FALSE(entry.settings);
     EXPECT_EQ(entry.problem.rfind(GetParam().problemStart, 0), 0u) << entry.problem;
 }

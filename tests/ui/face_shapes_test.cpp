@@ -1,6 +1,6 @@
 // One quantity, one shape: the checks window's tables, crcalc's report and the calculation
-// sheet write each quantity of the same checks with the same decimals, differing only in
-// crcalc's ASCII marks.
+// sheet, each under its own heads, show the same cell of the report's tables for each quantity,
+// differing only in crcalc's ASCII marks.
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "cli/conductor_report.h"
-#include "core/conductor/conductor_checks.h"
-#include "ui/conductor_checks_tables.h"
-#include "ui/sheet_sections.h"
+#include "conductor/conductor_checks.h"
+#include "report/sheet_sections.h"
+#include "ui/conductor/checks_window_tables.h"
 
 namespace {
 
-namespace cc = core::conductor;
+namespace cc = conductor;
 
 // Die 1 takes its twelve wires as a loose bunch, so die 2's strand and layer are approximate.
 cc::ChecksResult Checked() {
@@ -285,16 +285,6 @@ TEST(FaceShapes, EachQuantityIsWrittenAlikeInTheWindowCrcalcAndTheSheet) {
         EXPECT_EQ(Typeset(shownByCrcalc), test.shown) << crcalc;
         EXPECT_EQ(SheetCell(result, test.sheet), test.shown);
     }
-}
-
-TEST(FaceShapes, TheCoverageWarningWritesTheCoverageAsTheTablesDo) {
-    const cc::ChecksResult result = Checked();
-    const std::string coverage = CrcalcCell(result, {"dies", "coverage %", "2"});
-    ASSERT_EQ(coverage, "~95.98");
-    EXPECT_NE(std::find(result.warnings.begin(), result.warnings.end(),
-                        "die 2: the layer covers about 95.98 % of its core; with a lay of 8 to 10 "
-                        "times the diameter it may not close"),
-              result.warnings.end());
 }
 
 }  // namespace

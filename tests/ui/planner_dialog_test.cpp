@@ -2,7 +2,7 @@
 // with the checks' settings, it plans on a thread of its own and shows the planner's plans or
 // its reason, and Use replaces the calculation as Open does.
 
-#include "ui/planner_dialog.h"
+#include "ui/conductor/planner_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +19,16 @@
 #include <utility>
 #include <vector>
 
+#include "conductor/planner.h"
 #include "core/calculation_fields.h"
-#include "core/conductor/planner.h"
 #include "core/title_rules.h"
 #include "platform/os/conductor_settings_file.h"
 #include "tests/ui/program_fixture.h"
-#include "ui/conductor_checks.h"
-#include "ui/cr1.h"
+#include "ui/calculator/calculation_window.h"
+#include "ui/conductor/checks_window.h"
 
 namespace {
 
-namespace conductor = core::conductor;
 namespace keys = toolkit::keys;
 using testing_support::FileBytes;
 using testing_support::ProgramTest;
@@ -214,6 +213,31 @@ TEST_F(PlannerDialogTest, ShowsThePlannersPlansAndCopiesThemAsTabSeparatedText) 
         host.PressKey(dialog, 'C', {.ctrl = true});
         EXPECT_EQ(host.Clipboard(), dialog.PlanGrid->TabSeparated() + "\r\n");
         EXPECT_NE(host.Clipboard().find("\t" + dies + "\t"), std::string::npos);
+        dialog.CancelButton->Click();
+    });
+}
+
+// Under a decimal comma the dialog reads its numbers as the checks window does, and its lists
+// are parted by semicolons or blanks.
+TEST_F(PlannerDialogTest, TakesTheUsersDecimalSeparatorAsTheChecksWindowDoes) {
+    system.separator = ',';
+    App().SettingsChanged();
+    conductor::PlanRequest request = Expected95();
+    request.settings.k = 1.03;
+    request.fill = 0.91;
+    const conductor::PlanResult expected = conductor::PlanChain(request);
+    ASSERT_FALSE(expected.plans.empty()) << expected.reason;
+    WithDialog([&](ui::TPlannerDialog& dialog) {
+        FillRequest(dialog, "copper", "95", "1+6+12", "2,60; 2,50");
+        dialog.KEdit->SetText("1,03");
+        dialog.FillEdit->SetText("0,91");
+        dialog.PlanButton->Click();
+        FinishPlanning(dialog);
+        EXPECT_EQ(dialog.ReasonLabel->Caption(), "");
+        ASSERT_EQ(dialog.PlanGrid->Rows().size(), expected.plans.size());
+        EXPECT_NE(dialog.PlanGrid->Rows().front().at(1).find(
+                      ThreeDecimals(expected.plans.front().dies.front().bore)),
+                  std::string::npos);
         dialog.CancelButton->Click();
     });
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/ui/program_fixture.h"
-#include "ui/recovery.h"
+#include "ui/calculator/recovery.h"
 
 namespace {
 

@@ -81,16 +81,6 @@ TEST(SheetArguments, AWrongCommandLineEndsWithStatusTwoAndTheReason) {
     }
 }
 
-TEST(SheetDate, TheEpochGivesItsUtcDay) {
-    EXPECT_EQ(app::DateOfEpoch("0"), "1970-01-01");
-    EXPECT_EQ(app::DateOfEpoch("1798156799"), "2026-12-24");
-    EXPECT_EQ(app::DateOfEpoch("1798156800"), "2026-12-25");
-    EXPECT_EQ(app::DateOfEpoch("-1"), "1969-12-31");
-    EXPECT_FALSE(app::DateOfEpoch(""));
-    EXPECT_FALSE(app::DateOfEpoch("12x"));
-    EXPECT_FALSE(app::DateOfEpoch("1e9"));
-}
-
 // The sheet's texts, one a line, as the stand-in PDF writer hands them on as the file.
 std::string TextsOf(const core::drawing::Drawing& drawing) {
     std::string texts;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -89,6 +90,46 @@ TEST_F(SheetWindowTest, TheHashIsOfTheBytesTheWindowWouldSaveMarkedWhenTheFileDi
                   std::string::npos)
             << test.shown;
     }
+}
+
+// SOURCE_DATE_EPOCH set for one test, and unset again after it.
+class SourceDateEpoch {
+  public:
+    explicit SourceDateEpoch(const char* seconds) { setenv("SOURCE_DATE_EPOCH", seconds, 1); }
+    ~SourceDateEpoch() { unsetenv("SOURCE_DATE_EPOCH"); }
+    SourceDateEpoch(const SourceDateEpoch&) = delete;
+    SourceDateEpoch& operator=(const SourceDateEpoch&) = delete;
+};
+
+// The window dates its sheet as --sheet does: by SOURCE_DATE_EPOCH while it is set, and refuses
+// one that is no number of seconds as --sheet refuses it.
+TEST_F(SheetWindowTest, TheSheetIsDatedBySourceDateEpochAsSheetDatesIt) {
+    const std::string path = DataFolder() + "sheet.pdf";
+    host.WhenSaveDialog(
+        [&](const toolkit::SaveRequest&) { return std::optional<std::string>(path); });
+    {
+        const SourceDateEpoch epoch("1798156799");
+        host.PressKey(*checks, 'S', {.ctrl = true});
+    }
+    const std::string sheet = FileBytes(path);
+    // The headless PDF's third line is the date of its details.
+    EXPECT_NE(
+        sheet.find("\nCompacting Ratio " + program->Values().ProgramVersion + "\n2026-12-24\n"),
+        std::string::npos)
+        << sheet.substr(0, 80);
+    std::filesystem::remove(path);
+
+    const SourceDateEpoch epoch("yesterday");
+    host.WhenSaveDialog(
+        [&](const toolkit::SaveRequest&) { return std::optional<std::string>(path); });
+    host.PressKey(*checks, 'S', {.ctrl = true});
+    EXPECT_FALSE(std::filesystem::exists(path));
+    expectedErrorBoxes = 1;
+    ASSERT_EQ(host.ErrorBoxes().size(), 1u);
+    EXPECT_NE(
+        host.ErrorBoxes().front().find("SOURCE_DATE_EPOCH is not a number of seconds: yesterday"),
+        std::string::npos)
+        << host.ErrorBoxes().front();
 }
 
 TEST_F(SheetWindowTest, CtrlSWithACancelledDialogWritesNothing) {

@@ -15,9 +15,9 @@
 
 #include "platform/toolkit/access_marks.h"
 #include "tests/ui/program_fixture.h"
-#include "ui/command_launcher.h"
-#include "ui/conductor_checks.h"
-#include "ui/planner_dialog.h"
+#include "ui/calculator/command_launcher.h"
+#include "ui/conductor/checks_window.h"
+#include "ui/conductor/planner_dialog.h"
 
 namespace {
 

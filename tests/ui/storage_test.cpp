@@ -14,7 +14,7 @@
 #include "core/calculation_file.h"
 #include "platform/os/system.h"
 #include "tests/ui/program_fixture.h"
-#include "ui/line_list_files.h"
+#include "ui/calculator/line_list_files.h"
 
 namespace {
 

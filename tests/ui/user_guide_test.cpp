@@ -9,7 +9,7 @@
 
 #include "platform/os/launcher.h"
 #include "tests/ui/program_fixture.h"
-#include "ui/command_launcher.h"
+#include "ui/program_guide.h"
 
 namespace {
 

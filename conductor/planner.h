@@ -1,0 +1,91 @@
+#pragma once
+// The die-chain planner: from a nominal size, a material and the plant's fill factors to the
+// chains of dies with the least metal that pass the conductor checks with a resistance margin.
+// Every plan offered is one that CheckConductor itself passed, from the texts the calculation
+// window would hold.
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "conductor/checks_result.h"
+#include "core/die_chain.h"
+
+namespace conductor {
+
+// Which wire diameters a layer may take.
+enum class WireChoice {
+    Range,   // any from wire_min_mm to wire_max_mm on the step
+    Stock,   // any of wire_list_mm
+    PerDie,  // wire_list_mm holds one diameter per die
+};
+
+inline constexpr double kPlanFillMin = 0.80;
+inline constexpr double kPlanFillMax = 0.99;
+
+struct PlanRequest {
+    // Standard, material and stranding factor; the nominal size must be one of the standard's.
+    Settings settings;
+    double margin_percent = 2;
+    // The wires of each concentric layer, centre first ("1+6+12" is 1, 6, 12); empty for Auto.
+    std::vector<int> layers;
+    double fill = 0.90;       // wanted at every die but the last
+    double fill_last = 0.92;  // wanted at the last die
+    WireChoice wires = WireChoice::Range;
+    double wire_min_mm = 0.50;
+    double wire_max_mm = 5.00;
+    double wire_step_mm = 0.01;
+    std::vector<double> wire_list_mm;
+    bool same_wire = false;  // every die takes the same diameter
+    double bore_step_mm = 0.01;
+    std::vector<double> bores_mm;  // the bores in stock; empty: any on bore_step_mm
+    int count = 5;                 // plans wanted, 1 to 5
+};
+
+// A die of a plan as the calculation window's texts ("7.25", "2.6", "7").
+struct PlannedDie {
+    std::string bore;
+    std::string wire;
+    int wires;
+};
+
+struct Plan {
+    std::vector<PlannedDie> dies;
+    ChecksResult checks;  // of the dies as typed into the window
+    // What the plan says of itself beyond its checks ("planned as a circular conductor, ...");
+    // empty when nothing. UTF-8.
+    std::string note;
+};
+
+struct PlanResult {
+    std::vector<Plan> plans;  // least metal first
+    std::string reason;       // when there is no plan: the rule that stopped it and by how much
+    bool stopped = false;     // the search was stopped through its watch before it ended
+};
+
+// Lets another thread follow a planning and stop it.
+struct PlanWatch {
+    std::atomic<bool> stop{false};  // set to end the search early; the result is then stopped
+    std::atomic<int> permille{0};   // how far the search has come, 0 to 1000
+};
+
+// "1+6+12" as its layers; nothing unless it is counts of 1 or more joined by "+".
+std::optional<std::vector<int>> ParseLayers(const std::string& text);
+
+// A one-line message naming the first value of the request out of range; nothing when valid.
+std::optional<std::string> PlanRequestError(const PlanRequest& request);
+
+// Throws std::invalid_argument with PlanRequestError's message for a request that is not valid.
+PlanResult PlanChain(const PlanRequest& request);
+// The same, followed and stoppable through the watch.
+PlanResult PlanChain(const PlanRequest& request, PlanWatch& watch);
+
+// The check whose margin a plan must meet: the resistance, or under ASTM B496 the area;
+// nullptr when neither decides.
+const Check* MarginCheck(const ChecksResult& result);
+
+// The plan's dies as the fifteen input texts, the dies after it empty.
+core::ChainInputs InputsOf(const Plan& plan);
+
+}  // namespace conductor

@@ -1,0 +1,131 @@
+#pragma once
+// The conductor checks window: the die chain of the calculation window checked against a
+// standard, live beside it. Its settings belong to the calculation and are kept beside its
+// file; it only reads the calculation.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "conductor/chain_dies.h"
+#include "conductor/checks_result.h"
+#include "platform/os/conductor_settings_json.h"
+#include "platform/toolkit/form.h"
+#include "platform/toolkit/view_controls.h"
+#include "ui/windows.h"
+
+namespace ui {
+
+class TConductorChecks : public toolkit::Form {
+  public:
+    explicit TConductorChecks(Context& context);
+    ~TConductorChecks() override;
+    TConductorChecks(const TConductorChecks&) = delete;
+    TConductorChecks& operator=(const TConductorChecks&) = delete;
+
+    // The boxes, from the window's own down.
+    toolkit::Box *PageBox = nullptr, *ChoiceRow = nullptr, *ValueRow = nullptr, *LimitRow = nullptr,
+                 *DescriptionRow = nullptr, *DieColumn = nullptr, *ResultRow = nullptr,
+                 *ConductorColumn = nullptr, *CheckColumn = nullptr, *VerdictBand = nullptr;
+    toolkit::Label *StandardLabel = nullptr, *MaterialLabel = nullptr, *CompactionLabel = nullptr,
+                   *NominalLabel = nullptr, *KLabel = nullptr;
+    toolkit::ChoiceList *StandardList = nullptr, *MaterialList = nullptr, *CompactionList = nullptr,
+                        *NominalList = nullptr;
+    toolkit::Edit* KEdit = nullptr;
+    toolkit::Label *MeasuredLabel = nullptr, *CelsiusLabel = nullptr, *FillLabel = nullptr,
+                   *FillToLabel = nullptr, *ReductionLabel = nullptr;
+    toolkit::Edit *MeasuredEdit = nullptr, *CelsiusEdit = nullptr, *FillMinEdit = nullptr,
+                  *FillMaxEdit = nullptr, *ReductionEdit = nullptr;
+    toolkit::Label* DescriptionLabel = nullptr;
+    toolkit::Edit* DescriptionEdit = nullptr;
+    // The calculation sheet: its details, kept with the settings, and its two commands.
+    toolkit::Box* SheetRow = nullptr;
+    toolkit::Label *CalcNoLabel = nullptr, *RevisionLabel = nullptr, *PreparedLabel = nullptr,
+                   *CheckedLabel = nullptr;
+    toolkit::Edit *CalcNoEdit = nullptr, *RevisionEdit = nullptr, *PreparedEdit = nullptr,
+                  *CheckedEdit = nullptr;
+    toolkit::Button *SaveSheetButton = nullptr, *PrintButton = nullptr, *PlanButton = nullptr;
+    toolkit::Label *DieLabel = nullptr, *LayerLabel = nullptr, *ConductorLabel = nullptr,
+                   *CheckLabel = nullptr, *VerdictLabel = nullptr, *WarningLabel = nullptr;
+    toolkit::Table *DieGrid = nullptr, *LayerGrid = nullptr, *ConductorGrid = nullptr,
+                   *CheckGrid = nullptr, *WarningGrid = nullptr;
+    toolkit::DrawingArea* SectionDrawing = nullptr;
+
+    // The smallest the window is made to stand beside the calculation window: its settings
+    // still in a row each, its tables still showing three rows.
+    static constexpr toolkit::Size kLeastClientSize{660, 680};
+
+    // Shows the window beside the calculation window (see toolkit::PlaceBeside), or brings it
+    // to the front when shown.
+    void Open();
+
+    void StandardListChange();
+    void MaterialListChange();
+    void CompactionListChange();
+    void NominalListChange();
+    void KEditChange();
+    void MeasuredEditChange();
+    void CelsiusEditChange();
+    void FillMinEditChange();
+    void FillMaxEditChange();
+    void ReductionEditChange();
+    void DescriptionEditChange();
+    void SheetEditChange();
+    // Save Sheet… (Ctrl+S): the desktop's save dialog, then the sheet as a PDF file.
+    void SaveSheetButtonClick();
+    // Print… (Ctrl+P): the desktop's print dialog, then the sheet's pages.
+    void PrintButtonClick();
+    // Plan…: the planner's dialog; the plan it hands back replaces the calculation as Open
+    // does, and the settings follow the plan.
+    void PlanButtonClick();
+    // The calculation was written to the file: settings that waited for it go beside it.
+    void CalculationWritten(const std::string& path);
+    void DieGridSelect();
+    void FormKeyDown(int& key, toolkit::ShiftState shift);
+    void FormKeyUp(int& key, toolkit::ShiftState shift);
+
+    // The tables, verdict and warnings as tab-separated text, as Ctrl+C copies them.
+    std::string TablesText() const;
+
+  private:
+    void CreateControls();
+    void BindHandlers();
+    void PlaceBesideCalculation();
+    void FollowCalculation();
+    // The settings of the calculation's own file, when it is not the one they were read for:
+    // at the start, and whenever the calculation tells that its own file changed.
+    void FollowCalculationFile();
+    void ShowSettings();
+    void FillNominalList();
+    // Takes the settings from the controls; valid ones are written at once and checked.
+    void SettingChanged();
+    void ShowCalculationTitle();
+    void Recheck();
+    void ShowResult();
+    void ShowCrossSection();
+    core::drawing::Drawing SheetDrawing() const;
+    void WriteSettings();
+
+    Context& context_;
+    // What the window hears from the calculation.
+    int changeListener_ = 0, ownFileListener_ = 0, writtenListener_ = 0, moveListener_ = 0;
+    // Once the user moves or resizes the shown window, it stays where they put it.
+    bool movedByUser_ = false;
+    // The calculation file the settings belong to, and what was read from beside it.
+    std::optional<std::string> calculationFile_;
+    os::ConductorSettingsDocument document_;
+    std::optional<std::string> readWarning_;
+    // The settings of a calculation put in from a plan wait here for its first save, since
+    // its own file still holds another calculation.
+    bool awaitingSave_ = false;
+    // Why the settings file did not take the last change, while the settings live on in memory.
+    std::optional<std::string> writeWarning_;
+    std::string entryProblem_;
+    std::vector<conductor::Die> dies_;
+    conductor::ChecksResult result_;
+};
+
+// Builds the window when it is first asked for, and opens it.
+void ShowConductorChecks(Context& context);
+
+}  // namespace ui

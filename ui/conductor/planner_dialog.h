@@ -1,0 +1,103 @@
+#pragma once
+// The planner's dialog: from a nominal size, a material and the plant's fill factors to the
+// chains of dies with the least metal, all from the planner; "Use" hands the chosen plan back.
+// The planner searches on a thread of its own while the dialog shows how far it has come.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "conductor/planner.h"
+#include "platform/toolkit/form.h"
+#include "platform/toolkit/timer.h"
+#include "platform/toolkit/view_controls.h"
+#include "ui/conductor/planner_run.h"
+#include "ui/windows.h"
+
+namespace ui {
+
+class TPlannerDialog : public toolkit::Form {
+  public:
+    // The request starts from the checks window's settings.
+    TPlannerDialog(Context& context, const conductor::Settings& settings,
+                   Planner planner = ThePlanner());
+    ~TPlannerDialog() override;
+    TPlannerDialog(const TPlannerDialog&) = delete;
+    TPlannerDialog& operator=(const TPlannerDialog&) = delete;
+
+    toolkit::Box *PageBox = nullptr, *SizeRow = nullptr, *FillRow = nullptr, *WireRow = nullptr,
+                 *BoreRow = nullptr, *ButtonRow = nullptr;
+    toolkit::Label *StandardLabel = nullptr, *MaterialLabel = nullptr, *NominalLabel = nullptr,
+                   *KLabel = nullptr, *MarginLabel = nullptr, *LayersLabel = nullptr,
+                   *FillLabel = nullptr, *FillLastLabel = nullptr, *WireLabel = nullptr,
+                   *WireStepLabel = nullptr, *BoreLabel = nullptr;
+    toolkit::ChoiceList *StandardList = nullptr, *MaterialList = nullptr, *NominalList = nullptr,
+                        *WireList = nullptr, *SameWireList = nullptr, *BoreList = nullptr;
+    toolkit::Edit *KEdit = nullptr, *MarginEdit = nullptr, *LayersEdit = nullptr,
+                  *FillEdit = nullptr, *FillLastEdit = nullptr, *WireEdit = nullptr,
+                  *WireStepEdit = nullptr, *BoreEdit = nullptr;
+    toolkit::Button *PlanButton = nullptr, *UseButton = nullptr, *CancelButton = nullptr;
+    // "Planning… 42 %" while the planner searches, "Planning stopped." after Cancel.
+    toolkit::Label* ProgressLabel = nullptr;
+    // Looks at the planning while it runs.
+    toolkit::Timer* PlanTimer = nullptr;
+    toolkit::Label* PlansLabel = nullptr;
+    toolkit::Table* PlanGrid = nullptr;
+    // Why no plan is shown: the request's problem or the rule that stopped every plan.
+    toolkit::Label* ReasonLabel = nullptr;
+
+    void StandardListChange();
+    void MaterialListChange();
+    void WireListChange();
+    void BoreListChange();
+    // Starts a planning of the request the fields hold, stopping one that runs.
+    void PlanButtonClick();
+    void UseButtonClick();
+    // Cancel and Esc stop a planning that runs and keep the dialog open; else they close it.
+    void CancelButtonClick();
+    void PlanTimerTimer();
+    void FormKeyDown(int& key, toolkit::ShiftState shift);
+    // Stops the planning and waits for its thread.
+    void FormClose();
+
+    // Centred over the window, and wholly on the screen.
+    void PlaceOver(const toolkit::Form& window);
+
+    // A plan chosen by Use, with the settings its calculation starts with.
+    struct UsedPlan {
+        conductor::Plan plan;
+        conductor::Settings settings;
+    };
+    // The plan chosen by Use; nothing after Cancel.
+    const std::optional<UsedPlan>& Chosen() const { return chosen_; }
+    bool Planning() const { return running_ != nullptr; }
+    // Waits until the planning that runs has ended; its result is shown at the next tick.
+    void WaitForPlanning();
+    // The plans as tab-separated text, as Ctrl+C copies them.
+    std::string PlansText() const;
+
+  private:
+    void CreateControls();
+    void BindHandlers();
+    void FillNominalList(const std::string& nominal);
+    conductor::Settings ChosenSettings() const;
+    // The table of the plans found, none before the first Plan.
+    void ShowPlans();
+    void ShowOutcome(conductor::PlanResult result);
+    // Stops the planning that runs; its thread ends in the background.
+    void StopPlanning();
+
+    Context& context_;
+    conductor::Settings settings_;
+    Planner planner_;
+    // The planning whose result the dialog waits for, and the request it searches.
+    std::unique_ptr<PlanRun> running_;
+    conductor::PlanRequest runningRequest_;
+    // Plannings stopped whose threads have not ended yet.
+    std::vector<std::unique_ptr<PlanRun>> stopped_;
+    std::vector<conductor::Plan> plans_;
+    double plansMargin_ = 0;  // the resistance margin the plans shown were asked for
+    std::optional<UsedPlan> chosen_;
+};
+
+}  // namespace ui

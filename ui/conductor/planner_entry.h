@@ -1,0 +1,48 @@
+#pragma once
+// The planner dialog's fields as texts, and back from the texts to a plan request, with a
+// message for a text that is no valid value. UTF-8.
+
+#include <string>
+#include <variant>
+
+#include "conductor/planner.h"
+
+namespace ui {
+
+// The texts of the request's values as the dialog's fields hold them.
+struct PlanTexts {
+    std::string k;
+    std::string margin;
+    std::string layers;  // "Auto" or "1+6+12"
+    std::string fill;
+    std::string fillLast;
+    std::string wires;  // "0.50-5.00" for a range, else the diameters
+    std::string wireStep;
+    std::string bores;  // the bore step, or the bores in stock
+};
+
+// The choices of the dialog's lists.
+struct PlanChoices {
+    conductor::WireChoice wires = conductor::WireChoice::Range;
+    bool sameWire = false;
+    bool boresInStock = false;
+};
+
+PlanTexts TextsOf(const conductor::PlanRequest& request);
+
+// The request from the texts over the chosen settings, or a one-line problem. A point or the
+// user's decimal separator separates the decimals; a comma that separates none parts a list.
+std::variant<conductor::PlanRequest, std::string> ReadPlanTexts(const conductor::Settings& settings,
+                                                                const PlanChoices& choices,
+                                                                const PlanTexts& texts,
+                                                                char decimalSeparator);
+
+// "Planned: 240 mm² aluminium, IEC 60228 class 2, 1+6+12+18, margin 2 %".
+std::string PlanDescription(const conductor::Plan& plan, double marginPercent);
+
+// The settings a calculation put in from a plan starts with: those the plan was checked under
+// (standard, material, size, stranding factor, compaction and the plant's limits), no measured
+// resistance, and the plan's description.
+conductor::Settings PlannedSettings(const conductor::Plan& plan, double marginPercent);
+
+}  // namespace ui
