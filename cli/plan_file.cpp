@@ -1,5 +1,6 @@
 #include "cli/plan_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -39,6 +40,22 @@ std::optional<std::string> SaveRefusal(const std::string& path, bool force) {
                 return file + " exists; --force replaces it";
             }
         }
+    }
+    return std::nullopt;
+}
+
+std::string SizeFilePath(const std::string& folder, const conductor::Settings& settings) {
+    std::string size = settings.nominal;
+    std::replace(size.begin(), size.end(), '/', '-');
+    const std::string name = std::string(conductor::TitleOf(settings.material)) + " " + size +
+                             std::string(kCalculationExtension);
+    return (std::filesystem::path(folder) / name).string();
+}
+
+std::optional<std::string> SaveDirRefusal(const std::string& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        return "--save-dir: " + folder + " is not a folder";
     }
     return std::nullopt;
 }
