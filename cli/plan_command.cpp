@@ -118,6 +118,15 @@ std::optional<std::string> SavingRefusal(const PlanCommand& command,
     return std::nullopt;
 }
 
+// The size's plans, or its refusal as the reason it has none.
+conductor::PlanResult PlanOf(const SizeRequest& size, bool showProgress, std::ostream& err) {
+    if (!size.refusal.empty()) {
+        return {{}, size.refusal, false};
+    }
+    return showProgress ? PlanShowingProgress(size.request, err)
+                        : conductor::PlanChain(size.request);
+}
+
 }  // namespace
 
 int RunPlan(const PlanCommand& command, std::ostream& out, std::ostream& err) {
@@ -128,8 +137,7 @@ int RunPlan(const PlanCommand& command, std::ostream& out, std::ostream& err) {
     }
     std::vector<SizePlans> sizes;
     for (const SizeRequest& size : command.sizes) {
-        sizes.push_back({size.nominal, command.showProgress ? PlanShowingProgress(size.request, err)
-                                                            : conductor::PlanChain(size.request)});
+        sizes.push_back({size.nominal, PlanOf(size, command.showProgress, err)});
     }
     const bool list = sizes.size() > 1;
     if (!list && !command.csv && sizes.front().result.plans.empty()) {

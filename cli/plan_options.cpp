@@ -173,13 +173,16 @@ std::optional<std::string> MakePlanRequest(PlanChoices& choices) {
     choices.sizes.clear();
     for (const std::string& nominal : *nominals) {
         texts.nominal = nominal;
-        SizeRequest size{nominal, request};
+        SizeRequest size{nominal, request, {}};
         if (std::optional<std::string> problem =
                 ApplyConductorOptions(texts, size.request.settings)) {
             return problem;
         }
         if (std::optional<std::string> problem = conductor::PlanRequestError(size.request)) {
-            return problem;
+            if (nominals->size() == 1) {
+                return problem;
+            }
+            size.refusal = *problem;
         }
         choices.sizes.push_back(std::move(size));
     }

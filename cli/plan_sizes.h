@@ -9,7 +9,10 @@ namespace cli {
 
 struct SizeRequest {
     std::string nominal;             // as typed: "95", "1/0"
-    conductor::PlanRequest request;  // a valid one, for that size
+    conductor::PlanRequest request;  // for that size
+    // Why the planner's validator refuses the request of this size of a list (the options
+    // need a layer the size has not, say); empty when valid. The size then has no plan.
+    std::string refusal;
 };
 
 struct SizePlans {
