@@ -114,6 +114,11 @@ std::optional<std::string> SavingRefusal(const PlanCommand& command,
         if (std::optional<std::string> refusal = SaveRefusal(path, command.force)) {
             return refusal;
         }
+        if (command.saveDir) {
+            if (std::optional<std::string> refusal = LinkRefusal(path)) {
+                return refusal;
+            }
+        }
     }
     return std::nullopt;
 }
@@ -159,7 +164,9 @@ int RunPlan(const PlanCommand& command, std::ostream& out, std::ostream& err) {
             continue;
         }
         try {
-            SavePlan(paths[index], plans.front(), command.decimalSeparator);
+            // The folder is the user's, the names in it crcalc's own: no link is followed there.
+            SavePlan(paths[index], plans.front(), command.decimalSeparator,
+                     command.saveDir ? os::kOwnFile : os::kChosenFile);
         } catch (const std::runtime_error& error) {
             err << "crcalc: " << TerminalText(error.what()) << '\n';
             return kExitFailed;

@@ -60,11 +60,22 @@ std::optional<std::string> SaveDirRefusal(const std::string& folder) {
     return std::nullopt;
 }
 
-void SavePlan(const std::string& path, const conductor::Plan& plan, char decimalSeparator) {
+std::optional<std::string> LinkRefusal(const std::string& path) {
+    for (const std::string& file : {path, os::ConductorSettingsPath(path)}) {
+        std::error_code error;
+        if (std::filesystem::is_symlink(file, error)) {
+            return file + " is a link; a file named by crcalc is not written through one";
+        }
+    }
+    return std::nullopt;
+}
+
+void SavePlan(const std::string& path, const conductor::Plan& plan, char decimalSeparator,
+              os::Replacement how) {
     core::LineList lines;
     core::FillCalculationFile(lines, static_cast<int>(plan.dies.size()),
                               CalculationFieldTexts(InputsOf(plan), decimalSeparator));
-    os::ReplaceWholeFile(path, lines.Bytes());
+    os::ReplaceWholeFile(path, lines.Bytes(), how);
     os::ConductorSettingsDocument settings;
     settings.settings = plan.checks.settings;
     os::WriteConductorSettings(os::ConductorSettingsPath(path), settings);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "conductor/planner.h"
+#include "platform/os/files.h"
 
 namespace cli {
 
@@ -19,9 +20,15 @@ std::string SizeFilePath(const std::string& folder, const conductor::Settings& s
 // Why nothing may be saved into the folder: it is not one; nothing when it is.
 std::optional<std::string> SaveDirRefusal(const std::string& folder);
 
+// Why a file the program names may not be written, even with force: it or its settings file
+// is a symbolic link; nothing when neither is.
+std::optional<std::string> LinkRefusal(const std::string& path);
+
 // The file holds the plan's die count and the window's 34 fields after its calculation, the
 // results with that decimal separator, so that opening it changes nothing. Throws
-// std::runtime_error "Cannot create file <path>" for either file.
-void SavePlan(const std::string& path, const conductor::Plan& plan, char decimalSeparator);
+// std::runtime_error "Cannot create file <path>" for either file. A link in the calculation
+// file's place is followed as the replacement says (the settings file's never is).
+void SavePlan(const std::string& path, const conductor::Plan& plan, char decimalSeparator,
+              os::Replacement how = os::kChosenFile);
 
 }  // namespace cli

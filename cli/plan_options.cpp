@@ -118,7 +118,7 @@ void AddPlanCommand(CLI::App& program, PlanChoices& choices) {
         "--save-dir", choices.saveDir,
         "write each size's best plan into this folder, which must exist, as \"<material> "
         "<size>.CRC\" (\"copper 95.CRC\", \"aluminium 1-0.CRC\" for 1/0) with its settings "
-        "file beside it; files that exist are refused");
+        "file beside it; files that exist are refused, and links even with --force");
     command->add_flag("--force", choices.force,
                       "with --save or --save-dir: replace the calculation files and their "
                       "settings files");

@@ -228,6 +228,24 @@ TEST(CrcalcPlan, SaveDirSavesTheBestPlanOfEachSize) {
     EXPECT_EQ(again.status, 0) << again.err;
 }
 
+// The names in the folder are crcalc's own: a link in the place of one is refused, with
+// --force too, and what it points to is left alone.
+TEST(CrcalcPlan, SaveDirRefusesALinkEvenWithForce) {
+    const crcalc_test::TemporaryFolder folder;
+    os::ReplaceWholeFile(folder.Path("elsewhere"), "kept");
+    for (const char* linked : {"copper 95.CRC", "copper 95.CRC.conductor"}) {
+        SCOPED_TRACE(linked);
+        std::filesystem::create_symlink(folder.Path("elsewhere"), folder.Path(linked));
+        const crcalc_test::Run run =
+            RunCrcalc({"plan", "--nominal", "95", "--layer-wires", "2.60,2.50", "--save-dir",
+                       folder.Path(""), "--force"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("is a link"), std::string::npos) << run.err;
+        EXPECT_EQ(os::ReadWholeFile(folder.Path("elsewhere")), "kept");
+        std::filesystem::remove(folder.Path(linked));
+    }
+}
+
 // The name of a size's file: the material as the settings name it, a "/" of the size as "-".
 TEST(CrcalcPlan, NamesASizesFileAfterItsMaterialAndSize) {
     struct Case {
