@@ -12,7 +12,9 @@
 namespace report {
 
 struct PlanTexts {
-    std::vector<std::string> dies;  // "7.260/2.600/7": bore and wire, then the count
+    std::vector<std::string> dies;   // "7.260/2.600/7": bore and wire, then the count
+    std::vector<std::string> bores;  // "7.260", per die
+    std::vector<std::string> wires;  // "2.600", per die
     std::string diameter;
     std::string metal;
     std::string r20;
