@@ -11,14 +11,6 @@ namespace {
 constexpr char kSeparator = ',';
 constexpr char kDecimalPoint = '.';
 
-std::string Joined(const std::vector<std::string>& parts, const std::string& between) {
-    std::string text;
-    for (const std::string& part : parts) {
-        text += (text.empty() ? "" : between) + part;
-    }
-    return text;
-}
-
 std::vector<std::string> BestPlanCells(const conductor::Plan& plan) {
     const report::PlanTexts texts = report::PlanTextsOf(plan, report::Marks::Ascii, "/");
     std::vector<std::string> wireSizes;
@@ -30,14 +22,14 @@ std::vector<std::string> BestPlanCells(const conductor::Plan& plan) {
     const std::optional<conductor::ConductorResult>& conductor = plan.checks.conductor;
     return {conductor ? std::to_string(conductor->wires) : "",
             conductor ? conductor->construction : "",
-            Joined(wireSizes, " "),
-            Joined(texts.bores, " "),
+            report::Joined(wireSizes, " "),
+            report::Joined(texts.bores, " "),
             texts.diameter,
             texts.mass,
             texts.r20,
             texts.margin,
-            Joined(texts.fills, " "),
-            Joined(plan.checks.warnings, "; ")};
+            report::Joined(texts.fills, " "),
+            report::Joined(plan.checks.warnings, "; ")};
 }
 
 }  // namespace

@@ -42,4 +42,15 @@ PlanTexts PlanTextsOf(const conductor::Plan& plan, Marks marks, std::string_view
     return texts;
 }
 
+std::string Joined(const std::vector<std::string>& texts, std::string_view between) {
+    std::string joined;
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        if (index > 0) {
+            joined += between;
+        }
+        joined += texts[index];
+    }
+    return joined;
+}
+
 }  // namespace report

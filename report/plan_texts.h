@@ -27,4 +27,7 @@ struct PlanTexts {
 // The count of each die follows countMark ("/" as crcalc reads a die, "×" in the dialog).
 PlanTexts PlanTextsOf(const conductor::Plan& plan, Marks marks, std::string_view countMark);
 
+// A table cell of several of a plan's texts ("89.83 91.91"), parted by between.
+std::string Joined(const std::vector<std::string>& texts, std::string_view between);
+
 }  // namespace report
