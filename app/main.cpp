@@ -51,7 +51,7 @@ int WriteSheet(int argc, char* argv[], const app::SheetOptions& options) {
         return pdf;
     };
     tools.localePaper =
-        os::PaperOfLocale() == os::LocalePaper::Letter ? ui::Paper::Letter : ui::Paper::A4;
+        os::PaperOfLocale() == os::LocalePaper::Letter ? report::Paper::Letter : report::Paper::A4;
     tools.sourceDateEpoch = os::SourceDateEpoch();
     tools.decimalSeparator = os::PosixSystem().DecimalSeparator();
     tools.today = os::LocalDateToday();

@@ -16,12 +16,12 @@ bool AllDigits(const std::string& text) {
                                         [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
-std::optional<ui::Paper> PaperNamed(const std::string& name) {
+std::optional<report::Paper> PaperNamed(const std::string& name) {
     if (name == "a4") {
-        return ui::Paper::A4;
+        return report::Paper::A4;
     }
     if (name == "letter") {
-        return ui::Paper::Letter;
+        return report::Paper::Letter;
     }
     return std::nullopt;
 }

@@ -15,7 +15,7 @@ struct SheetOptions {
     std::string file;
     std::string output;
     std::optional<std::string> date;  // YYYY-MM-DD
-    std::optional<ui::Paper> paper;
+    std::optional<report::Paper> paper;
     std::optional<std::string> calcNo, revision, prepared, checked;  // as typed
 };
 

@@ -112,9 +112,9 @@ SheetOutcome WriteSheetFile(const SheetOptions& options, const SheetTools& tools
     if (const auto* problem = std::get_if<std::string>(&sheet)) {
         return Refuse(*problem);
     }
-    const ui::SheetInput& input = std::get<ui::SheetInput>(sheet);
+    const report::SheetInput& input = std::get<report::SheetInput>(sheet);
 
-    const std::string pdf = tools.pdf(ui::LayOutCalculationSheet(input),
+    const std::string pdf = tools.pdf(report::LayOutCalculationSheet(input),
                                       core::Windows1252ToUtf8(input.title), input.date);
     try {
         os::ReplaceWholeFile(options.output, pdf, os::kChosenSheet);

@@ -18,7 +18,7 @@ struct SheetTools {
     std::function<std::string(const core::drawing::Drawing& drawing, const std::string& title,
                               const std::string& date)>
         pdf;
-    ui::Paper localePaper = ui::Paper::A4;
+    report::Paper localePaper = report::Paper::A4;
     char decimalSeparator = '.';  // of the user's regional settings, as the window's results
     std::optional<std::string> sourceDateEpoch;  // the environment's SOURCE_DATE_EPOCH
     std::string today;                           // YYYY-MM-DD

@@ -26,7 +26,7 @@ constexpr const char* kMainFooter = R"(Examples:
   crcalc calc --csv --input chains.csv > results.csv
 Exit status: 0 when all went well, 1 when a file failed, no die could be computed,
 a design is impossible or the output could not be written, 2 for a wrong command line;
-plan: 1 when no plan meets the request; conductor: 1 for FAIL, 3 when a file is missing or not a calculation or no die is valid;
+plan: 1 when no plan meets the request (for a list of sizes: for any size); conductor: 1 for FAIL, 3 when a file is missing or not a calculation or no die is valid;
 with --input: 3 when a row is bad.
 )";
 
@@ -131,11 +131,15 @@ int RunChosen(CLI::App& program, Choices& choices, const Surroundings& surroundi
         if (const std::optional<std::string> problem = MakePlanRequest(choices.plan)) {
             return UsageError(program, *problem, err);
         }
-        PlanCommand command{choices.plan.request, choices.plan.json,
-                            std::nullopt,         surroundings.decimalSeparator,
-                            choices.plan.force,   surroundings.errorIsTerminal};
+        PlanCommand command{choices.plan.sizes, choices.plan.json,
+                            choices.plan.csv,   std::nullopt,
+                            std::nullopt,       surroundings.decimalSeparator,
+                            choices.plan.force, surroundings.errorIsTerminal};
         if (!choices.plan.save.empty()) {
             command.save = choices.plan.save;
+        }
+        if (!choices.plan.saveDir.empty()) {
+            command.saveDir = choices.plan.saveDir;
         }
         return RunPlan(command, out, err);
     }

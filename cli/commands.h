@@ -9,6 +9,7 @@
 
 #include "cli/chain_source.h"
 #include "cli/conductor_options.h"
+#include "cli/plan_sizes.h"
 #include "cli/result_table.h"
 #include "conductor/planner.h"
 #include "core/die_chain.h"
@@ -72,16 +73,22 @@ int RunConductor(const ConductorRequest& request,
                  std::ostream& err);
 
 struct PlanCommand {
-    conductor::PlanRequest request;  // a valid one
+    std::vector<SizeRequest> sizes;  // one or more, in the order typed
     bool json = false;
-    std::optional<std::string> save;  // the calculation file to write the best plan to
-    char decimalSeparator = '.';      // of the results in that file
-    bool force = false;               // save replaces files that exist
-    bool showProgress = false;        // on err, a line rewritten in place and cleared at the end
+    bool csv = false;                 // one row per size, its best plan
+    std::optional<std::string> save;  // the calculation file to write the best plan to (one size)
+    std::optional<std::string> saveDir;  // the folder to write each size's best plan into
+    char decimalSeparator = '.';         // of the results in those files
+    bool force = false;                  // saving replaces files that exist
+    bool showProgress = false;           // on err, a line rewritten in place and cleared at the end
 };
-// The plans of the request, best first, as text or JSON, and the best one saved when asked.
-// Answers kExitOk with a plan, kExitFailed with the reason on err when none meets the request
-// or the file cannot be written, is not named NAME.CRC, or exists without force.
+
+// The plans of each size, best first, as text, CSV or JSON, and the best ones saved when asked.
+// For one size: kExitOk with a plan, kExitFailed with the reason on err when none meets the
+// request. For a list, each size's reason stands in the output beside it, the other sizes are
+// planned, and the answer is kExitFailed when any size has no plan. kExitFailed too when a file
+// cannot be written, is not named NAME.CRC, or exists without force, or the folder is none;
+// these are refused before any planning.
 int RunPlan(const PlanCommand& command, std::ostream& out, std::ostream& err);
 
 }  // namespace cli

@@ -120,7 +120,10 @@ std::string Dumped(const Json& object, int indent) {
 
 }  // namespace
 
-std::string PlansJson(const std::vector<conductor::Plan>& plans) {
+namespace {
+
+// Per plan its dies, then the findings of ConductorJson.
+Json PlanList(const std::vector<conductor::Plan>& plans) {
     Json list = Json::array();
     for (const conductor::Plan& plan : plans) {
         Json object = Json::object();
@@ -134,7 +137,23 @@ std::string PlansJson(const std::vector<conductor::Plan>& plans) {
         object["note"] = plan.note.empty() ? Json(nullptr) : Json(plan.note);
         list.push_back(std::move(object));
     }
-    return Dumped(Json{{"plans", std::move(list)}}, 2);
+    return list;
+}
+
+}  // namespace
+
+std::string PlansJson(const std::vector<conductor::Plan>& plans) {
+    return Dumped(Json{{"plans", PlanList(plans)}}, 2);
+}
+
+std::string SizesJson(const std::vector<SizePlans>& sizes) {
+    Json list = Json::array();
+    for (const SizePlans& size : sizes) {
+        list.push_back({{"nominal", size.nominal},
+                        {"plans", PlanList(size.result.plans)},
+                        {"reason", size.result.plans.empty() ? Json(size.result.reason) : Json()}});
+    }
+    return Dumped(Json{{"sizes", std::move(list)}}, 2);
 }
 
 std::string ConductorJson(const conductor::ChecksResult& result, std::optional<long> row) {

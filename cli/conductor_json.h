@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/plan_sizes.h"
 #include "conductor/checks_result.h"
 #include "conductor/planner.h"
 
@@ -20,5 +21,9 @@ std::string ConductorJson(const conductor::ChecksResult& result,
 // window holds, and the wire count), then the conductor, checks, warnings and verdict under
 // the keys of ConductorJson. Indented by two blanks, ended by a line end.
 std::string PlansJson(const std::vector<conductor::Plan>& plans);
+
+// crcalc plan's {"sizes": [...]} for a list of sizes: per size its nominal, its plans as
+// PlansJson writes each, and the reason it has none (null when it has plans).
+std::string SizesJson(const std::vector<SizePlans>& sizes);
 
 }  // namespace cli

@@ -1,5 +1,6 @@
-// plan: the die chains of least metal for a nominal size, from conductor::PlanChain.
+// plan: the die chains of least metal for each nominal size asked, from conductor::PlanChain.
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include "cli/conductor_json.h"
 #include "cli/conductor_report.h"
 #include "cli/exit_status.h"
+#include "cli/plan_csv.h"
 #include "cli/plan_file.h"
 #include "cli/report_writers.h"
 #include "cli/terminal.h"
@@ -72,36 +74,108 @@ conductor::PlanResult PlanShowingProgress(const conductor::PlanRequest& request,
     return planning.get();
 }
 
+// Each size under a heading that names it: its plans, or why it has none.
+void WriteSizes(const std::vector<SizePlans>& sizes, std::ostream& out) {
+    for (std::size_t index = 0; index < sizes.size(); ++index) {
+        const SizePlans& size = sizes[index];
+        out << (index == 0 ? "" : "\n") << "size " << size.nominal;
+        if (size.result.plans.empty()) {
+            out << ": no plan: " << size.result.reason << '\n';
+        } else {
+            out << '\n';
+            WritePlans(size.result.plans, out);
+        }
+    }
+}
+
+// Where each size's best plan goes: the file named, or its name in the folder; empty when none.
+std::vector<std::string> SavePaths(const PlanCommand& command) {
+    std::vector<std::string> paths;
+    if (command.save) {
+        paths.push_back(*command.save);
+    }
+    if (command.saveDir) {
+        for (const SizeRequest& size : command.sizes) {
+            paths.push_back(SizeFilePath(*command.saveDir, size.request.settings));
+        }
+    }
+    return paths;
+}
+
+// Why nothing is saved: the folder is none, or a file would be refused; nothing when all may be.
+std::optional<std::string> SavingRefusal(const PlanCommand& command,
+                                         const std::vector<std::string>& paths) {
+    if (command.saveDir) {
+        if (std::optional<std::string> refusal = SaveDirRefusal(*command.saveDir)) {
+            return refusal;
+        }
+    }
+    for (const std::string& path : paths) {
+        if (std::optional<std::string> refusal = SaveRefusal(path, command.force)) {
+            return refusal;
+        }
+        if (command.saveDir) {
+            if (std::optional<std::string> refusal = LinkRefusal(path)) {
+                return refusal;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The size's plans, or its refusal as the reason it has none.
+conductor::PlanResult PlanOf(const SizeRequest& size, bool showProgress, std::ostream& err) {
+    if (!size.refusal.empty()) {
+        return {{}, size.refusal, false};
+    }
+    return showProgress ? PlanShowingProgress(size.request, err)
+                        : conductor::PlanChain(size.request);
+}
+
 }  // namespace
 
 int RunPlan(const PlanCommand& command, std::ostream& out, std::ostream& err) {
-    if (command.save) {
-        if (const std::optional<std::string> refusal = SaveRefusal(*command.save, command.force)) {
-            err << "crcalc: " << TerminalText(*refusal) << '\n';
-            return kExitFailed;
-        }
-    }
-    const conductor::PlanResult result = command.showProgress
-                                             ? PlanShowingProgress(command.request, err)
-                                             : conductor::PlanChain(command.request);
-    if (result.plans.empty()) {
-        err << "crcalc: no plan: " << TerminalText(result.reason) << '\n';
+    const std::vector<std::string> paths = SavePaths(command);
+    if (const std::optional<std::string> refusal = SavingRefusal(command, paths)) {
+        err << "crcalc: " << TerminalText(*refusal) << '\n';
         return kExitFailed;
     }
-    if (command.json) {
-        out << PlansJson(result.plans);
-    } else {
-        WritePlans(result.plans, out);
+    std::vector<SizePlans> sizes;
+    for (const SizeRequest& size : command.sizes) {
+        sizes.push_back({size.nominal, PlanOf(size, command.showProgress, err)});
     }
-    if (command.save) {
+    const bool list = sizes.size() > 1;
+    if (!list && !command.csv && sizes.front().result.plans.empty()) {
+        err << "crcalc: no plan: " << TerminalText(sizes.front().result.reason) << '\n';
+        return kExitFailed;
+    }
+    if (command.csv) {
+        out << SizesCsv(sizes);
+    } else if (command.json) {
+        out << (list ? SizesJson(sizes) : PlansJson(sizes.front().result.plans));
+    } else if (list) {
+        WriteSizes(sizes, out);
+    } else {
+        WritePlans(sizes.front().result.plans, out);
+    }
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+        const std::vector<conductor::Plan>& plans = sizes[index].result.plans;
+        if (plans.empty()) {
+            continue;
+        }
         try {
-            SavePlan(*command.save, result.plans.front(), command.decimalSeparator);
+            // The folder is the user's, the names in it crcalc's own: no link is followed there.
+            SavePlan(paths[index], plans.front(), command.decimalSeparator,
+                     command.saveDir ? os::kOwnFile : os::kChosenFile);
         } catch (const std::runtime_error& error) {
             err << "crcalc: " << TerminalText(error.what()) << '\n';
             return kExitFailed;
         }
     }
-    return kExitOk;
+    const bool anyWithout = std::any_of(sizes.begin(), sizes.end(), [](const SizePlans& size) {
+        return size.result.plans.empty();
+    });
+    return anyWithout ? kExitFailed : kExitOk;
 }
 
 }  // namespace cli

@@ -1,5 +1,6 @@
 #include "cli/plan_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -43,11 +44,38 @@ std::optional<std::string> SaveRefusal(const std::string& path, bool force) {
     return std::nullopt;
 }
 
-void SavePlan(const std::string& path, const conductor::Plan& plan, char decimalSeparator) {
+std::string SizeFilePath(const std::string& folder, const conductor::Settings& settings) {
+    std::string size = settings.nominal;
+    std::replace(size.begin(), size.end(), '/', '-');
+    const std::string name = std::string(conductor::TitleOf(settings.material)) + " " + size +
+                             std::string(kCalculationExtension);
+    return (std::filesystem::path(folder) / name).string();
+}
+
+std::optional<std::string> SaveDirRefusal(const std::string& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        return "--save-dir: " + folder + " is not a folder";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> LinkRefusal(const std::string& path) {
+    for (const std::string& file : {path, os::ConductorSettingsPath(path)}) {
+        std::error_code error;
+        if (std::filesystem::is_symlink(file, error)) {
+            return file + " is a link; a file named by crcalc is not written through one";
+        }
+    }
+    return std::nullopt;
+}
+
+void SavePlan(const std::string& path, const conductor::Plan& plan, char decimalSeparator,
+              os::Replacement how) {
     core::LineList lines;
     core::FillCalculationFile(lines, static_cast<int>(plan.dies.size()),
                               CalculationFieldTexts(InputsOf(plan), decimalSeparator));
-    os::ReplaceWholeFile(path, lines.Bytes());
+    os::ReplaceWholeFile(path, lines.Bytes(), how);
     os::ConductorSettingsDocument settings;
     settings.settings = plan.checks.settings;
     os::WriteConductorSettings(os::ConductorSettingsPath(path), settings);

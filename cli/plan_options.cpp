@@ -9,10 +9,14 @@ constexpr const char* kPlanFooter = R"(Examples:
   crcalc plan --material cu --nominal 95
   crcalc plan --material al --nominal 240 --layers 1+6+12+18+24 --wires 2.40,2.45,2.52,2.60
   crcalc plan --nominal 95 --layer-wires 2.60,2.50 --bores 7.30,7.50,11.60,11.80 --save Plan.CRC
+  crcalc plan --material cu --nominal 50,70,95,120,150,185,240 --csv > range.csv
+  crcalc plan --material al --nominal 95,120,150 --save-dir plans
 Each plan offered passes the conductor checks with the margin asked, every layer fitting
-around its core and covering at least 90 % of it, every die touching the strand. Exit status:
-0 when a plan was found, 1 when none meets the request (the reason on one line), 2 for a
-wrong command line.
+around its core and covering at least 90 % of it, every die touching the strand. A list of
+sizes plans each in turn with the same options; a size with no plan shows its reason in its
+place. Exit status: 0 when a plan was found (for a list: for every size), 1 when none meets
+the request (for one size the reason on one line) or a file cannot be saved, 2 for a wrong
+command line.
 )";
 
 std::optional<std::string> ApplyWireRange(const std::string& text,
@@ -24,6 +28,22 @@ std::optional<std::string> ApplyWireRange(const std::string& text,
     request.wire_min_mm = range->low;
     request.wire_max_mm = range->high;
     return std::nullopt;
+}
+
+// "50,70,95" as its sizes; nothing when a size is empty.
+std::optional<std::vector<std::string>> NominalList(const std::string& text) {
+    std::vector<std::string> sizes;
+    std::size_t start = 0;
+    for (std::size_t comma = text.find(',');; comma = text.find(',', start)) {
+        sizes.push_back(text.substr(start, comma - start));
+        if (sizes.back().empty()) {
+            return std::nullopt;
+        }
+        if (comma == std::string::npos) {
+            return sizes;
+        }
+        start = comma + 1;
+    }
 }
 
 }  // namespace
@@ -43,7 +63,7 @@ void AddPlanCommand(CLI::App& program, PlanChoices& choices) {
     command
         ->add_option("--nominal", choices.nominal,
                      "the size as the standard names it: 95 for IEC 60228; 8 to 1, 1/0 to 4/0 or "
-                     "250kcmil for ASTM B496")
+                     "250kcmil for ASTM B496; a list parted by commas (50,70,95) plans each")
         ->required();
     choices.kOption =
         command->add_option("--k", choices.k, "the stranding factor, 1.00 to 1.10 (default 1.02)");
@@ -84,18 +104,32 @@ void AddPlanCommand(CLI::App& program, PlanChoices& choices) {
     command->add_option("--count", request.count, "how many plans, 1 to 5 (default 5)");
     command->add_flag("--json", choices.json,
                       "JSON instead of text: {\"plans\": [...]}, best first, each with its dies "
-                      "and the conductor, checks, warnings and verdict of crcalc conductor");
+                      "and the conductor, checks, warnings and verdict of crcalc conductor; for a "
+                      "list {\"sizes\": [{\"nominal\": ..., \"plans\": [...], \"reason\": ...}]}");
+    CLI::Option* csv = command->add_flag(
+        "--csv", choices.csv,
+        "CSV instead of text: a header row, then one row per size with its best plan (nominal, "
+        "wires, construction, wire sizes, bores, diameter, mass, R20, margin, fill of each die, "
+        "warnings) or the reason it has none");
     command->add_option("--save", choices.save,
                         "write the best plan as a calculation file (NAME.CRC, any letter case) "
                         "with its settings file beside it; files that exist are refused");
+    CLI::Option* saveDir = command->add_option(
+        "--save-dir", choices.saveDir,
+        "write each size's best plan into this folder, which must exist, as \"<material> "
+        "<size>.CRC\" (\"copper 95.CRC\", \"aluminium 1-0.CRC\" for 1/0) with its settings "
+        "file beside it; files that exist are refused, and links even with --force");
     command->add_flag("--force", choices.force,
-                      "with --save: replace the calculation file and its settings file");
+                      "with --save or --save-dir: replace the calculation files and their "
+                      "settings files");
     stock->excludes(perDie);
     for (CLI::Option* list : {stock, perDie}) {
         list->excludes(range);
         list->excludes(step);
     }
     boreStep->excludes(bores);
+    csv->excludes("--json");
+    saveDir->excludes("--save");
     command->footer(kPlanFooter);
 }
 
@@ -111,9 +145,12 @@ std::optional<std::string> MakePlanRequest(PlanChoices& choices) {
     if (choices.kOption->count() > 0) {
         texts.k = choices.k;
     }
-    texts.nominal = choices.nominal;
-    if (std::optional<std::string> problem = ApplyConductorOptions(texts, request.settings)) {
-        return problem;
+    const std::optional<std::vector<std::string>> nominals = NominalList(choices.nominal);
+    if (!nominals) {
+        return "--nominal: \"" + choices.nominal + "\" is not sizes parted by commas, as 50,70,95";
+    }
+    if (nominals->size() > 1 && !choices.save.empty()) {
+        return "--save takes one size; --save-dir saves the best plan of each";
     }
     if (!choices.layers.empty()) {
         const std::optional<std::vector<int>> layers = conductor::ParseLayers(choices.layers);
@@ -133,7 +170,23 @@ std::optional<std::string> MakePlanRequest(PlanChoices& choices) {
             return problem;
         }
     }
-    return conductor::PlanRequestError(request);
+    choices.sizes.clear();
+    for (const std::string& nominal : *nominals) {
+        texts.nominal = nominal;
+        SizeRequest size{nominal, request, {}};
+        if (std::optional<std::string> problem =
+                ApplyConductorOptions(texts, size.request.settings)) {
+            return problem;
+        }
+        if (std::optional<std::string> problem = conductor::PlanRequestError(size.request)) {
+            if (nominals->size() == 1) {
+                return problem;
+            }
+            size.refusal = *problem;
+        }
+        choices.sizes.push_back(std::move(size));
+    }
+    return std::nullopt;
 }
 
 }  // namespace cli

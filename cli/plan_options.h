@@ -7,29 +7,33 @@
 #include <vector>
 
 #include "cli/conductor_options.h"
+#include "cli/plan_sizes.h"
 #include "conductor/planner.h"
 
 namespace cli {
 
 struct PlanChoices {
-    // --standard, --material, --nominal, --k as typed.
+    // --standard, --material, --nominal (one size or a list parted by commas), --k as typed.
     std::string standard, material, nominal, k;
     CLI::Option* standardOption = nullptr;
     CLI::Option* materialOption = nullptr;
     CLI::Option* kOption = nullptr;
-    conductor::PlanRequest request;
-    std::string layers;          // "1+6+12"; empty for Auto
-    std::vector<double> stock;   // --wires
-    std::vector<double> perDie;  // --layer-wires
-    std::string wireRange;       // "0.50-5.00"
+    conductor::PlanRequest request;  // the options of every size
+    std::vector<SizeRequest> sizes;  // made by MakePlanRequest: one request per size
+    std::string layers;              // "1+6+12"; empty for Auto
+    std::vector<double> stock;       // --wires
+    std::vector<double> perDie;      // --layer-wires
+    std::string wireRange;           // "0.50-5.00"
     bool json = false;
-    std::string save;  // the calculation file to write; empty for none
+    bool csv = false;
+    std::string save;     // the calculation file to write; empty for none
+    std::string saveDir;  // the folder to write each size's best plan into; empty for none
     bool force = false;
 };
 
 void AddPlanCommand(CLI::App& program, PlanChoices& choices);
 
-// The planner's request from the choices; a one-line problem when they make none.
+// The planner's request of each size from the choices; a one-line problem when they make none.
 std::optional<std::string> MakePlanRequest(PlanChoices& choices);
 
 }  // namespace cli

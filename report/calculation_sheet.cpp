@@ -7,7 +7,7 @@
 #include "report/sheet_cross_sections.h"
 #include "report/sheet_sections.h"
 
-namespace ui {
+namespace report {
 
 namespace {
 
@@ -274,4 +274,4 @@ core::drawing::Drawing LayOutCalculationSheet(const SheetInput& input) {
     return {std::move(pages)};
 }
 
-}  // namespace ui
+}  // namespace report

@@ -11,7 +11,7 @@
 #include "core/drawing.h"
 #include "core/sheet_details.h"
 
-namespace ui {
+namespace report {
 
 enum class Paper { A4, Letter };
 
@@ -34,4 +34,4 @@ struct SheetInput {
 // the equations and the references.
 core::drawing::Drawing LayOutCalculationSheet(const SheetInput& input);
 
-}  // namespace ui
+}  // namespace report

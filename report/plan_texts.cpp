@@ -23,7 +23,9 @@ std::string DiameterText(const std::string& typed, Marks marks) {
 PlanTexts PlanTextsOf(const conductor::Plan& plan, Marks marks, std::string_view countMark) {
     PlanTexts texts;
     for (const conductor::PlannedDie& die : plan.dies) {
-        texts.dies.push_back(DiameterText(die.bore, marks) + "/" + DiameterText(die.wire, marks) +
+        texts.bores.push_back(DiameterText(die.bore, marks));
+        texts.wires.push_back(DiameterText(die.wire, marks));
+        texts.dies.push_back(texts.bores.back() + "/" + texts.wires.back() +
                              std::string(countMark) + std::to_string(die.wires));
     }
     for (const DieCells& die : DieRows(plan.checks, marks)) {
@@ -38,6 +40,17 @@ PlanTexts PlanTextsOf(const conductor::Plan& plan, Marks marks, std::string_view
     texts.margin = Shaped(Quantity::Margin, margin ? margin->margin_percent : std::nullopt, marks);
     texts.mass = made[ConductorRow::Mass];
     return texts;
+}
+
+std::string Joined(const std::vector<std::string>& texts, std::string_view between) {
+    std::string joined;
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        if (index > 0) {
+            joined += between;
+        }
+        joined += texts[index];
+    }
+    return joined;
 }
 
 }  // namespace report

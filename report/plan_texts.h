@@ -12,7 +12,9 @@
 namespace report {
 
 struct PlanTexts {
-    std::vector<std::string> dies;  // "7.260/2.600/7": bore and wire, then the count
+    std::vector<std::string> dies;   // "7.260/2.600/7": bore and wire, then the count
+    std::vector<std::string> bores;  // "7.260", per die
+    std::vector<std::string> wires;  // "2.600", per die
     std::string diameter;
     std::string metal;
     std::string r20;
@@ -24,5 +26,8 @@ struct PlanTexts {
 
 // The count of each die follows countMark ("/" as crcalc reads a die, "×" in the dialog).
 PlanTexts PlanTextsOf(const conductor::Plan& plan, Marks marks, std::string_view countMark);
+
+// A table cell of several of a plan's texts ("89.83 91.91"), parted by between.
+std::string Joined(const std::vector<std::string>& texts, std::string_view between);
 
 }  // namespace report

@@ -9,7 +9,7 @@
 #include "conductor/text_format.h"
 #include "core/calculation_fields.h"
 
-namespace ui {
+namespace report {
 
 namespace {
 
@@ -147,4 +147,4 @@ std::string DrawCrossSections(Page& page, std::span<const conductor::Die> dies,
     return scale.text;
 }
 
-}  // namespace ui
+}  // namespace report

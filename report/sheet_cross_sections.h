@@ -9,7 +9,7 @@
 #include "conductor/checks_result.h"
 #include "core/drawing.h"
 
-namespace ui {
+namespace report {
 
 // One cell of width / 5 per die from the top left corner given, above two lines of label, the
 // whole height high; every die to the one scale at which the largest fits its cell, with its
@@ -18,4 +18,4 @@ std::string DrawCrossSections(core::drawing::Page& page, std::span<const conduct
                               const conductor::ChecksResult& result, core::drawing::Point topLeft,
                               double width, double height);
 
-}  // namespace ui
+}  // namespace report

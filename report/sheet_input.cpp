@@ -64,7 +64,7 @@ std::optional<std::string> DateOf(const SheetSurroundings& surroundings) {
 
 SheetAssembly Assemble(const ShownCalculation& calculation, std::string_view hashedBytes,
                        bool saved, const SheetSurroundings& surroundings) {
-    ui::SheetInput input;
+    report::SheetInput input;
     const std::optional<std::string> date = DateOf(surroundings);
     if (!date) {
         return "SOURCE_DATE_EPOCH is not a number of seconds: " + *surroundings.sourceDateEpoch;

@@ -25,7 +25,7 @@ struct SheetSurroundings {
     std::optional<std::string> date;             // YYYY-MM-DD chosen over the two below
     std::optional<std::string> sourceDateEpoch;  // the environment's SOURCE_DATE_EPOCH
     std::string today;                           // YYYY-MM-DD where the user is
-    ui::Paper paper = ui::Paper::A4;
+    report::Paper paper = report::Paper::A4;
     std::string version;
     std::function<std::string(std::string_view bytes)> sha256;  // in hex
 };
@@ -39,7 +39,7 @@ struct ShownCalculation {
 };
 
 // The sheet's input, or the one-line reason why there is none.
-using SheetAssembly = std::variant<ui::SheetInput, std::string>;
+using SheetAssembly = std::variant<report::SheetInput, std::string>;
 
 // The hash is of the file's bytes while they match the window, else of the bytes the window
 // would save them as, marked as not saved.

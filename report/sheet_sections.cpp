@@ -8,7 +8,7 @@
 #include "core/text_encoding.h"
 #include "report/conductor_tables.h"
 
-namespace ui {
+namespace report {
 
 namespace {
 
@@ -417,4 +417,4 @@ void NoteWhereTheWarningsStand(std::vector<SheetSection>& sections, std::size_t 
     }
 }
 
-}  // namespace ui
+}  // namespace report

@@ -7,7 +7,7 @@
 
 #include "report/calculation_sheet.h"
 
-namespace ui {
+namespace report {
 
 // Which sections may move to a second page, in the order they move; the summary and the other
 // kept sections stay on the first.
@@ -31,4 +31,4 @@ std::vector<SheetSection> SheetSections(const SheetInput& input);
 void NoteWhereTheWarningsStand(std::vector<SheetSection>& sections, std::size_t warnings,
                                int sheet);
 
-}  // namespace ui
+}  // namespace report

@@ -1,12 +1,14 @@
-// plan: its JSON against the planner's plans, and --save read back as the calculator reads a
-// calculation file and its settings file.
+// plan: its JSON against the planner's plans, and --save and --save-dir read back as the
+// calculator reads a calculation file and its settings file.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cli/command_line.h"
+#include "cli/plan_file.h"
 #include "conductor/planner.h"
 #include "core/calculation_file.h"
 #include "core/line_list.h"
@@ -178,6 +180,93 @@ TEST(CrcalcPlan, AFileThatCannotBeWrittenFailsTheRun) {
         RunCrcalc(With(kAluminiumArguments, {"--save", folder.Path("missing/Plan.CRC")}));
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("Cannot create file"), std::string::npos) << run.err;
+}
+
+// A list's JSON holds each size's plans as the JSON of that size alone writes them.
+TEST(CrcalcPlan, JsonOfAListHoldsEachSizeAsItsOwnJson) {
+    const std::vector<std::string> options = {"--layer-wires", "2.60,2.50", "--count", "1",
+                                              "--json"};
+    const crcalc_test::Run run = RunCrcalc(With({"plan", "--nominal", "95,120"}, options));
+    EXPECT_EQ(run.status, 1);
+    const Json sizes = Json::parse(run.out).at("sizes");
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_EQ(sizes[0].at("nominal"), "95");
+    EXPECT_EQ(sizes[0].at("plans"),
+              Json::parse(RunCrcalc(With({"plan", "--nominal", "95"}, options)).out).at("plans"));
+    EXPECT_TRUE(sizes[0].at("reason").is_null());
+    EXPECT_EQ(sizes[1].at("nominal"), "120");
+    EXPECT_TRUE(sizes[1].at("plans").empty());
+    const std::string reason = RunCrcalc(With({"plan", "--nominal", "120"}, options)).err;
+    EXPECT_EQ("crcalc: no plan: " + sizes[1].at("reason").get<std::string>() + "\n", reason);
+}
+
+// Each size's best plan is saved as the calculation its conductor checks pass, with its
+// settings beside it; a size without a plan writes nothing.
+TEST(CrcalcPlan, SaveDirSavesTheBestPlanOfEachSize) {
+    const crcalc_test::TemporaryFolder folder;
+    const crcalc_test::Run run = RunCrcalc({"plan", "--nominal", "95,120", "--layer-wires",
+                                            "2.60,2.50", "--save-dir", folder.Path("")});
+    EXPECT_EQ(run.status, 1) << run.err;
+    const std::string saved = folder.Path("copper 95.CRC");
+    core::LineList lines;
+    lines.SetBytes(os::ReadWholeFile(saved));
+    const std::optional<core::CalculationContent> content = core::ReadForOpen(lines);
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->dieCount, 2);
+    const os::ConductorSettingsReading settings =
+        os::ReadConductorSettings(os::ConductorSettingsPath(saved));
+    EXPECT_EQ(settings.warning, std::nullopt);
+    EXPECT_EQ(settings.document.settings.nominal, "95");
+    const crcalc_test::Run checked = RunCrcalc({"conductor", saved});
+    EXPECT_EQ(checked.status, 0) << checked.err;
+    EXPECT_NE(checked.out.find("verdict: PASS"), std::string::npos) << checked.out;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("copper 120.CRC")));
+
+    const crcalc_test::Run again =
+        RunCrcalc({"plan", "--nominal", "95", "--layer-wires", "2.60,2.50", "--save-dir",
+                   folder.Path(""), "--force"});
+    EXPECT_EQ(again.status, 0) << again.err;
+}
+
+// The names in the folder are crcalc's own: a link in the place of one is refused, with
+// --force too, and what it points to is left alone.
+TEST(CrcalcPlan, SaveDirRefusesALinkEvenWithForce) {
+    const crcalc_test::TemporaryFolder folder;
+    os::ReplaceWholeFile(folder.Path("elsewhere"), "kept");
+    for (const char* linked : {"copper 95.CRC", "copper 95.CRC.conductor"}) {
+        SCOPED_TRACE(linked);
+        std::filesystem::create_symlink(folder.Path("elsewhere"), folder.Path(linked));
+        const crcalc_test::Run run =
+            RunCrcalc({"plan", "--nominal", "95", "--layer-wires", "2.60,2.50", "--save-dir",
+                       folder.Path(""), "--force"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("is a link"), std::string::npos) << run.err;
+        EXPECT_EQ(os::ReadWholeFile(folder.Path("elsewhere")), "kept");
+        std::filesystem::remove(folder.Path(linked));
+    }
+}
+
+// The name of a size's file: the material as the settings name it, a "/" of the size as "-".
+TEST(CrcalcPlan, NamesASizesFileAfterItsMaterialAndSize) {
+    struct Case {
+        conductor::Standard standard;
+        conductor::Material material;
+        std::string nominal, name;
+    };
+    for (const Case& each : {
+             Case{conductor::Standard::Iec60228, conductor::Material::Copper, "95",
+                  "copper 95.CRC"},
+             Case{conductor::Standard::Iec60228, conductor::Material::Aluminium, "240",
+                  "aluminium 240.CRC"},
+             Case{conductor::Standard::AstmB496, conductor::Material::CopperCoated, "1/0",
+                  "copper metal-coated 1-0.CRC"},
+         }) {
+        conductor::Settings settings;
+        settings.standard = each.standard;
+        settings.material = each.material;
+        settings.nominal = each.nominal;
+        EXPECT_EQ(cli::SizeFilePath("plans", settings), "plans/" + each.name);
+    }
 }
 
 }  // namespace

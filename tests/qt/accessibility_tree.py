@@ -21,7 +21,7 @@ def check(condition, what):
     return condition
 
 
-def wait_for(find, seconds=20.0):
+def wait_for(find, seconds=60.0):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         try:

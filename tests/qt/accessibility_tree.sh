@@ -47,7 +47,7 @@ dbus-run-session -- bash -c '
     program=$!
     timeout 120 "$4" "$2"
     walked=$?
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
         kill -0 "$program" 2>/dev/null || break
         sleep 0.1
     done

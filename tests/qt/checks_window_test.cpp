@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -57,6 +58,11 @@ TEST_F(DesktopChecksTest, F3ShowsTheChecksWithRealWidgetsAndAPaintedCrossSection
     EXPECT_EQ(material->count(), 3);
     EXPECT_EQ(material->currentText(), "copper");
     EXPECT_EQ(material->accessibleName(), "Material");
+    // As a screen reader hears it: the list by its label, the chosen item as its value.
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(material);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->text(QAccessible::Name), "Material");
+    EXPECT_EQ(heard->text(QAccessible::Value), "copper");
     auto* nominal = qobject_cast<QComboBox*>(host.WidgetOf(*checks.NominalList));
     ASSERT_NE(nominal, nullptr);
     EXPECT_EQ(nominal->itemText(0), "Auto");

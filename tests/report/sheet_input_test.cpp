@@ -42,7 +42,7 @@ report::SheetSurroundings Surroundings() {
     surroundings.settingsName = "Cable.CRC.conductor";
     surroundings.settingsBytes = R"({"format": 1})";
     surroundings.today = "2026-12-25";
-    surroundings.paper = ui::Paper::Letter;
+    surroundings.paper = report::Paper::Letter;
     surroundings.version = "1.2.3";
     surroundings.sha256 = [](std::string_view bytes) {
         return "hash of " + std::to_string(bytes.size()) + " bytes";
@@ -50,16 +50,16 @@ report::SheetSurroundings Surroundings() {
     return surroundings;
 }
 
-const ui::SheetInput& InputOf(const report::SheetAssembly& sheet) {
+const report::SheetInput& InputOf(const report::SheetAssembly& sheet) {
     if (const auto* problem = std::get_if<std::string>(&sheet)) {
         ADD_FAILURE() << *problem;
     }
-    return std::get<ui::SheetInput>(sheet);
+    return std::get<report::SheetInput>(sheet);
 }
 
-std::string TextsOf(const ui::SheetInput& input) {
+std::string TextsOf(const report::SheetInput& input) {
     std::string texts;
-    for (const core::drawing::Page& page : ui::LayOutCalculationSheet(input).pages) {
+    for (const core::drawing::Page& page : report::LayOutCalculationSheet(input).pages) {
         for (const core::drawing::TextRun& run : page.texts) {
             texts += run.text + "\n";
         }
@@ -93,8 +93,8 @@ TEST(SheetInput, TheWindowAndTheFileGiveTheSameSheet) {
     ASSERT_EQ(saved.fields[core::cr1], " 0.900") << "the file's results are recalculated";
     const report::SheetAssembly window = FromWindow(saved, Surroundings());
     const report::SheetAssembly file = FromFile(saved, Surroundings());
-    const ui::SheetInput& a = InputOf(window);
-    const ui::SheetInput& b = InputOf(file);
+    const report::SheetInput& a = InputOf(window);
+    const report::SheetInput& b = InputOf(file);
     EXPECT_EQ(a.fields, b.fields);
     EXPECT_EQ(a.dieCount, b.dieCount);
     EXPECT_EQ(a.title, b.title);
@@ -103,7 +103,7 @@ TEST(SheetInput, TheWindowAndTheFileGiveTheSameSheet) {
     EXPECT_EQ(a.details, b.details);
     EXPECT_EQ(a.date, "2026-12-25");
     EXPECT_EQ(a.date, b.date);
-    EXPECT_EQ(a.paper, ui::Paper::Letter);
+    EXPECT_EQ(a.paper, report::Paper::Letter);
     EXPECT_EQ(a.paper, b.paper);
     EXPECT_EQ(a.calculationHash, "hash of " + std::to_string(saved.bytes.size()) + " bytes");
     EXPECT_EQ(a.calculationHash, b.calculationHash);
@@ -157,7 +157,7 @@ TEST(SheetInput, BothRefuseTheSameWayWhatGivesNoSheet) {
 TEST(SheetInput, AWindowThatDiffersFromItsFileNamesTheBytesItWouldSave) {
     const Saved95 saved = Saved();
     for (const std::string& fileBytes : {std::string(), FileOf(Inputs95(), 1)}) {
-        const ui::SheetInput input = InputOf(
+        const report::SheetInput input = InputOf(
             report::SheetOfShownCalculation({saved.fields, 2, "Cable", fileBytes}, Surroundings()));
         EXPECT_FALSE(input.calculationSaved);
         EXPECT_EQ(input.calculationHash,

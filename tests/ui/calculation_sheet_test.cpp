@@ -23,9 +23,9 @@ using core::drawing::TextRun;
 constexpr double kSevenPoints_mm = 7 * 25.4 / 72;
 
 // The window's texts for the dies, with its results, and the checks of the same dies.
-ui::SheetInput SheetOf(const std::vector<core::DieInputTexts>& dies,
-                       conductor::Settings settings = {}) {
-    ui::SheetInput input;
+report::SheetInput SheetOf(const std::vector<core::DieInputTexts>& dies,
+                           conductor::Settings settings = {}) {
+    report::SheetInput input;
     core::ChainInputs inputs{};
     for (std::size_t die = 0; die < dies.size(); ++die) {
         inputs[die] = dies[die];
@@ -80,7 +80,7 @@ int PageOf(const Drawing& drawing, const std::string& text) {
 
 TEST(CalculationSheet, EveryPageIsNumberedAndNoTextIsBelowSevenPoints) {
     for (const auto& dies : {kTwoDies, kFiveDies}) {
-        const Drawing drawing = ui::LayOutCalculationSheet(SheetOf(dies));
+        const Drawing drawing = report::LayOutCalculationSheet(SheetOf(dies));
         const int sheets = static_cast<int>(drawing.pages.size());
         ASSERT_GE(sheets, 1);
         EXPECT_LE(sheets, 2) << dies.size() << " dies";
@@ -110,13 +110,13 @@ void ExpectSignOffClear(const Page& page) {
 
 TEST(CalculationSheet, PaperSizes) {
     const struct {
-        ui::Paper paper;
+        report::Paper paper;
         double width, height;
-    } cases[] = {{ui::Paper::A4, 210, 297}, {ui::Paper::Letter, 215.9, 279.4}};
+    } cases[] = {{report::Paper::A4, 210, 297}, {report::Paper::Letter, 215.9, 279.4}};
     for (const auto& test : cases) {
-        ui::SheetInput input = SheetOf(kFiveDies);
+        report::SheetInput input = SheetOf(kFiveDies);
         input.paper = test.paper;
-        const Drawing drawing = ui::LayOutCalculationSheet(input);
+        const Drawing drawing = report::LayOutCalculationSheet(input);
         for (const Page& page : drawing.pages) {
             EXPECT_EQ(page.width_mm, test.width);
             EXPECT_EQ(page.height_mm, test.height);
@@ -131,13 +131,13 @@ TEST(CalculationSheet, PaperSizes) {
 }
 
 TEST(CalculationSheet, ALongDescriptionMovesTheDrawingsLastOfAll) {
-    ui::SheetInput input = SheetOf(kFiveDies);
-    input.paper = ui::Paper::Letter;
+    report::SheetInput input = SheetOf(kFiveDies);
+    input.paper = report::Paper::Letter;
     for (int line = 0; line < 14; ++line) {
         input.checks.settings.description += "a note on the conductor that goes on ";
     }
     input.checks.settings.description += "and on";
-    const Drawing drawing = ui::LayOutCalculationSheet(input);
+    const Drawing drawing = report::LayOutCalculationSheet(input);
     ExpectSignOffClear(drawing.pages.front());
     EXPECT_EQ(PageOf(drawing, "Warnings"), 2);
     EXPECT_EQ(PageOf(drawing, "Equations"), 2);
@@ -145,7 +145,7 @@ TEST(CalculationSheet, ALongDescriptionMovesTheDrawingsLastOfAll) {
 }
 
 TEST(CalculationSheet, SectionsComeInTheirOrderWithTheSummaryFirst) {
-    const Drawing drawing = ui::LayOutCalculationSheet(SheetOf(kTwoDies));
+    const Drawing drawing = report::LayOutCalculationSheet(SheetOf(kTwoDies));
     const std::vector<std::string> headings = {
         "Summary of the checks",
         "Inputs and the calculation window's results",
@@ -184,12 +184,12 @@ TEST(CalculationSheet, SectionsComeInTheirOrderWithTheSummaryFirst) {
 }
 
 TEST(CalculationSheet, ShowsTheWindowsTextsAndTheChecksNumbers) {
-    ui::SheetInput input = SheetOf(kTwoDies);
+    report::SheetInput input = SheetOf(kTwoDies);
     input.title =
         "\xD8"
         "95\xB2";  // Ø95² in Windows-1252
     input.details = {"C-17", "B", "A. Maker", "J. Smith"};
-    const Drawing drawing = ui::LayOutCalculationSheet(input);
+    const Drawing drawing = report::LayOutCalculationSheet(input);
     // The checks' numbers of the worked 95 mm² example.
     const std::vector<std::string> texts = {
         "Title: Ø95²",    "C-17",           "B",
@@ -231,8 +231,8 @@ TEST(CalculationSheet, ShowsTheTargetAndBothDeviationsBesideTheChecks) {
 }
 
 TEST(CalculationSheet, ShowsTheWindowsResultTextsAsTheWindowHoldsThem) {
-    const ui::SheetInput input = SheetOf(kTwoDies);
-    const Drawing drawing = ui::LayOutCalculationSheet(input);
+    const report::SheetInput input = SheetOf(kTwoDies);
+    const Drawing drawing = report::LayOutCalculationSheet(input);
     const struct {
         core::CalculationField field;
         const char* shown;
@@ -261,15 +261,15 @@ std::string CellRightOf(const Page& page, const std::string& label) {
 }
 
 TEST(CalculationSheet, MarksAnUnsavedCalculationAndNamesTheSettingsFile) {
-    ui::SheetInput input = SheetOf(kTwoDies);
+    report::SheetInput input = SheetOf(kTwoDies);
     input.calculationSaved = false;
     input.settingsHash = std::string(64, 'b');
-    const Drawing drawing = ui::LayOutCalculationSheet(input);
+    const Drawing drawing = report::LayOutCalculationSheet(input);
     const Page& page = drawing.pages.front();
     EXPECT_EQ(CellRightOf(page, "Calculation SHA-256"), std::string(64, 'a') + " (not saved)");
     EXPECT_EQ(CellRightOf(page, "Settings file SHA-256"), std::string(64, 'b'));
 
-    const Drawing saved = ui::LayOutCalculationSheet(SheetOf(kTwoDies));
+    const Drawing saved = report::LayOutCalculationSheet(SheetOf(kTwoDies));
     EXPECT_EQ(CellRightOf(saved.pages.front(), "Calculation SHA-256"), std::string(64, 'a'));
     EXPECT_EQ(CellRightOf(saved.pages.front(), "Settings file SHA-256"), "none");
 }
@@ -278,7 +278,7 @@ TEST(CalculationSheet, AFailingDesignSaysFailInTheVerdict) {
     // Seven wires of 2.60 mm are 37 mm², far from the 50 mm² asked for.
     conductor::Settings settings;
     settings.nominal = "50";
-    const Drawing drawing = ui::LayOutCalculationSheet(SheetOf({kTwoDies.front()}, settings));
+    const Drawing drawing = report::LayOutCalculationSheet(SheetOf({kTwoDies.front()}, settings));
     const Page& page = drawing.pages.front();
     const TextRun* verdict = FindText(page, "Verdict");
     ASSERT_NE(verdict, nullptr);
@@ -289,8 +289,8 @@ TEST(CalculationSheet, AFailingDesignSaysFailInTheVerdict) {
 }
 
 TEST(CalculationSheet, DrawsOneLabelledCrossSectionPerDieToOneScaleWithItsBoreMarked) {
-    const ui::SheetInput input = SheetOf(kFiveDies);
-    const Drawing drawing = ui::LayOutCalculationSheet(input);
+    const report::SheetInput input = SheetOf(kFiveDies);
+    const Drawing drawing = report::LayOutCalculationSheet(input);
     const Page& page = drawing.pages.front();
     std::size_t wires = 0;
     for (std::size_t die = 1; die <= kFiveDies.size(); ++die) {
@@ -327,11 +327,11 @@ TEST(CalculationSheet, DrawsOneLabelledCrossSectionPerDieToOneScaleWithItsBoreMa
 }
 
 TEST(CalculationSheet, WarningsLeaveTheFirstPageFirstAndFlowOntoMorePages) {
-    ui::SheetInput input = SheetOf(kFiveDies);
+    report::SheetInput input = SheetOf(kFiveDies);
     for (int warning = 1; warning <= 120; ++warning) {
         input.checks.warnings.push_back("warning number " + std::to_string(warning));
     }
-    const Drawing drawing = ui::LayOutCalculationSheet(input);
+    const Drawing drawing = report::LayOutCalculationSheet(input);
     ASSERT_EQ(drawing.pages.size(), 3u);
     EXPECT_EQ(PageOf(drawing, "Warnings"), 2);
     EXPECT_EQ(PageOf(drawing, "Warnings (continued)"), 3);
@@ -343,10 +343,10 @@ TEST(CalculationSheet, WarningsLeaveTheFirstPageFirstAndFlowOntoMorePages) {
 }
 
 // A sheet of five aluminium dies whose many warnings leave the first sheet.
-ui::SheetInput WarnedAluminium() {
+report::SheetInput WarnedAluminium() {
     conductor::Settings settings;
     settings.material = conductor::Material::Aluminium;
-    ui::SheetInput input = SheetOf(kFiveDies, settings);
+    report::SheetInput input = SheetOf(kFiveDies, settings);
     input.details.calc_no = "C-22";
     input.checks.warnings.clear();
     for (int warning = 1; warning <= 40; ++warning) {
@@ -382,8 +382,8 @@ bool Crosses(const core::drawing::Line& line, const Extent& text) {
 }
 
 TEST(CalculationSheet, NoRuleCrossesAText) {
-    for (const ui::SheetInput& input : {SheetOf(kTwoDies), WarnedAluminium()}) {
-        const Drawing drawing = ui::LayOutCalculationSheet(input);
+    for (const report::SheetInput& input : {SheetOf(kTwoDies), WarnedAluminium()}) {
+        const Drawing drawing = report::LayOutCalculationSheet(input);
         for (std::size_t sheet = 0; sheet < drawing.pages.size(); ++sheet) {
             const Page& page = drawing.pages[sheet];
             for (const core::drawing::Line& line : page.lines) {
@@ -399,7 +399,7 @@ TEST(CalculationSheet, NoRuleCrossesAText) {
 }
 
 TEST(CalculationSheet, HeadingsColumnHeadsAndTheVerdictAreBold) {
-    const Drawing drawing = ui::LayOutCalculationSheet(SheetOf(kTwoDies));
+    const Drawing drawing = report::LayOutCalculationSheet(SheetOf(kTwoDies));
     const Page& page = drawing.pages.front();
     const struct {
         const char* text;
@@ -445,16 +445,16 @@ std::string BesideTheVerdict(const Page& page) {
 }
 
 TEST(CalculationSheet, TheVerdictSaysOnWhichSheetTheWarningsStand) {
-    ui::SheetInput one = SheetOf(kFiveDies);
+    report::SheetInput one = SheetOf(kFiveDies);
     one.checks.warnings = {"the only warning"};
-    ui::SheetInput none = SheetOf(kFiveDies);
+    report::SheetInput none = SheetOf(kFiveDies);
     none.checks.warnings.clear();
     // Five dies on Letter paper leave no room for the warnings on the first sheet.
-    one.paper = ui::Paper::Letter;
-    none.paper = ui::Paper::Letter;
+    one.paper = report::Paper::Letter;
+    none.paper = report::Paper::Letter;
     const struct {
         const char* name;
-        ui::SheetInput input;
+        report::SheetInput input;
         const char* beside;
     } cases[] = {
         {"warnings that stay", SheetOf(kTwoDies), ""},
@@ -463,7 +463,7 @@ TEST(CalculationSheet, TheVerdictSaysOnWhichSheetTheWarningsStand) {
         {"none moved", none, "no warnings"},
     };
     for (const auto& test : cases) {
-        const Drawing drawing = ui::LayOutCalculationSheet(test.input);
+        const Drawing drawing = report::LayOutCalculationSheet(test.input);
         EXPECT_EQ(BesideTheVerdict(drawing.pages.front()), test.beside) << test.name;
         if (*test.beside != '\0' && std::string(test.beside) != "no warnings") {
             EXPECT_EQ(PageOf(drawing, "Warnings"), 2) << test.name;
@@ -472,7 +472,7 @@ TEST(CalculationSheet, TheVerdictSaysOnWhichSheetTheWarningsStand) {
 }
 
 TEST(CalculationSheet, EveryLaterSheetCarriesTheCalculationNumberAndNamesTheSignedSheet) {
-    const Drawing drawing = ui::LayOutCalculationSheet(WarnedAluminium());
+    const Drawing drawing = report::LayOutCalculationSheet(WarnedAluminium());
     ASSERT_GE(drawing.pages.size(), 2u);
     for (std::size_t sheet = 0; sheet < drawing.pages.size(); ++sheet) {
         const Page& page = drawing.pages[sheet];
@@ -509,7 +509,7 @@ TEST(CalculationSheet, EachMaterialCitesTheSourceOfItsResistivity) {
         conductor::Settings settings;
         settings.material = test.material;
         settings.nominal = "95";
-        const Drawing drawing = ui::LayOutCalculationSheet(SheetOf(kTwoDies, settings));
+        const Drawing drawing = report::LayOutCalculationSheet(SheetOf(kTwoDies, settings));
         std::string clause = "(no equation)";
         std::string all;
         for (const Page& page : drawing.pages) {
@@ -536,9 +536,9 @@ TEST(CalculationSheet, ALongWarningIsWrappedAtBlanksAndKeepsEveryWord) {
     const std::string longWord(130, 'x');  // longer than a line: it stands alone
     const std::string cases[] = {warning, warning + " " + longWord + " end"};
     for (const std::string& text : cases) {
-        ui::SheetInput input = SheetOf(kTwoDies);
+        report::SheetInput input = SheetOf(kTwoDies);
         input.checks.warnings = {text};
-        const Drawing drawing = ui::LayOutCalculationSheet(input);
+        const Drawing drawing = report::LayOutCalculationSheet(input);
         std::vector<std::string> lines;
         for (const Page& page : drawing.pages) {
             for (const TextRun& run : page.texts) {
@@ -596,7 +596,7 @@ TEST(CalculationSheet, EquationsCarryTheirValuesAndClauses) {
          "ρ20 IEC 60889", "R20 = R_t · 248 / (228 + t) = 0.19 × 0.96124 = 0.18264 Ω/km"},
     };
     for (const auto& test : cases) {
-        const Drawing drawing = ui::LayOutCalculationSheet(SheetOf(kTwoDies, test.settings));
+        const Drawing drawing = report::LayOutCalculationSheet(SheetOf(kTwoDies, test.settings));
         EXPECT_EQ(ClauseOf(drawing, test.resistance), test.resistivityClause);
         EXPECT_EQ(ClauseOf(drawing, test.correction), "IEC 60228 Annex B");
         EXPECT_EQ(ClauseOf(drawing, "Margin = (R20,max − R20) / R20,max × 100"),

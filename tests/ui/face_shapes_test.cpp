@@ -78,9 +78,9 @@ std::string CrcalcCell(const cc::ChecksResult& result, const Address& at) {
 }
 
 std::string SheetCell(const cc::ChecksResult& result, const Address& at) {
-    ui::SheetInput input;
+    report::SheetInput input;
     input.checks = result;
-    for (const ui::SheetSection& section : ui::SheetSections(input)) {
+    for (const report::SheetSection& section : report::SheetSections(input)) {
         if (section.heading == at.table && !section.rows.empty()) {
             return CellOf(
                 section.headerRows > 0 ? section.rows.front() : std::vector<std::string>{},

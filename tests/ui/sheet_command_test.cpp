@@ -29,7 +29,7 @@ TEST(SheetArguments, ReadEveryOption) {
     EXPECT_EQ(sheet->options.file, "a.CRC");
     EXPECT_EQ(sheet->options.output, "a.pdf");
     EXPECT_EQ(sheet->options.date, "2024-02-29");
-    EXPECT_EQ(sheet->options.paper, ui::Paper::Letter);
+    EXPECT_EQ(sheet->options.paper, report::Paper::Letter);
     EXPECT_EQ(sheet->options.calcNo, "C-17");
     EXPECT_EQ(sheet->options.revision, "B");
     EXPECT_EQ(sheet->options.prepared, "A. Maker");
@@ -172,7 +172,7 @@ TEST_F(SheetCommand, OptionsWinOverTheDetailsOfTheSettingsFile) {
                        "prepared": "From File", "checked": "Also From File"}})");
     options_.revision = "B";
     options_.checked = "J. Smith";
-    options_.paper = ui::Paper::Letter;
+    options_.paper = report::Paper::Letter;
     ASSERT_EQ(Write().status, 0);
     const std::string sheet = Output();
     for (const char* text : {"\nC-1\n", "\nB\n", "\nName: From File\n", "\nName: J. Smith\n"}) {

@@ -407,7 +407,7 @@ void TConductorChecks::WriteSettings() {
 }
 
 core::drawing::Drawing TConductorChecks::SheetDrawing() const {
-    return LayOutCalculationSheet(WindowSheet(context_, document_));
+    return report::LayOutCalculationSheet(WindowSheet(context_, document_));
 }
 
 void TConductorChecks::SaveSheetButtonClick() {
@@ -419,9 +419,9 @@ void TConductorChecks::SaveSheetButtonClick() {
     if (!path) {
         return;
     }
-    const SheetInput sheet = WindowSheet(context_, document_);
+    const report::SheetInput sheet = WindowSheet(context_, document_);
     os::ReplaceWholeFile(*path,
-                         host.DrawingPdf(LayOutCalculationSheet(sheet),
+                         host.DrawingPdf(report::LayOutCalculationSheet(sheet),
                                          {title, "Compacting Ratio " + sheet.version, sheet.date}),
                          os::kChosenSheet);
 }

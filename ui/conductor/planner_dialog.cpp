@@ -41,27 +41,19 @@ std::string NominalTitle(conductor::Standard standard) {
 const std::vector<std::string> kWireTitles = {
     "Any diameter from–to, on a step", "Any of the diameters in stock", "One diameter per layer"};
 
-std::string Joined(const std::vector<std::string>& texts, const char* between) {
-    std::string joined;
-    for (const std::string& text : texts) {
-        joined += (joined.empty() ? "" : between) + text;
-    }
-    return joined;
-}
-
 // A plan's row: its dies as bore/wire×count, the conductor, and every die's fill and
 // reduction, all as the checks found them.
 std::vector<std::string> PlanRow(std::size_t rank, const conductor::Plan& plan) {
     const report::PlanTexts texts = report::PlanTextsOf(plan, report::Marks::Typeset, "×");
     return {std::to_string(rank),
-            Joined(texts.dies, "  "),
+            report::Joined(texts.dies, "  "),
             texts.diameter,
             texts.r20,
             texts.margin,
             texts.mass,
-            Joined(texts.fills, " "),
-            Joined(texts.reductions, " "),
-            Joined(plan.checks.warnings, "; ")};
+            report::Joined(texts.fills, " "),
+            report::Joined(texts.reductions, " "),
+            report::Joined(plan.checks.warnings, "; ")};
 }
 
 }  // namespace

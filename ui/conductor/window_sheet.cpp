@@ -27,7 +27,8 @@ std::string SheetTitle(const Context& context) {
     return core::IsUnnamedCalculation(caption) ? "Untitled" : core::Windows1252ToUtf8(caption);
 }
 
-SheetInput WindowSheet(const Context& context, const os::ConductorSettingsDocument& document) {
+report::SheetInput WindowSheet(const Context& context,
+                               const os::ConductorSettingsDocument& document) {
     const std::string file = context.windows.Calculation->OwnFile();
     report::ShownCalculation calculation;
     calculation.fields = context.windows.Calculation->FieldTexts();
@@ -45,7 +46,7 @@ SheetInput WindowSheet(const Context& context, const os::ConductorSettingsDocume
     surroundings.sourceDateEpoch = os::SourceDateEpoch();
     surroundings.today = os::LocalDateToday();
     surroundings.paper =
-        os::PaperOfLocale() == os::LocalePaper::Letter ? ui::Paper::Letter : ui::Paper::A4;
+        os::PaperOfLocale() == os::LocalePaper::Letter ? report::Paper::Letter : report::Paper::A4;
     surroundings.version = context.values.ProgramVersion;
     toolkit::Host& host = context.application.host();
     surroundings.sha256 = [&host](std::string_view bytes) { return host.Sha256Text(bytes); };
@@ -54,7 +55,7 @@ SheetInput WindowSheet(const Context& context, const os::ConductorSettingsDocume
     if (const auto* problem = std::get_if<std::string>(&sheet)) {
         throw std::runtime_error(*problem);
     }
-    return std::get<SheetInput>(std::move(sheet));
+    return std::get<report::SheetInput>(std::move(sheet));
 }
 
 }  // namespace ui

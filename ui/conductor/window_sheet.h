@@ -17,6 +17,7 @@ std::string SheetTitle(const Context& context);
 // be saved as, marked as not saved. Dated as --sheet dates it: by SOURCE_DATE_EPOCH when the
 // environment sets it, else today; on the locale's paper. Throws the one-line reason when
 // SOURCE_DATE_EPOCH is no number of seconds.
-SheetInput WindowSheet(const Context& context, const os::ConductorSettingsDocument& document);
+report::SheetInput WindowSheet(const Context& context,
+                               const os::ConductorSettingsDocument& document);
 
 }  // namespace ui

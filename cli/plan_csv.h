@@ -1,0 +1,17 @@
+#pragma once
+// crcalc plan --csv: one row per size, its best plan or the reason it has none.
+
+#include <string>
+#include <vector>
+
+#include "cli/plan_sizes.h"
+
+namespace cli {
+
+// A header row, then per size: nominal, wires, construction, the distinct wire sizes, the bores,
+// diameter, mass, R20, margin, the fill of each die (lists parted by blanks), the warnings
+// (parted by "; ") and the reason, empty when it has a plan. Numbers in the shapes of the
+// plans' texts, with a point; rows ended by CR LF.
+std::string SizesCsv(const std::vector<SizePlans>& sizes);
+
+}  // namespace cli
