@@ -205,13 +205,13 @@ TEST(CalculationSheet, ShowsTheWindowsTextsAndTheChecksNumbers) {
 // Without a target the sheet leaves its checks out; with one it shows them in the summary and
 // the target with both deviations right after it.
 TEST(CalculationSheet, ShowsTheTargetAndBothDeviationsBesideTheChecks) {
-    const Drawing without = ui::LayOutCalculationSheet(SheetOf(kTwoDies));
+    const Drawing without = report::LayOutCalculationSheet(SheetOf(kTwoDies));
     for (const char* text : {"diameter to target", "mass to target", "Target"}) {
         EXPECT_FALSE(HasText(without, text)) << text;
     }
     conductor::Settings settings;
     settings.target = {conductor::DiameterBand{11.6, 12.0}, conductor::ReferenceMass{843, 3}};
-    const Drawing drawing = ui::LayOutCalculationSheet(SheetOf(kTwoDies, settings));
+    const Drawing drawing = report::LayOutCalculationSheet(SheetOf(kTwoDies, settings));
     const Page& first = drawing.pages.front();
     for (const char* text :
          {"diameter to target", "mass to target", "11.600–12.000 mm", "-0.270 mm", "-2.29 %",
@@ -224,7 +224,7 @@ TEST(CalculationSheet, ShowsTheTargetAndBothDeviationsBesideTheChecks) {
     EXPECT_LT(target->at.y, FindText(first, "Inputs and the calculation window's results")->at.y);
     // A part of the target alone shows only its own check and row.
     settings.target.diameter.reset();
-    const Drawing massOnly = ui::LayOutCalculationSheet(SheetOf(kTwoDies, settings));
+    const Drawing massOnly = report::LayOutCalculationSheet(SheetOf(kTwoDies, settings));
     EXPECT_FALSE(HasText(massOnly, "diameter to target"));
     EXPECT_TRUE(HasText(massOnly, "mass to target"));
     EXPECT_FALSE(HasText(massOnly, "11.600–12.000 mm"));
