@@ -19,7 +19,7 @@ struct SettingOption {
     const char* help;
 };
 
-constexpr std::array<SettingOption, 6> kSettingOptions = {{
+constexpr std::array<SettingOption, 9> kSettingOptions = {{
     {"--standard", "iec60228 (IEC 60228 class 2, the default) or astm-b496 (compact round)"},
     {"--material", "cu (plain copper, the default), cu-coated (metal-coated copper) or al"},
     {"--compaction",
@@ -32,6 +32,13 @@ constexpr std::array<SettingOption, 6> kSettingOptions = {{
     {"--measured",
      "a measured resistance R@T: ohm/km at a temperature in degrees Celsius (-40 to 120), "
      "as 0.19@30"},
+    {"--target-diameter",
+     "the finished diameter to make in mm: a value, as 11.8, or a band, as 11.6-12.0; checked "
+     "as \"diameter to target\""},
+    {"--target-mass",
+     "the reference mass to make in kg/km, as 843; checked as \"mass to target\" within the "
+     "tolerance"},
+    {"--mass-tolerance", "the tolerance of the reference mass in %, 0 to 50 (default 3)"},
 }};
 
 }  // namespace
@@ -69,9 +76,10 @@ ConductorRequest ConductorChoices::Request(std::istream* standardInput) const {
     request.arguments = arguments;
     request.form = chains.Form();
     request.input = chains.Source(standardInput);
-    std::array<std::optional<std::string>*, 6> targets = {
-        &request.options.standard, &request.options.material, &request.options.compaction,
-        &request.options.nominal,  &request.options.k,        &request.options.measured};
+    ConductorOptionTexts& given = request.options;
+    std::array<std::optional<std::string>*, 9> targets = {
+        &given.standard, &given.material,        &given.compaction,  &given.nominal,       &given.k,
+        &given.measured, &given.target_diameter, &given.target_mass, &given.mass_tolerance};
     for (std::size_t at = 0; at < targets.size(); ++at) {
         if (options[at]->count() > 0) {
             *targets[at] = texts[at];

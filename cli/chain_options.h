@@ -30,9 +30,10 @@ void AddChainInputOptions(CLI::App& command, ChainInputChoices& choices, bool fo
 struct ConductorChoices {
     std::vector<std::string> arguments;
     ChainInputChoices chains;
-    // --standard, --material, --compaction, --nominal, --k, --measured, as typed.
-    std::array<std::string, 6> texts;
-    std::array<CLI::Option*, 6> options{};
+    // --standard, --material, --compaction, --nominal, --k, --measured, --target-diameter,
+    // --target-mass, --mass-tolerance, as typed.
+    std::array<std::string, 9> texts;
+    std::array<CLI::Option*, 9> options{};
 
     ConductorRequest Request(std::istream* standardInput) const;
 };

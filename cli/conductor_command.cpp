@@ -75,7 +75,7 @@ void WriteResult(const std::string& title, const conductor::ChecksResult& result
 int RunConductorRows(const ChainSource& source, const conductor::Settings& settings,
                      OutputForm form, std::ostream& out, std::ostream& err) {
     if (form == OutputForm::Csv) {
-        out << CsvRow(ConductorRowHeading(), ',');
+        out << CsvRow(ConductorRowHeading(settings), ',');
     }
     int failed = kExitOk;
     bool firstRow = true;

@@ -85,6 +85,13 @@ Json ConductorObject(const std::optional<conductor::ConductorResult>& result) {
         {"r20_measured_ohm_per_km", OrNull(c.r20_measured_ohm_per_km)},
         {"area_measured_mm2", OrNull(c.area_measured_mm2)},
         {"elongation_beyond_model_percent", OrNull(c.elongation_beyond_model_percent)},
+        {"target_diameter_min_mm", OrNull(c.target_diameter_min_mm)},
+        {"target_diameter_max_mm", OrNull(c.target_diameter_max_mm)},
+        {"diameter_deviation_mm", OrNull(c.diameter_deviation_mm)},
+        {"diameter_deviation_percent", OrNull(c.diameter_deviation_percent)},
+        {"target_mass_kg_per_km", OrNull(c.target_mass_kg_per_km)},
+        {"mass_deviation_kg_per_km", OrNull(c.mass_deviation_kg_per_km)},
+        {"mass_deviation_percent", OrNull(c.mass_deviation_percent)},
     };
 }
 

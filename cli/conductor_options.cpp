@@ -37,6 +37,40 @@ std::optional<std::string> ApplyMeasured(const std::string& text, conductor::Set
     return std::nullopt;
 }
 
+std::optional<std::string> ApplyTarget(const ConductorOptionTexts& options,
+                                       conductor::Target& target) {
+    if (const std::optional<std::string>& text = options.target_diameter) {
+        if (const std::optional<double> value = report::ReadNumber(*text)) {
+            target.diameter = conductor::DiameterBand{*value, *value};
+        } else if (const std::optional<report::NumberRange> band = report::ReadRange(*text)) {
+            target.diameter = conductor::DiameterBand{band->low, band->high};
+        } else {
+            return "--target-diameter: \"" + *text +
+                   "\" is not a diameter in mm or a band of two (as 11.8 or 11.6-12.0)";
+        }
+    }
+    if (const std::optional<std::string>& text = options.target_mass) {
+        const std::optional<double> mass = report::ReadNumber(*text);
+        if (!mass) {
+            return "--target-mass: \"" + *text + "\" is not a number";
+        }
+        target.mass =
+            conductor::ReferenceMass{*mass, target.mass ? target.mass->tolerance_percent
+                                                        : conductor::kDefaultMassTolerancePercent};
+    }
+    if (const std::optional<std::string>& text = options.mass_tolerance) {
+        const std::optional<double> tolerance = report::ReadNumber(*text);
+        if (!tolerance) {
+            return "--mass-tolerance: \"" + *text + "\" is not a number";
+        }
+        if (!target.mass) {
+            return "--mass-tolerance needs a reference mass: give --target-mass";
+        }
+        target.mass->tolerance_percent = *tolerance;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> ApplyConductorOptions(const ConductorOptionTexts& options,
@@ -69,6 +103,9 @@ std::optional<std::string> ApplyConductorOptions(const ConductorOptionTexts& opt
         if (std::optional<std::string> problem = ApplyMeasured(*options.measured, settings)) {
             return problem;
         }
+    }
+    if (std::optional<std::string> problem = ApplyTarget(options, settings.target)) {
+        return problem;
     }
     return conductor::SettingsError(settings);
 }

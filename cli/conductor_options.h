@@ -1,6 +1,7 @@
 #pragma once
 // crcalc conductor's settings options, as typed: --standard, --material, --compaction,
-// --nominal, --k and --measured R@T.
+// --nominal, --k, --measured R@T and the target: --target-diameter D|MIN-MAX, --target-mass and
+// --mass-tolerance.
 
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@ namespace cli {
 
 struct ConductorOptionTexts {
     std::optional<std::string> standard, material, compaction, nominal, k, measured;
+    std::optional<std::string> target_diameter, target_mass, mass_tolerance;
 };
 
 // Puts each given option over the settings (those of a settings file, or the defaults). A

@@ -65,6 +65,15 @@ const report::ConductorLine kConductorLines[] = {
     {"elongation beyond model", ConductorRow::ElongationBeyondModel},
 };
 
+// The CSV row's columns of the target, while the settings give one.
+constexpr ConductorRow kTargetColumns[] = {
+    ConductorRow::TargetDiameter, ConductorRow::DiameterDeviationPercent, ConductorRow::TargetMass,
+    ConductorRow::MassDeviationPercent};
+
+bool HasTarget(const conductor::Target& target) {
+    return target.diameter || target.mass;
+}
+
 // The text table, every column right-aligned.
 ReportTable DiesTable(const conductor::ChecksResult& result) {
     const std::span<const report::FaceColumn<DieColumn>> columns = kDieColumns;
@@ -86,10 +95,16 @@ ReportTable LayersTable(const conductor::ChecksResult& result) {
 }
 
 ReportTable ConductorTable(const conductor::ConductorResult& made) {
-    return {"conductor",
-            {"quantity", "value", "unit"},
-            report::QuantityValueUnit(kConductorLines, report::ConductorValues(made, kMarks)),
-            {false, true, false}};
+    const report::ConductorCells cells = report::ConductorValues(made, kMarks);
+    ReportTable table{"conductor",
+                      {"quantity", "value", "unit"},
+                      report::QuantityValueUnit(kConductorLines, cells),
+                      {false, true, false}};
+    for (std::vector<std::string>& line :
+         report::QuantityValueUnit(report::TargetLines(made), cells)) {
+        table.rows.push_back(std::move(line));
+    }
+    return table;
 }
 
 ReportTable ChecksTable(const conductor::ChecksResult& result) {
@@ -115,6 +130,27 @@ std::string MeasuredText(const conductor::Settings& settings) {
            conductor::Shortest(settings.measured->celsius) + " °C";
 }
 
+// "11.6-12 mm, 843 kg/km ± 3 %", or the no-value mark without a target.
+std::string TargetText(const conductor::Target& target) {
+    std::vector<std::string> parts;
+    if (const std::optional<conductor::DiameterBand>& band = target.diameter) {
+        std::string text = conductor::Shortest(band->min_mm);
+        if (band->max_mm != band->min_mm) {
+            text += "-" + conductor::Shortest(band->max_mm);
+        }
+        parts.push_back(text + " mm");
+    }
+    if (const std::optional<conductor::ReferenceMass>& mass = target.mass) {
+        parts.push_back(conductor::Shortest(mass->kg_per_km) + " kg/km ± " +
+                        conductor::Shortest(mass->tolerance_percent) + " %");
+    }
+    std::string text;
+    for (const std::string& part : parts) {
+        text += (text.empty() ? "" : ", ") + part;
+    }
+    return text.empty() ? std::string(kNoValue) : text;
+}
+
 }  // namespace
 
 std::string SettingsLine(const conductor::Settings& settings) {
@@ -125,29 +161,40 @@ std::string SettingsLine(const conductor::Settings& settings) {
     if (settings.measured) {
         line += ", measured " + MeasuredText(settings);
     }
+    if (HasTarget(settings.target)) {
+        line += ", target " + TargetText(settings.target);
+    }
     return line;
 }
 
 ReportTable SettingsTable(const conductor::Settings& settings) {
-    return {"settings",
-            {"setting", "value"},
-            {{"standard", std::string(conductor::TitleOf(settings.standard))},
-             {"material", std::string(conductor::TitleOf(settings.material))},
-             {"compaction", std::string(conductor::TitleOf(settings.compaction))},
-             {"nominal", settings.nominal},
-             {"k", conductor::Shortest(settings.k)},
-             {"measured", MeasuredText(settings)},
-             {"description", settings.description}},
-            {false, false}};
+    ReportTable table{"settings",
+                      {"setting", "value"},
+                      {{"standard", std::string(conductor::TitleOf(settings.standard))},
+                       {"material", std::string(conductor::TitleOf(settings.material))},
+                       {"compaction", std::string(conductor::TitleOf(settings.compaction))},
+                       {"nominal", settings.nominal},
+                       {"k", conductor::Shortest(settings.k)},
+                       {"measured", MeasuredText(settings)},
+                       {"description", settings.description}},
+                      {false, false}};
+    if (HasTarget(settings.target)) {
+        table.rows.insert(table.rows.end() - 1, {"target", TargetText(settings.target)});
+    }
+    return table;
 }
 
-std::vector<std::string> ConductorRowHeading() {
+std::vector<std::string> ConductorRowHeading(const conductor::Settings& settings) {
     std::vector<std::string> heading = {"row",       "dies",        "wires",        "construction",
                                         "compacted", "diameter mm", "area mm²",     "fill %",
                                         "R20 Ω/km",  "mass kg/km",  "nominal size", "R20 max Ω/km",
                                         "margin %"};
     for (int die = 1; die <= core::kDieCount; ++die) {
         heading.push_back("CR " + std::to_string(die));
+    }
+    if (HasTarget(settings.target)) {
+        heading.insert(heading.end(), {"target diameter mm", "diameter deviation %",
+                                       "reference mass kg/km", "mass deviation %"});
     }
     heading.emplace_back("verdict");
     return heading;
@@ -174,6 +221,11 @@ std::vector<std::string> ConductorRowCells(long row, const conductor::ChecksResu
         cells.push_back(die < result.dies.size()
                             ? report::Shaped(report::Quantity::Ratio, result.dies[die].cr, kMarks)
                             : std::string());
+    }
+    if (HasTarget(result.settings.target)) {
+        for (const ConductorRow column : kTargetColumns) {
+            cells.push_back(made[column]);
+        }
     }
     cells.emplace_back(conductor::TitleOf(result.verdict));
     // A value that does not apply is an empty cell to a spreadsheet.

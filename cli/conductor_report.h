@@ -36,7 +36,7 @@ ReportTable SettingsTable(const conductor::Settings& settings);
 
 // One row per chain, for many chains at once: the row number, then the finished conductor, the
 // ratio of each die and the verdict; a value that does not apply is an empty cell.
-std::vector<std::string> ConductorRowHeading();
+std::vector<std::string> ConductorRowHeading(const conductor::Settings& settings);
 std::vector<std::string> ConductorRowCells(long row, const conductor::ChecksResult& result);
 
 }  // namespace cli

@@ -85,6 +85,15 @@ struct ConductorResult {
     std::optional<double> r20_measured_ohm_per_km;
     std::optional<double> area_measured_mm2;
     std::optional<double> elongation_beyond_model_percent;
+    // Against the target, when one is given: the deviation from the band's middle and from the
+    // reference mass.
+    std::optional<double> target_diameter_min_mm;
+    std::optional<double> target_diameter_max_mm;
+    std::optional<double> diameter_deviation_mm;
+    std::optional<double> diameter_deviation_percent;
+    std::optional<double> target_mass_kg_per_km;
+    std::optional<double> mass_deviation_kg_per_km;
+    std::optional<double> mass_deviation_percent;
 };
 
 inline constexpr std::string_view kLayerFitCheck = "layer fit";
@@ -92,6 +101,8 @@ inline constexpr std::string_view kResistanceCheck = "resistance";
 inline constexpr std::string_view kMeasuredResistanceCheck = "measured resistance";
 inline constexpr std::string_view kWireCountCheck = "wire count";
 inline constexpr std::string_view kAstmAreaCheck = "area (ASTM B496)";
+inline constexpr std::string_view kDiameterTargetCheck = "diameter to target";
+inline constexpr std::string_view kMassTargetCheck = "mass to target";
 
 struct Check {
     std::string name;

@@ -9,6 +9,7 @@
 #include "conductor/material.h"
 #include "conductor/standard_checks.h"
 #include "conductor/strand_geometry.h"
+#include "conductor/target_checks.h"
 
 namespace conductor {
 namespace {
@@ -106,6 +107,9 @@ ChecksResult CheckConductor(std::span<const Die> dies, const Settings& settings)
     }
     result.checks.push_back(LayerFitCheck(passes.dies));
     std::move(findings.checks.begin(), findings.checks.end(), std::back_inserter(result.checks));
+    for (Check& check : CheckAgainstTarget(conductor, settings.target)) {
+        result.checks.push_back(std::move(check));
+    }
     result.verdict = Verdict(result.checks);
     result.dies = std::move(passes.dies);
     result.layers = std::move(passes.layers);

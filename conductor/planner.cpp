@@ -451,7 +451,7 @@ class Search {
 
     const PlanRequest& request_;
     PlanSpace space_;
-    Settings settings_;  // the request's, without a measured resistance
+    Settings settings_;  // the request's, without a measured resistance or a target
     double areaNeeded_;
     PlanWatch& watch_;
     unsigned steps_ = 0;
@@ -478,6 +478,9 @@ PlanResult PlanChain(const PlanRequest& request, PlanWatch& watch) {
     }
     Settings settings = request.settings;
     settings.measured.reset();
+    // The search does not plan to a target: one kept in the checks' settings that the request
+    // started from would turn every plan away.
+    settings.target = {};
     const std::optional<double> areaNeeded = AreaNeeded(settings, request.margin_percent);
     if (!areaNeeded) {
         return {{},

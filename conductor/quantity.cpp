@@ -24,6 +24,7 @@ QuantityShape ShapeOf(Quantity quantity) {
         case Quantity::Reduction:
         case Quantity::Elongation:
         case Quantity::Margin:
+        case Quantity::Deviation:
             return {"%", 2};
         case Quantity::Resistance:
             return {"Ω/km", 5};

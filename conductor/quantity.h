@@ -16,6 +16,7 @@ enum class Quantity {
     Reduction,   // of the diameter or the area at a die
     Elongation,  // of a pass, of the core, of a layer, beyond the model
     Margin,      // of a check
+    Deviation,   // from a target, as a percentage of it
     Resistance,  // R20, R20 max, a measured R20
     Mass,        // of the conductor or of the metal to spare
     Wires,       // a wire count

@@ -40,6 +40,30 @@ std::optional<std::string> LimitsError(const PlantLimits& limits) {
     return std::nullopt;
 }
 
+std::optional<std::string> TargetError(const Target& target) {
+    if (const std::optional<DiameterBand>& band = target.diameter) {
+        for (const double edge : {band->min_mm, band->max_mm}) {
+            if (!(std::isfinite(edge) && edge > 0)) {
+                return "the target diameter must be above 0 mm, not " + AsGiven(edge);
+            }
+        }
+        if (band->min_mm > band->max_mm) {
+            return "the least target diameter " + AsGiven(band->min_mm) +
+                   " mm is above the largest " + AsGiven(band->max_mm) + " mm";
+        }
+    }
+    if (const std::optional<ReferenceMass>& mass = target.mass) {
+        if (!(std::isfinite(mass->kg_per_km) && mass->kg_per_km > 0)) {
+            return "the reference mass must be above 0 kg/km, not " + AsGiven(mass->kg_per_km);
+        }
+        if (!IsWithin(mass->tolerance_percent, 0, kMaxMassTolerancePercent)) {
+            return "the mass tolerance must be from 0 to 50 %, not " +
+                   AsGiven(mass->tolerance_percent);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> SettingsError(const Settings& settings) {
@@ -61,7 +85,10 @@ std::optional<std::string> SettingsError(const Settings& settings) {
                    AsGiven(measured.celsius);
         }
     }
-    return LimitsError(settings.limits);
+    if (std::optional<std::string> error = LimitsError(settings.limits)) {
+        return error;
+    }
+    return TargetError(settings.target);
 }
 
 std::optional<std::string> SizeGivesWayToAuto(Settings& settings, Standard chosenUnder) {

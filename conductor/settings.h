@@ -97,6 +97,26 @@ struct PlantLimits {
     std::optional<double> diameter_reduction_max_percent;
 };
 
+// The diameter a catalogue gives: a band, or a single value as a band of one.
+struct DiameterBand {
+    double min_mm;
+    double max_mm;
+    double Middle() const { return (min_mm + max_mm) / 2; }
+};
+
+inline constexpr double kDefaultMassTolerancePercent = 3;
+
+struct ReferenceMass {
+    double kg_per_km;
+    double tolerance_percent = kDefaultMassTolerancePercent;
+};
+
+// What the conductor is made to: either part may be given alone.
+struct Target {
+    std::optional<DiameterBand> diameter;
+    std::optional<ReferenceMass> mass;
+};
+
 struct Settings {
     Standard standard = Standard::Iec60228;
     Material material = Material::Copper;
@@ -105,6 +125,7 @@ struct Settings {
     double k = 1.02;                    // stranding factor
     std::optional<MeasuredResistance> measured;
     PlantLimits limits;
+    Target target;
     std::string description;  // UTF-8
 };
 
@@ -112,6 +133,7 @@ inline constexpr double kMinStrandingFactor = 1.00;
 inline constexpr double kMaxStrandingFactor = 1.10;
 inline constexpr double kMinMeasuringCelsius = -40;
 inline constexpr double kMaxMeasuringCelsius = 120;
+inline constexpr double kMaxMassTolerancePercent = 50;
 
 // A one-line message naming the first value out of range; nothing when every value is valid.
 std::optional<std::string> SettingsError(const Settings& settings);

@@ -16,6 +16,8 @@ constexpr NamedQuantity kQuantities[] = {
     {conductor::kMeasuredResistanceCheck, Quantity::Resistance},
     {conductor::kWireCountCheck, Quantity::Wires},
     {conductor::kAstmAreaCheck, Quantity::Area},
+    {conductor::kDiameterTargetCheck, Quantity::Diameter},
+    {conductor::kMassTargetCheck, Quantity::Mass},
 };
 
 }  // namespace

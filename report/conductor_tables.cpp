@@ -76,6 +76,15 @@ std::optional<Quantity> QuantityOf(ConductorRow row) {
             return Quantity::Margin;
         case ConductorRow::ElongationBeyondModel:
             return Quantity::Elongation;
+        case ConductorRow::TargetDiameter:
+        case ConductorRow::DiameterDeviation:
+            return Quantity::Diameter;
+        case ConductorRow::DiameterDeviationPercent:
+        case ConductorRow::MassDeviationPercent:
+            return Quantity::Deviation;
+        case ConductorRow::TargetMass:
+        case ConductorRow::MassDeviation:
+            return Quantity::Mass;
         case ConductorRow::R20:
         case ConductorRow::R20Max:
         case ConductorRow::MeasuredR20:
@@ -91,6 +100,16 @@ std::optional<Quantity> QuantityOf(ConductorRow row) {
             break;
     }
     return std::nullopt;
+}
+
+// The band as "least–largest", or its one value when both ends are the same.
+std::string TargetDiameterText(const conductor::ConductorResult& made, Marks marks) {
+    const std::string least = Shaped(Quantity::Diameter, made.target_diameter_min_mm, marks);
+    if (made.target_diameter_min_mm == made.target_diameter_max_mm) {
+        return least;
+    }
+    return least + (marks == Marks::Ascii ? "-" : "–") +
+           Shaped(Quantity::Diameter, made.target_diameter_max_mm, marks);
 }
 
 }  // namespace
@@ -135,6 +154,17 @@ std::vector<CheckCells> CheckRows(const conductor::ChecksResult& result, Marks m
     return rows;
 }
 
+std::vector<CheckCells> ShownCheckRows(const conductor::ChecksResult& result, Marks marks) {
+    const conductor::Target& target = result.settings.target;
+    std::vector<CheckCells> rows = CheckRows(result, marks);
+    std::erase_if(rows, [&target](const CheckCells& row) {
+        const std::string& name = row[CheckColumn::Check];
+        return (name == conductor::kDiameterTargetCheck && !target.diameter) ||
+               (name == conductor::kMassTargetCheck && !target.mass);
+    });
+    return rows;
+}
+
 ConductorCells ConductorValues(const conductor::ConductorResult& made, Marks marks) {
     using Row = ConductorRow;
     ConductorCells cells;
@@ -161,7 +191,29 @@ ConductorCells ConductorValues(const conductor::ConductorResult& made, Marks mar
     shaped(Row::MeasuredR20, made.r20_measured_ohm_per_km);
     shaped(Row::MeasuredMetal, made.area_measured_mm2);
     shaped(Row::ElongationBeyondModel, made.elongation_beyond_model_percent);
+    cells.Set(Row::TargetDiameter, TargetDiameterText(made, marks),
+              made.target_diameter_min_mm.has_value());
+    shaped(Row::DiameterDeviation, made.diameter_deviation_mm);
+    shaped(Row::DiameterDeviationPercent, made.diameter_deviation_percent);
+    shaped(Row::TargetMass, made.target_mass_kg_per_km);
+    shaped(Row::MassDeviation, made.mass_deviation_kg_per_km);
+    shaped(Row::MassDeviationPercent, made.mass_deviation_percent);
     return cells;
+}
+
+std::vector<ConductorLine> TargetLines(const conductor::ConductorResult& made) {
+    std::vector<ConductorLine> lines;
+    if (made.target_diameter_min_mm) {
+        lines.insert(lines.end(), {{"target diameter", ConductorRow::TargetDiameter},
+                                   {"diameter deviation", ConductorRow::DiameterDeviation},
+                                   {"diameter deviation", ConductorRow::DiameterDeviationPercent}});
+    }
+    if (made.target_mass_kg_per_km) {
+        lines.insert(lines.end(), {{"reference mass", ConductorRow::TargetMass},
+                                   {"mass deviation", ConductorRow::MassDeviation},
+                                   {"mass deviation", ConductorRow::MassDeviationPercent}});
+    }
+    return lines;
 }
 
 std::string_view UnitOf(ConductorRow row) {

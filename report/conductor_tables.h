@@ -62,6 +62,12 @@ enum class ConductorRow {
     MeasuredR20,
     MeasuredMetal,
     ElongationBeyondModel,
+    TargetDiameter,  // "11.600–12.000", or one value
+    DiameterDeviation,
+    DiameterDeviationPercent,
+    TargetMass,  // the reference mass
+    MassDeviation,
+    MassDeviationPercent,
 };
 
 // The texts of one row of a table, looked up by their column (or of the conductor, by its
@@ -100,6 +106,9 @@ using ConductorCells = Cells<ConductorRow>;
 std::vector<DieCells> DieRows(const conductor::ChecksResult& result, Marks marks);
 std::vector<LayerCells> LayerRows(const conductor::ChecksResult& result, Marks marks);
 std::vector<CheckCells> CheckRows(const conductor::ChecksResult& result, Marks marks);
+// The rows of the checks a page shows: all but the target's checks of a part not given, which
+// say nothing there.
+std::vector<CheckCells> ShownCheckRows(const conductor::ChecksResult& result, Marks marks);
 ConductorCells ConductorValues(const conductor::ConductorResult& made, Marks marks);
 
 // The unit of the conductor's quantity, "" for a count or words.
@@ -110,6 +119,10 @@ struct ConductorLine {
     std::string_view quantity;
     ConductorRow row;
 };
+
+// The lines of the target that the conductor is checked against, each face's alike: those of
+// the diameter while a band is given, those of the mass while a reference is; none without.
+std::vector<ConductorLine> TargetLines(const conductor::ConductorResult& made);
 
 // The face's lines of the conductor, each as quantity, value and unit.
 std::vector<std::vector<std::string>> QuantityValueUnit(std::span<const ConductorLine> lines,

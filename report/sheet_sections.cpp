@@ -65,8 +65,36 @@ SheetSection Summary(const cc::ChecksResult& checks) {
                          {{"Check", "Value", "Limit", "Unit", "Margin %", "Result"},
                           {"Verdict", "", "", "", "", Title(checks.verdict)}}};
     section.boldRows = 1;
-    const Rows rows = report::AllTexts(report::CheckRows(checks, kMarks));
+    const Rows rows = report::AllTexts(report::ShownCheckRows(checks, kMarks));
     section.rows.insert(section.rows.end(), rows.begin(), rows.end());
+    return section;
+}
+
+// The target beside the checks, each part with the conductor's deviation from it; nothing
+// without a target.
+std::optional<SheetSection> Target(const cc::ChecksResult& checks) {
+    const cc::Target& target = checks.settings.target;
+    if (!checks.conductor || (!target.diameter && !target.mass)) {
+        return std::nullopt;
+    }
+    const report::ConductorCells made = report::ConductorValues(*checks.conductor, kMarks);
+    SheetSection section{SectionRole::Kept,
+                         "Target",
+                         {0, 30, 76, 106, 136},
+                         1,
+                         {{"", "Target", "", "Deviation", ""}}};
+    if (target.diameter) {
+        section.rows.push_back({"Diameter", made[ConductorRow::TargetDiameter] + " mm", "",
+                                made[ConductorRow::DiameterDeviation] + " mm",
+                                made[ConductorRow::DiameterDeviationPercent] + " %"});
+    }
+    if (target.mass) {
+        section.rows.push_back({"Mass",
+                                made[ConductorRow::TargetMass] + " kg/km ± " +
+                                    cc::Shortest(target.mass->tolerance_percent) + " %",
+                                "", made[ConductorRow::MassDeviation] + " kg/km",
+                                made[ConductorRow::MassDeviationPercent] + " %"});
+    }
     return section;
 }
 
@@ -349,8 +377,12 @@ SheetSection Traceability(const SheetInput& input) {
 
 std::vector<SheetSection> SheetSections(const SheetInput& input) {
     const cc::ChecksResult& checks = input.checks;
-    std::vector<SheetSection> sections = {Summary(checks), Inputs(input),
-                                          Settings(checks.settings)};
+    std::vector<SheetSection> sections = {Summary(checks)};
+    if (std::optional<SheetSection> target = Target(checks)) {
+        sections.push_back(std::move(*target));
+    }
+    sections.push_back(Inputs(input));
+    sections.push_back(Settings(checks.settings));
     if (checks.conductor) {
         const std::vector<report::DieCells> dies = report::DieRows(checks, kMarks);
         sections.push_back(DieGeometry(dies));

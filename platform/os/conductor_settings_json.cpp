@@ -67,8 +67,9 @@ void ReadFormat(const Json& object) {
 }
 
 bool IsKnownKey(std::string_view key) {
-    for (const std::string_view known : {"format", "standard", "material", "compaction", "nominal",
-                                         "k", "measured", "limits", "description", "sheet"}) {
+    for (const std::string_view known :
+         {"format", "standard", "material", "compaction", "nominal", "k", "measured", "limits",
+          "target", "description", "sheet"}) {
         if (key == known) {
             return true;
         }
@@ -110,6 +111,40 @@ std::string CompactText(const Json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// The band's ends, or its one value "diameter_mm" as both; the mass with its tolerance, 3 %
+// when the file gives none.
+conductor::Target TargetOf(const Json& target) {
+    conductor::Target read;
+    const std::optional<double> middle = OptionalNumber(target, "diameter_mm");
+    const std::optional<double> least = OptionalNumber(target, "diameter_min_mm");
+    const std::optional<double> largest = OptionalNumber(target, "diameter_max_mm");
+    if (least && largest) {
+        read.diameter = conductor::DiameterBand{*least, *largest};
+    } else if (middle) {
+        read.diameter = conductor::DiameterBand{*middle, *middle};
+    }
+    if (const std::optional<double> mass = OptionalNumber(target, "mass_kg_per_km")) {
+        read.mass =
+            conductor::ReferenceMass{*mass, OptionalNumber(target, "mass_tolerance_percent")
+                                                .value_or(conductor::kDefaultMassTolerancePercent)};
+    }
+    return read;
+}
+
+Json TargetJson(const conductor::Target& target) {
+    Json object = Json::object();
+    if (target.diameter) {
+        object["diameter_mm"] = target.diameter->Middle();
+        object["diameter_min_mm"] = target.diameter->min_mm;
+        object["diameter_max_mm"] = target.diameter->max_mm;
+    }
+    if (target.mass) {
+        object["mass_kg_per_km"] = target.mass->kg_per_km;
+        object["mass_tolerance_percent"] = target.mass->tolerance_percent;
+    }
+    return object;
+}
+
 ConductorSettingsDocument DocumentOf(const Json& object) {
     if (!object.is_object()) {
         throw Damage("not a JSON object");
@@ -132,6 +167,9 @@ ConductorSettingsDocument DocumentOf(const Json& object) {
     if (const Json* limits = ObjectMember(object, "limits")) {
         settings.limits = {OptionalNumber(*limits, "fill_min"), OptionalNumber(*limits, "fill_max"),
                            OptionalNumber(*limits, "diameter_reduction_max_percent")};
+    }
+    if (const Json* target = ObjectMember(object, "target")) {
+        settings.target = TargetOf(*target);
     }
     if (const Json* description = Member(object, "description")) {
         settings.description = TextOf(*description, "description");
@@ -224,6 +262,9 @@ std::string ConductorSettingsText(const ConductorSettingsDocument& document) {
     }
     if (Json limits = LimitsJson(settings.limits); !limits.empty()) {
         object["limits"] = std::move(limits);
+    }
+    if (Json target = TargetJson(settings.target); !target.empty()) {
+        object["target"] = std::move(target);
     }
     if (!settings.description.empty()) {
         object["description"] = settings.description;

@@ -139,12 +139,32 @@ TEST(CrcalcConductorJson, HoldsExactlyTheKeysScriptsRelyOn) {
               "layer_max_wires", "layer_coverage_percent"}));
     EXPECT_EQ(keys(object["settings"]),
               (Keys{"standard", "material", "compaction", "nominal", "k", "measured"}));
-    EXPECT_EQ(keys(object["conductor"]),
-              (Keys{"diameter_mm", "area_mm2", "wires", "construction", "compacted", "fill_percent",
-                    "r20_ohm_per_km", "mass_kg_per_km", "nominal_size", "nominal",
-                    "r20_max_ohm_per_km", "resistance_margin_percent", "min_wires", "area_min_mm2",
-                    "spare_area_mm2", "spare_mass_kg_per_km", "r20_measured_ohm_per_km",
-                    "area_measured_mm2", "elongation_beyond_model_percent"}));
+    EXPECT_EQ(keys(object["conductor"]), (Keys{"diameter_mm",
+                                               "area_mm2",
+                                               "wires",
+                                               "construction",
+                                               "compacted",
+                                               "fill_percent",
+                                               "r20_ohm_per_km",
+                                               "mass_kg_per_km",
+                                               "nominal_size",
+                                               "nominal",
+                                               "r20_max_ohm_per_km",
+                                               "resistance_margin_percent",
+                                               "min_wires",
+                                               "area_min_mm2",
+                                               "spare_area_mm2",
+                                               "spare_mass_kg_per_km",
+                                               "r20_measured_ohm_per_km",
+                                               "area_measured_mm2",
+                                               "elongation_beyond_model_percent",
+                                               "target_diameter_min_mm",
+                                               "target_diameter_max_mm",
+                                               "diameter_deviation_mm",
+                                               "diameter_deviation_percent",
+                                               "target_mass_kg_per_km",
+                                               "mass_deviation_kg_per_km",
+                                               "mass_deviation_percent"}));
     EXPECT_EQ(keys(object["checks"][0]),
               (Keys{"name", "value", "limit", "margin_percent", "result"}));
     EXPECT_TRUE(object["dies"][0]["layer_max_wires"].is_null());

@@ -199,6 +199,23 @@ TEST(Planner, OffersTheFivePlansOfLeastMetal) {
     }
 }
 
+// The planner does not plan to a target yet: a target kept in the checks' settings, which the
+// request starts from, must not turn every plan away.
+TEST(Planner, PlansAsWithoutTheTargetOfTheChecksSettings) {
+    const PlanRequest plain = Request(Material::Copper, "95");
+    PlanRequest targeted = plain;
+    targeted.settings.target.diameter = DiameterBand{11.8, 11.8};
+    targeted.settings.target.mass = ReferenceMass{600};
+    const PlanResult expected = PlanChain(plain);
+    const PlanResult result = PlanChain(targeted);
+    ASSERT_FALSE(expected.plans.empty());
+    ASSERT_EQ(result.plans.size(), expected.plans.size()) << result.reason;
+    for (std::size_t index = 0; index < result.plans.size(); ++index) {
+        EXPECT_EQ(result.plans[index].checks.conductor->area_mm2,
+                  expected.plans[index].checks.conductor->area_mm2);
+    }
+}
+
 TEST(Planner, KeepsTheRequestsChoices) {
     PlanRequest same = Request(Material::Copper, "95");
     same.same_wire = true;

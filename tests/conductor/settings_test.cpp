@@ -143,6 +143,51 @@ TEST(ConductorSettings, RangeChecksNameTheBadValue) {
          "the least fill 0.96 is above the largest fill 0.88"},
         {"a reduction below 0", [](Settings& s) { s.limits.diameter_reduction_max_percent = -1; },
          "the largest diameter reduction must be from 0 to 100 %, not -1"},
+        {"a target band and mass",
+         [](Settings& s) {
+             s.target = {DiameterBand{11.6, 12.0}, ReferenceMass{843, 3}};
+         },
+         nullptr},
+        {"a target of one diameter",
+         [](Settings& s) {
+             s.target.diameter = DiameterBand{11.8, 11.8};
+         },
+         nullptr},
+        {"a target band upside down",
+         [](Settings& s) {
+             s.target.diameter = DiameterBand{12.0, 11.6};
+         },
+         "the least target diameter 12 mm is above the largest 11.6 mm"},
+        {"no target diameter",
+         [](Settings& s) {
+             s.target.diameter = DiameterBand{0, 11.6};
+         },
+         "the target diameter must be above 0 mm, not 0"},
+        {"an infinite target diameter",
+         [](Settings& s) {
+             s.target.diameter = DiameterBand{11.6, std::numeric_limits<double>::infinity()};
+         },
+         "the target diameter must be above 0 mm, not inf"},
+        {"no reference mass",
+         [](Settings& s) {
+             s.target.mass = ReferenceMass{-843, 3};
+         },
+         "the reference mass must be above 0 kg/km, not -843"},
+        {"a mass tolerance of 0",
+         [](Settings& s) {
+             s.target.mass = ReferenceMass{843, 0};
+         },
+         nullptr},
+        {"a mass tolerance too wide",
+         [](Settings& s) {
+             s.target.mass = ReferenceMass{843, 51};
+         },
+         "the mass tolerance must be from 0 to 50 %, not 51"},
+        {"a mass tolerance not a number",
+         [](Settings& s) {
+             s.target.mass = ReferenceMass{843, std::nan("")};
+         },
+         "the mass tolerance must be from 0 to 50 %, not nan"},
     };
     for (const SettingsCase& test : cases) {
         SCOPED_TRACE(test.what);

@@ -89,12 +89,66 @@ TEST(ConductorSettingsJson, RefusesWhatItCannotUse) {
         {"{\"format\": 1, \"description\": \"\xff\"}", "not JSON"},
         {R"({"format": 1, "sheet": "C-17"})", "\"sheet\" is not an object"},
         {R"({"format": 1, "sheet": {"revision": 2}})", "\"revision\" is not a text"},
+        {R"({"format": 1, "target": 11.8})", "\"target\" is not an object"},
+        {R"({"format": 1, "target": {"diameter_mm": "11.8"}})", "\"diameter_mm\" is not a number"},
+        {R"({"format": 1, "target": {"diameter_min_mm": 12, "diameter_max_mm": 11.6}})",
+         "the least target diameter 12 mm is above the largest 11.6 mm"},
+        {R"({"format": 1, "target": {"mass_kg_per_km": 843, "mass_tolerance_percent": 60}})",
+         "the mass tolerance must be from 0 to 50 %, not 60"},
     };
     for (const auto& test : cases) {
         const os::ConductorSettingsParse parse = os::ParseConductorSettings(test.bytes);
         EXPECT_FALSE(parse.document) << test.bytes;
         EXPECT_EQ(parse.problem, test.problem) << test.bytes;
     }
+}
+
+TEST(ConductorSettingsJson, ReadsAndWritesTheTarget) {
+    const struct {
+        const char* target;
+        std::optional<conductor::DiameterBand> diameter;
+        std::optional<conductor::ReferenceMass> mass;
+    } cases[] = {
+        {R"({"diameter_mm": 11.8, "diameter_min_mm": 11.6, "diameter_max_mm": 12.0,
+             "mass_kg_per_km": 843, "mass_tolerance_percent": 2.5})",
+         conductor::DiameterBand{11.6, 12.0}, conductor::ReferenceMass{843, 2.5}},
+        {R"({"diameter_mm": 11.8})", conductor::DiameterBand{11.8, 11.8}, std::nullopt},
+        {R"({"mass_kg_per_km": 843})", std::nullopt, conductor::ReferenceMass{843, 3}},
+        {R"({})", std::nullopt, std::nullopt},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.target);
+        const std::string bytes = std::string(R"({"format": 1, "target": )") + test.target + "}";
+        const os::ConductorSettingsParse parse = os::ParseConductorSettings(bytes);
+        ASSERT_TRUE(parse.document) << parse.problem;
+        const conductor::Target& target = parse.document->settings.target;
+        ASSERT_EQ(target.diameter.has_value(), test.diameter.has_value());
+        if (test.diameter) {
+            EXPECT_EQ(target.diameter->min_mm, test.diameter->min_mm);
+            EXPECT_EQ(target.diameter->max_mm, test.diameter->max_mm);
+        }
+        ASSERT_EQ(target.mass.has_value(), test.mass.has_value());
+        if (test.mass) {
+            EXPECT_EQ(target.mass->kg_per_km, test.mass->kg_per_km);
+            EXPECT_EQ(target.mass->tolerance_percent, test.mass->tolerance_percent);
+        }
+        // Written and read again, the target is the same, and "target" is no other key.
+        const std::string written = os::ConductorSettingsText(*parse.document);
+        EXPECT_EQ(written.find("\"target\"") != std::string::npos, test.diameter || test.mass);
+        const os::ConductorSettingsParse again = os::ParseConductorSettings(written);
+        ASSERT_TRUE(again.document) << again.problem;
+        EXPECT_EQ(os::ConductorSettingsText(*again.document), written);
+        EXPECT_TRUE(again.document->otherKeys.empty());
+    }
+}
+
+TEST(ConductorSettingsJson, AFileWithoutATargetHasNone) {
+    const os::ConductorSettingsParse parse =
+        os::ParseConductorSettings(R"({"format": 1, "nominal": "95", "k": 1.02})");
+    ASSERT_TRUE(parse.document) << parse.problem;
+    EXPECT_FALSE(parse.document->settings.target.diameter);
+    EXPECT_FALSE(parse.document->settings.target.mass);
+    EXPECT_EQ(os::ConductorSettingsText(*parse.document).find("target"), std::string::npos);
 }
 
 TEST(ConductorSettingsJson, WritesWhatItReadsWithTheOtherKeysKept) {

@@ -93,7 +93,43 @@ TEST(ConductorTables, TheWorkedExampleLayersAndChecks) {
               (std::vector<std::vector<std::string>>{
                   {"layer fit", "99.05", "100.00", "%", "0.95", "PASS"},
                   {"resistance", "0.18305", "0.19300", "Ω/km", "5.15", "PASS"},
-                  {"wire count", "19", "15", "wires", "26.67", "PASS"}}));
+                  {"wire count", "19", "15", "wires", "26.67", "PASS"},
+                  {"diameter to target", "11.530", "–", "mm", "–", "not held"},
+                  {"mass to target", "871.1", "–", "kg/km", "–", "not held"}}));
+}
+
+// Against 11.6–12.0 mm and 843 kg/km ± 3 %: 11.53 / 11.8 − 1, 871.1 / 843 − 1.
+TEST(ConductorTables, TheTargetsRowsAndChecks) {
+    cc::Settings settings;
+    settings.target = {cc::DiameterBand{11.6, 12.0}, cc::ReferenceMass{843, 3}};
+    const cc::ChecksResult result = Worked(settings);
+    const report::ConductorCells made = report::ConductorValues(*result.conductor, Marks::Typeset);
+    EXPECT_EQ(made[ConductorRow::TargetDiameter], "11.600–12.000");
+    EXPECT_EQ(made[ConductorRow::DiameterDeviation], "-0.270");
+    EXPECT_EQ(made[ConductorRow::DiameterDeviationPercent], "-2.29");
+    EXPECT_EQ(made[ConductorRow::TargetMass], "843.0");
+    EXPECT_EQ(made[ConductorRow::MassDeviation], "28.1");
+    EXPECT_EQ(made[ConductorRow::MassDeviationPercent], "3.34");
+    EXPECT_EQ(report::UnitOf(ConductorRow::MassDeviationPercent), "%");
+    EXPECT_EQ(
+        report::ConductorValues(*result.conductor, Marks::Ascii)[ConductorRow::TargetDiameter],
+        "11.600-12.000");
+    const std::vector<std::vector<std::string>> checks =
+        report::AllTexts(report::CheckRows(result, Marks::Typeset));
+    EXPECT_EQ(checks.at(3), (std::vector<std::string>{"diameter to target", "11.530", "11.600",
+                                                      "mm", "-0.59", "FAIL"}));
+    EXPECT_EQ(checks.at(4), (std::vector<std::string>{"mass to target", "871.1", "868.3", "kg/km",
+                                                      "-0.34", "FAIL"}));
+}
+
+TEST(ConductorTables, ASingleTargetDiameterIsOneValue) {
+    cc::Settings settings;
+    settings.target.diameter = cc::DiameterBand{11.5, 11.5};
+    const report::ConductorCells made =
+        report::ConductorValues(*Worked(settings).conductor, Marks::Typeset);
+    EXPECT_EQ(made[ConductorRow::TargetDiameter], "11.500");
+    EXPECT_FALSE(made.Holds(ConductorRow::TargetMass));
+    EXPECT_EQ(made[ConductorRow::TargetMass], "–");
 }
 
 struct ConductorCase {
@@ -123,6 +159,10 @@ const ConductorCase kWorkedConductor[] = {
     {ConductorRow::MeasuredR20, "–", "Ω/km"},
     {ConductorRow::MeasuredMetal, "–", "mm²"},
     {ConductorRow::ElongationBeyondModel, "–", "%"},
+    {ConductorRow::TargetDiameter, "–", "mm"},
+    {ConductorRow::DiameterDeviationPercent, "–", "%"},
+    {ConductorRow::TargetMass, "–", "kg/km"},
+    {ConductorRow::MassDeviationPercent, "–", "%"},
 };
 
 TEST(ConductorTables, TheWorkedExampleConductorWithItsUnits) {

@@ -23,17 +23,12 @@ struct ShapeCase {
 };
 
 const ShapeCase kShapes[] = {
-    {Quantity::Diameter, 7.2166, "7.217", "mm"},
-    {Quantity::Area, 96.0704, "96.070", "mm²"},
-    {Quantity::Ratio, 0.92011, "0.9201", ""},
-    {Quantity::Fill, 92.0149, "92.01", "%"},
-    {Quantity::Coverage, 95.976, "95.98", "%"},
-    {Quantity::Reduction, 5.877, "5.88", "%"},
-    {Quantity::Elongation, 0.0, "0.00", "%"},
-    {Quantity::Margin, -8.5744, "-8.57", "%"},
-    {Quantity::Resistance, 0.193, "0.19300", "Ω/km"},
-    {Quantity::Mass, 871.12, "871.1", "kg/km"},
-    {Quantity::Wires, 12, "12", "wires"},
+    {Quantity::Diameter, 7.2166, "7.217", "mm"}, {Quantity::Area, 96.0704, "96.070", "mm²"},
+    {Quantity::Ratio, 0.92011, "0.9201", ""},    {Quantity::Fill, 92.0149, "92.01", "%"},
+    {Quantity::Coverage, 95.976, "95.98", "%"},  {Quantity::Reduction, 5.877, "5.88", "%"},
+    {Quantity::Elongation, 0.0, "0.00", "%"},    {Quantity::Margin, -8.5744, "-8.57", "%"},
+    {Quantity::Deviation, 3.3389, "3.34", "%"},  {Quantity::Resistance, 0.193, "0.19300", "Ω/km"},
+    {Quantity::Mass, 871.12, "871.1", "kg/km"},  {Quantity::Wires, 12, "12", "wires"},
     {Quantity::Number, 1.5, "1.50", ""},
 };
 

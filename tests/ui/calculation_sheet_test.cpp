@@ -202,6 +202,34 @@ TEST(CalculationSheet, ShowsTheWindowsTextsAndTheChecksNumbers) {
     }
 }
 
+// Without a target the sheet leaves its checks out; with one it shows them in the summary and
+// the target with both deviations right after it.
+TEST(CalculationSheet, ShowsTheTargetAndBothDeviationsBesideTheChecks) {
+    const Drawing without = report::LayOutCalculationSheet(SheetOf(kTwoDies));
+    for (const char* text : {"diameter to target", "mass to target", "Target"}) {
+        EXPECT_FALSE(HasText(without, text)) << text;
+    }
+    conductor::Settings settings;
+    settings.target = {conductor::DiameterBand{11.6, 12.0}, conductor::ReferenceMass{843, 3}};
+    const Drawing drawing = report::LayOutCalculationSheet(SheetOf(kTwoDies, settings));
+    const Page& first = drawing.pages.front();
+    for (const char* text :
+         {"diameter to target", "mass to target", "11.600–12.000 mm", "-0.270 mm", "-2.29 %",
+          "843.0 kg/km ± 3 %", "28.1 kg/km", "3.34 %", "FAIL", "-0.59", "-0.34"}) {
+        EXPECT_NE(FindText(first, text), nullptr) << text;
+    }
+    const TextRun* target = FindText(first, "Target");
+    ASSERT_NE(target, nullptr);
+    EXPECT_GT(target->at.y, FindText(first, "mass to target")->at.y);
+    EXPECT_LT(target->at.y, FindText(first, "Inputs and the calculation window's results")->at.y);
+    // A part of the target alone shows only its own check and row.
+    settings.target.diameter.reset();
+    const Drawing massOnly = report::LayOutCalculationSheet(SheetOf(kTwoDies, settings));
+    EXPECT_FALSE(HasText(massOnly, "diameter to target"));
+    EXPECT_TRUE(HasText(massOnly, "mass to target"));
+    EXPECT_FALSE(HasText(massOnly, "11.600–12.000 mm"));
+}
+
 TEST(CalculationSheet, ShowsTheWindowsResultTextsAsTheWindowHoldsThem) {
     const report::SheetInput input = SheetOf(kTwoDies);
     const Drawing drawing = report::LayOutCalculationSheet(input);

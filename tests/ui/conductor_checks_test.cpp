@@ -227,10 +227,20 @@ TEST_F(ConductorChecksTest, KeepsItsOwnSizeWhenTheSizeArrowsScaleTheProgram) {
 TEST_F(ConductorChecksTest, TabReachesEverySettingAndEveryControlHasAName) {
     ui::TConductorChecks& checks = OpenChecks();
     const std::vector<toolkit::Control*> sequence = checks.TabSequence();
-    const std::vector<toolkit::Control*> settings = {
-        checks.StandardList, checks.MaterialList,  checks.CompactionList, checks.NominalList,
-        checks.KEdit,        checks.MeasuredEdit,  checks.CelsiusEdit,    checks.FillMinEdit,
-        checks.FillMaxEdit,  checks.ReductionEdit, checks.DescriptionEdit};
+    const std::vector<toolkit::Control*> settings = {checks.StandardList,
+                                                     checks.MaterialList,
+                                                     checks.CompactionList,
+                                                     checks.NominalList,
+                                                     checks.KEdit,
+                                                     checks.MeasuredEdit,
+                                                     checks.CelsiusEdit,
+                                                     checks.FillMinEdit,
+                                                     checks.FillMaxEdit,
+                                                     checks.ReductionEdit,
+                                                     checks.TargetDiameterEdit,
+                                                     checks.TargetMassEdit,
+                                                     checks.MassToleranceEdit,
+                                                     checks.DescriptionEdit};
     ASSERT_GE(sequence.size(), settings.size());
     for (std::size_t index = 0; index < settings.size(); ++index) {
         EXPECT_EQ(sequence[index], settings[index]) << index;
@@ -307,6 +317,14 @@ TEST_F(ConductorSettingsFileTest, RestoresTheWorkingCalculationsSettingsAtStart)
     EXPECT_EQ(Checks().FillMinEdit->Text(), "88");
     EXPECT_EQ(Checks().DescriptionEdit->Text(), "Ω test");
     EXPECT_EQ(Checks().DieGrid->Rows().size(), 2u);
+}
+
+TEST_F(ConductorSettingsFileTest, RestoresTheTargetAtStart) {
+    StartWith(R"({"format": 1, "target": {"diameter_mm": 11.8, "diameter_min_mm": 11.6,)"
+              R"( "diameter_max_mm": 12.0, "mass_kg_per_km": 843, "mass_tolerance_percent": 2}})");
+    EXPECT_EQ(Checks().TargetDiameterEdit->Text(), "11.6–12");
+    EXPECT_EQ(Checks().TargetMassEdit->Text(), "843");
+    EXPECT_EQ(Checks().MassToleranceEdit->Text(), "2");
 }
 
 TEST_F(ConductorSettingsFileTest, ADamagedFileGivesTheDefaultsAndOneWarningLine) {
@@ -446,6 +464,52 @@ TEST_F(ConductorChecksTest, TheVerdictAndEachResultStandOutAsPassedOrFailed) {
         return row[result] == "FAIL" &&
                grid.CellEmphasis(&row - grid.Rows().data(), result) == toolkit::Emphasis::Fail;
     }));
+}
+
+// The target's fields: the checks of a part not given stay out of the table; a band, typed with
+// either dash, and a reference mass decide the verdict and are kept in the settings file.
+TEST_F(ConductorChecksTest, TheTargetDecidesTheVerdictAndIsKept) {
+    TypeConductor95();
+    Tick();
+    ui::TConductorChecks& checks = OpenChecks();
+    const auto checkNamed = [&checks](const std::string& name) -> const std::vector<std::string>* {
+        for (const std::vector<std::string>& row : checks.CheckGrid->Rows()) {
+            if (row.front() == name) {
+                return &row;
+            }
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(checkNamed("diameter to target"), nullptr);
+    EXPECT_EQ(checks.MassToleranceEdit->Text(), "3") << "the default tolerance";
+    TypeInto(checks.TargetDiameterEdit, "11.6–12.0");
+    ASSERT_NE(checkNamed("diameter to target"), nullptr);
+    EXPECT_EQ(checkNamed("diameter to target")->back(), "FAIL") << "11.53 mm is below the band";
+    EXPECT_EQ(checkNamed("mass to target"), nullptr);
+    EXPECT_EQ(checks.VerdictLabel->Caption(), "Verdict: FAIL");
+    EXPECT_EQ(Quantity(checks, "target diameter"), "11.600–12.000");
+    EXPECT_EQ(Quantity(checks, "diameter deviation"), "-0.270");
+    EXPECT_NE(FileBytes(CurrentSettings()).find("\"diameter_min_mm\": 11.6"), std::string::npos)
+        << FileBytes(CurrentSettings());
+    checks.TargetDiameterEdit->SelectAll();
+    TypeInto(checks.TargetDiameterEdit, "11.5-11.6");
+    EXPECT_EQ(checkNamed("diameter to target")->back(), "PASS");
+    TypeInto(checks.TargetMassEdit, "843");
+    EXPECT_EQ(checkNamed("mass to target")->back(), "FAIL") << "871.1 kg/km is 3.3 % above";
+    checks.MassToleranceEdit->SelectAll();
+    TypeInto(checks.MassToleranceEdit, "4");
+    EXPECT_EQ(checkNamed("mass to target")->back(), "PASS");
+    EXPECT_EQ(checks.VerdictLabel->Caption(), "Verdict: PASS");
+    EXPECT_NE(FileBytes(CurrentSettings()).find("\"mass_tolerance_percent\": 4"),
+              std::string::npos);
+    const std::string good = FileBytes(CurrentSettings());
+    checks.TargetDiameterEdit->SelectAll();
+    TypeInto(checks.TargetDiameterEdit, "12–11.6");
+    EXPECT_EQ(FileBytes(CurrentSettings()), good) << "a band upside down is not written";
+    const auto warnings = Warnings(checks);
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings[0].find("the least target diameter 12 mm"), std::string::npos)
+        << warnings[0];
 }
 
 TEST_F(ConductorChecksTest, TheFinishedConductorNamesTheResistanceMarginAndTheLeastMetal) {

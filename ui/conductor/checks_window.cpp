@@ -56,13 +56,23 @@ toolkit::Emphasis EmphasisOf(conductor::CheckResult result) {
     return toolkit::Emphasis::None;
 }
 
+// The result whose title the row's last cell shows.
+conductor::CheckResult ResultTitled(const std::string& title) {
+    for (const conductor::ChoiceName<conductor::CheckResult>& name : conductor::kCheckResultNames) {
+        if (name.title == title) {
+            return name.choice;
+        }
+    }
+    return conductor::CheckResult::NotHeld;
+}
+
 // The checks, their result cells standing out as passed or failed.
 void ShowChecks(toolkit::Table& grid, const conductor::ChecksResult& result) {
     TextTable table = CheckTable(result);
     std::vector<std::vector<toolkit::Emphasis>> emphases;
-    for (const conductor::Check& check : result.checks) {
+    for (const std::vector<std::string>& row : table.rows) {
         emphases.emplace_back(table.headings.size(), toolkit::Emphasis::None);
-        emphases.back().back() = EmphasisOf(check.result);
+        emphases.back().back() = EmphasisOf(ResultTitled(row.back()));
     }
     grid.SetContent(std::move(table.headings), std::move(table.rows), std::move(emphases));
 }
@@ -135,6 +145,16 @@ void TConductorChecks::CreateControls() {
         build.Label("ReductionLabel", LimitRow, "Largest diameter reduction per die (%)");
     ReductionEdit =
         build.Field("ReductionEdit", LimitRow, "Largest diameter reduction per die in percent");
+    TargetRow = build.Box("TargetRow", PageBox, Orientation::Row);
+    TargetLabel = build.Label("TargetLabel", TargetRow, "Target (mm)");
+    TargetDiameterEdit = build.Field("TargetDiameterEdit", TargetRow,
+                                     "Target finished diameter in millimetres, a value or a band");
+    TargetMassLabel = build.Label("TargetMassLabel", TargetRow, "mass (kg/km)");
+    TargetMassEdit =
+        build.Field("TargetMassEdit", TargetRow, "Reference mass in kilograms per kilometre");
+    MassToleranceLabel = build.Label("MassToleranceLabel", TargetRow, "± (%)");
+    MassToleranceEdit =
+        build.Field("MassToleranceEdit", TargetRow, "Tolerance of the reference mass in percent");
     // The description takes the row's width beside the sheet's and the planner's commands.
     DescriptionRow = build.Box("DescriptionRow", PageBox, Orientation::Row);
     DescriptionRow->SetPacked(false);
@@ -212,6 +232,9 @@ void TConductorChecks::BindHandlers() {
     FillMinEdit->OnChange = [this] { FillMinEditChange(); };
     FillMaxEdit->OnChange = [this] { FillMaxEditChange(); };
     ReductionEdit->OnChange = [this] { ReductionEditChange(); };
+    for (toolkit::Edit* edit : {TargetDiameterEdit, TargetMassEdit, MassToleranceEdit}) {
+        edit->OnChange = [this] { TargetEditChange(); };
+    }
     DescriptionEdit->OnChange = [this] { DescriptionEditChange(); };
     for (toolkit::Edit* edit : {CalcNoEdit, RevisionEdit, PreparedEdit, CheckedEdit}) {
         edit->OnChange = [this] { SheetEditChange(); };
@@ -277,6 +300,9 @@ void TConductorChecks::ShowSettings() {
     FillMinEdit->SetText(texts.fillMinPercent);
     FillMaxEdit->SetText(texts.fillMaxPercent);
     ReductionEdit->SetText(texts.reductionMaxPercent);
+    TargetDiameterEdit->SetText(texts.targetDiameter);
+    TargetMassEdit->SetText(texts.targetMass);
+    MassToleranceEdit->SetText(texts.massTolerancePercent);
     DescriptionEdit->SetText(texts.description);
     CalcNoEdit->SetText(document_.sheet.calc_no);
     RevisionEdit->SetText(document_.sheet.revision);
@@ -333,6 +359,9 @@ void TConductorChecks::FillMaxEditChange() {
     SettingChanged();
 }
 void TConductorChecks::ReductionEditChange() {
+    SettingChanged();
+}
+void TConductorChecks::TargetEditChange() {
     SettingChanged();
 }
 void TConductorChecks::DescriptionEditChange() {
@@ -448,7 +477,8 @@ void TConductorChecks::SettingChanged() {
     const SettingsEntry entry = ReadSettingsTexts(
         chosen,
         {KEdit->Text(), MeasuredEdit->Text(), CelsiusEdit->Text(), FillMinEdit->Text(),
-         FillMaxEdit->Text(), ReductionEdit->Text(), DescriptionEdit->Text()},
+         FillMaxEdit->Text(), ReductionEdit->Text(), DescriptionEdit->Text(),
+         TargetDiameterEdit->Text(), TargetMassEdit->Text(), MassToleranceEdit->Text()},
         context_.values.DecimalSeparator);
     if (!entry.settings) {
         entryProblem_ = entry.problem;

@@ -25,8 +25,9 @@ class TConductorChecks : public toolkit::Form {
 
     // The boxes, from the window's own down.
     toolkit::Box *PageBox = nullptr, *ChoiceRow = nullptr, *ValueRow = nullptr, *LimitRow = nullptr,
-                 *DescriptionRow = nullptr, *DieColumn = nullptr, *ResultRow = nullptr,
-                 *ConductorColumn = nullptr, *CheckColumn = nullptr, *VerdictBand = nullptr;
+                 *TargetRow = nullptr, *DescriptionRow = nullptr, *DieColumn = nullptr,
+                 *ResultRow = nullptr, *ConductorColumn = nullptr, *CheckColumn = nullptr,
+                 *VerdictBand = nullptr;
     toolkit::Label *StandardLabel = nullptr, *MaterialLabel = nullptr, *CompactionLabel = nullptr,
                    *NominalLabel = nullptr, *KLabel = nullptr;
     toolkit::ChoiceList *StandardList = nullptr, *MaterialList = nullptr, *CompactionList = nullptr,
@@ -36,6 +37,12 @@ class TConductorChecks : public toolkit::Form {
                    *FillToLabel = nullptr, *ReductionLabel = nullptr;
     toolkit::Edit *MeasuredEdit = nullptr, *CelsiusEdit = nullptr, *FillMinEdit = nullptr,
                   *FillMaxEdit = nullptr, *ReductionEdit = nullptr;
+    // The target the conductor is made to: its finished diameter, a value or a band, and its
+    // reference mass with the tolerance.
+    toolkit::Label *TargetLabel = nullptr, *TargetMassLabel = nullptr,
+                   *MassToleranceLabel = nullptr;
+    toolkit::Edit *TargetDiameterEdit = nullptr, *TargetMassEdit = nullptr,
+                  *MassToleranceEdit = nullptr;
     toolkit::Label* DescriptionLabel = nullptr;
     toolkit::Edit* DescriptionEdit = nullptr;
     // The calculation sheet: its details, kept with the settings, and its two commands.
@@ -53,7 +60,7 @@ class TConductorChecks : public toolkit::Form {
 
     // The smallest the window is made to stand beside the calculation window: its settings
     // still in a row each, its tables still showing three rows.
-    static constexpr toolkit::Size kLeastClientSize{660, 680};
+    static constexpr toolkit::Size kLeastClientSize{670, 700};
 
     // Shows the window beside the calculation window (see toolkit::PlaceBeside), or brings it
     // to the front when shown.
@@ -69,6 +76,7 @@ class TConductorChecks : public toolkit::Form {
     void FillMinEditChange();
     void FillMaxEditChange();
     void ReductionEditChange();
+    void TargetEditChange();
     void DescriptionEditChange();
     void SheetEditChange();
     // Save Sheet… (Ctrl+S): the desktop's save dialog, then the sheet as a PDF file.

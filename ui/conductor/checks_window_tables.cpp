@@ -85,14 +85,18 @@ TextTable ConductorTable(const conductor::ChecksResult& result) {
     if (!result.conductor) {
         return table;
     }
-    table.rows = report::QuantityValueUnit(kConductorLines,
-                                           report::ConductorValues(*result.conductor, kMarks));
+    const report::ConductorCells made = report::ConductorValues(*result.conductor, kMarks);
+    table.rows = report::QuantityValueUnit(kConductorLines, made);
+    for (std::vector<std::string>& line :
+         report::QuantityValueUnit(report::TargetLines(*result.conductor), made)) {
+        table.rows.push_back(std::move(line));
+    }
     return table;
 }
 
 TextTable CheckTable(const conductor::ChecksResult& result) {
     return {{"check", "value", "limit", "unit", "margin (%)", "result"},
-            report::AllTexts(report::CheckRows(result, kMarks))};
+            report::AllTexts(report::ShownCheckRows(result, kMarks))};
 }
 
 std::string VerdictText(const conductor::ChecksResult& result) {

@@ -9,8 +9,44 @@ namespace {
 
 constexpr double kMeasuringCelsiusUnsaid = 20;
 
+constexpr std::string_view kEnDash = "–";
+
 std::string TextOf(const std::optional<double>& value, double factor = 1) {
     return value ? conductor::Shortest(*value * factor) : std::string{};
+}
+
+std::string BandText(const std::optional<conductor::DiameterBand>& band) {
+    if (!band) {
+        return {};
+    }
+    if (band->min_mm == band->max_mm) {
+        return conductor::Shortest(band->min_mm);
+    }
+    return conductor::Shortest(band->min_mm) + std::string(kEnDash) +
+           conductor::Shortest(band->max_mm);
+}
+
+struct BandEntry {
+    std::optional<conductor::DiameterBand> band;  // nothing when only blanks are typed
+    bool bad = false;
+};
+
+BandEntry ReadBand(std::string text, char decimalSeparator) {
+    const report::OptionalNumber one = report::ReadOptionalNumber(text, decimalSeparator);
+    if (!one.bad) {
+        if (!one.value) {
+            return {};
+        }
+        return {conductor::DiameterBand{*one.value, *one.value}};
+    }
+    if (const std::size_t dash = text.find(kEnDash); dash != std::string::npos) {
+        text.replace(dash, kEnDash.size(), "-");
+    }
+    if (const std::optional<report::NumberRange> range =
+            report::ReadRange(text, decimalSeparator)) {
+        return {conductor::DiameterBand{range->low, range->high}};
+    }
+    return {std::nullopt, true};
 }
 
 }  // namespace
@@ -23,7 +59,11 @@ SettingsTexts TextsOf(const conductor::Settings& settings) {
             TextOf(limits.fill_min, 100),
             TextOf(limits.fill_max, 100),
             TextOf(limits.diameter_reduction_max_percent),
-            settings.description};
+            settings.description,
+            BandText(settings.target.diameter),
+            settings.target.mass ? conductor::Shortest(settings.target.mass->kg_per_km) : "",
+            conductor::Shortest(settings.target.mass ? settings.target.mass->tolerance_percent
+                                                     : conductor::kDefaultMassTolerancePercent)};
 }
 
 SettingsEntry ReadSettingsTexts(conductor::Settings chosen, const SettingsTexts& texts,
@@ -43,12 +83,19 @@ SettingsEntry ReadSettingsTexts(conductor::Settings chosen, const SettingsTexts&
         {"least fill", texts.fillMinPercent, typed(texts.fillMinPercent)},
         {"largest fill", texts.fillMaxPercent, typed(texts.fillMaxPercent)},
         {"largest diameter reduction", texts.reductionMaxPercent, typed(texts.reductionMaxPercent)},
+        {"reference mass", texts.targetMass, typed(texts.targetMass)},
+        {"mass tolerance", texts.massTolerancePercent, typed(texts.massTolerancePercent)},
     };
     for (const Field& field : fields) {
         if (field.typed.bad) {
             return {std::nullopt,
                     std::string(field.name) + ": \"" + field.text + "\" is no number"};
         }
+    }
+    const BandEntry band = ReadBand(texts.targetDiameter, decimalSeparator);
+    if (band.bad) {
+        return {std::nullopt, "target diameter: \"" + texts.targetDiameter +
+                                  "\" is no diameter or band of two (11.8 or 11.6–12.0)"};
     }
     if (!fields[0].typed.value) {
         return {std::nullopt, "stranding factor: a value is needed"};
@@ -64,6 +111,13 @@ SettingsEntry ReadSettingsTexts(conductor::Settings chosen, const SettingsTexts&
     };
     chosen.limits = {share(fields[3].typed.value), share(fields[4].typed.value),
                      fields[5].typed.value};
+    chosen.target.diameter = band.band;
+    chosen.target.mass.reset();
+    if (fields[6].typed.value) {
+        chosen.target.mass = conductor::ReferenceMass{
+            *fields[6].typed.value,
+            fields[7].typed.value.value_or(conductor::kDefaultMassTolerancePercent)};
+    }
     chosen.description = texts.description;
     if (const std::optional<std::string> error = conductor::SettingsError(chosen)) {
         return {std::nullopt, *error};

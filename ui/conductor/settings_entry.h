@@ -18,6 +18,9 @@ struct SettingsTexts {
     std::string fillMaxPercent;
     std::string reductionMaxPercent;
     std::string description;
+    std::string targetDiameter;  // "11.8", or a band "11.6–12"
+    std::string targetMass;
+    std::string massTolerancePercent;
 };
 
 SettingsTexts TextsOf(const conductor::Settings& settings);
@@ -28,7 +31,9 @@ struct SettingsEntry {
 };
 
 // The typed values over the chosen ones; a resistance measured without a temperature was
-// measured at 20 °C. A point or the user's decimal separator separates the decimals.
+// measured at 20 °C, and a reference mass without a tolerance has 3 %. A target diameter is a
+// value or a band of two parted by "-" or "–". A point or the user's decimal separator
+// separates the decimals.
 SettingsEntry ReadSettingsTexts(conductor::Settings chosen, const SettingsTexts& texts,
                                 char decimalSeparator);
 
