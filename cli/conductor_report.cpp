@@ -136,7 +136,8 @@ std::string TargetText(const conductor::Target& target) {
     if (const std::optional<conductor::DiameterBand>& band = target.diameter) {
         std::string text = conductor::Shortest(band->min_mm);
         if (band->max_mm != band->min_mm) {
-            text += "-" + conductor::Shortest(band->max_mm);
+            text += '-';
+            text += conductor::Shortest(band->max_mm);
         }
         parts.push_back(text + " mm");
     }

@@ -74,9 +74,11 @@ void AddPlanCommand(CLI::App& program, PlanChoices& choices) {
                         "the wires of each concentric layer, centre first, as 1+6+12: die 1 takes "
                         "the centre and the first layer, each later layer a die of its own "
                         "(default: 1+6+12+18+24+30 up to the least wire count of the size)");
-    command->add_option("--fill", request.fill,
-                        "the fill factor wanted at every die but the last, 0.80 to 0.99 "
-                        "(default 0.90)");
+    command
+        ->add_option("--fill", request.fill.max,
+                     "the fill factor wanted at every die but the last, 0.80 to 0.99 "
+                     "(default 0.90)")
+        ->each([&request](const std::string&) { request.fill.min = request.fill.max; });
     command->add_option("--fill-last", request.fill_last,
                         "the fill factor wanted at the last die, 0.80 to 0.99 (default 0.92)");
     CLI::Option* stock =
@@ -88,7 +90,9 @@ void AddPlanCommand(CLI::App& program, PlanChoices& choices) {
                               ->add_option("--layer-wires", choices.perDie,
                                            "one fixed wire diameter per die, mm, die 1 first")
                               ->delimiter(',');
-    command->add_flag("--same-wire", request.same_wire, "every die takes the same wire diameter");
+    command->add_flag_callback(
+        "--same-wire", [&request] { request.wire_sizes = conductor::WireSizes::One; },
+        "every die takes the same wire diameter");
     CLI::Option* range = command->add_option(
         "--wire-range", choices.wireRange,
         "the wire diameters any layer may take, LOW-HIGH in mm (default 0.50-5.00)");

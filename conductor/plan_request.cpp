@@ -75,7 +75,7 @@ std::optional<std::string> WiresProblem(const PlanRequest& request, std::size_t 
         case WireChoice::Stock:
             return ListProblem("the wire list", request.wire_list_mm);
         case WireChoice::PerDie:
-            if (request.same_wire &&
+            if ((request.wire_sizes == WireSizes::One) &&
                 std::adjacent_find(request.wire_list_mm.begin(), request.wire_list_mm.end(),
                                    std::not_equal_to<>()) != request.wire_list_mm.end()) {
                 return "one wire diameter for every die, but the fixed ones differ";
@@ -226,7 +226,7 @@ std::optional<std::string> PlanRequestError(const PlanRequest& request) {
     if (!IsWithin(request.margin_percent, 0, kMarginMax)) {
         return "the margin must be from 0 to 50 %, not " + Shortest(request.margin_percent);
     }
-    for (const double fill : {request.fill, request.fill_last}) {
+    for (const double fill : {request.fill.min, request.fill.max, request.fill_last}) {
         if (!IsWithin(fill, kPlanFillMin, kPlanFillMax)) {
             return "a fill factor must be from 0.80 to 0.99, not " + Shortest(fill);
         }
@@ -295,7 +295,7 @@ PlanSpace SpaceOf(const PlanRequest& request, double areaNeeded) {
         request.settings, !space.circular && request.settings.compaction != Compaction::Circular);
     if (request.layers.empty()) {
         while (space.wires.size() < static_cast<std::size_t>(core::kDieCount) &&
-               MostMetal(space, request.fill) < areaNeeded) {
+               MostMetal(space, request.fill.max) < areaNeeded) {
             space = WithLayerAdded(std::move(space));
         }
     }

@@ -118,7 +118,7 @@ class Search {
     // The fill wanted at the die; a circular conductor's last die only sizes it.
     double FillOf(std::size_t die) const {
         if (die != Last()) {
-            return request_.fill;
+            return request_.fill.max;
         }
         return space_.circular ? std::min(request_.fill_last, kPlanFillMin) : request_.fill_last;
     }
@@ -152,21 +152,21 @@ class Search {
     // The reason for no plan: a rule of the whole request, else the partial plan that came
     // furthest.
     std::string Reason() const {
-        if (request_.same_wire) {
-            if (std::optional<std::string> refusal = SameWireRefusal(space_, request_.fill)) {
+        if ((request_.wire_sizes == WireSizes::One)) {
+            if (std::optional<std::string> refusal = SameWireRefusal(space_, request_.fill.max)) {
                 return *refusal;
             }
         }
         if (miss_.kind == PlanMiss::Kind::Metal) {
             return ReasonText(miss_, request_.margin_percent) +
-                   MetalWayOut(space_, request_.fill, areaNeeded_);
+                   MetalWayOut(space_, request_.fill.max, areaNeeded_);
         }
-        const double most = MostMetal(space_, request_.fill);
+        const double most = MostMetal(space_, request_.fill.max);
         if (most < areaNeeded_) {
             return "the wires reach at most " + Fixed(most, 2) + " mm², short of the " +
                    Fixed(areaNeeded_, 2) + " mm² that a margin of " +
                    Shortest(request_.margin_percent) + " % needs" +
-                   MetalWayOut(space_, request_.fill, areaNeeded_);
+                   MetalWayOut(space_, request_.fill.max, areaNeeded_);
         }
         return ReasonText(miss_, request_.margin_percent);
     }
@@ -209,7 +209,7 @@ class Search {
 
     // The choices of a die: every one, or with one diameter for all the one of die 1.
     std::pair<std::size_t, std::size_t> ChoiceRange(std::size_t die) const {
-        if (request_.same_wire && die > 0) {
+        if ((request_.wire_sizes == WireSizes::One) && die > 0) {
             const int wanted = space_.choices[0][chosen_[0]].thousandths;
             const std::vector<Diameter>& choices = space_.choices[die];
             const auto found =
@@ -319,7 +319,7 @@ class Search {
             const Diameter& wire = space_.choices[die][index];
             const double area = areaBefore + WireArea(wires, wire.mm);
             if (area + least_rest_[die + 1] > Worst() ||
-                (!request_.same_wire && LeastMetal(die, area) > Worst())) {
+                (!(request_.wire_sizes == WireSizes::One) && LeastMetal(die, area) > Worst())) {
                 break;
             }
             if (die > 0) {
@@ -346,9 +346,11 @@ class Search {
                     continue;
                 }
             }
-            const double reach =
-                request_.same_wire ? area : MostMetal(space_, request_.fill, die, area);
-            if (reach < areaNeeded_ && (!request_.same_wire || die == Last())) {
+            const double reach = (request_.wire_sizes == WireSizes::One)
+                                     ? area
+                                     : MostMetal(space_, request_.fill.max, die, area);
+            if (reach < areaNeeded_ &&
+                (!(request_.wire_sizes == WireSizes::One) || die == Last())) {
                 PlanMiss miss;
                 miss.kind = PlanMiss::Kind::Metal;
                 miss.value_a = reach;

@@ -10,37 +10,18 @@
 #include <vector>
 
 #include "conductor/checks_result.h"
+#include "conductor/plan_options.h"
 #include "core/die_chain.h"
 
 namespace conductor {
 
-// Which wire diameters a layer may take.
-enum class WireChoice {
-    Range,   // any from wire_min_mm to wire_max_mm on the step
-    Stock,   // any of wire_list_mm
-    PerDie,  // wire_list_mm holds one diameter per die
-};
-
 inline constexpr double kPlanFillMin = 0.80;
 inline constexpr double kPlanFillMax = 0.99;
 
-struct PlanRequest {
+struct PlanRequest : PlanOptions {
     // Standard, material and stranding factor; the nominal size must be one of the standard's.
+    // Their own plan options are not read.
     Settings settings;
-    double margin_percent = 2;
-    // The wires of each concentric layer, centre first ("1+6+12" is 1, 6, 12); empty for Auto.
-    std::vector<int> layers;
-    double fill = 0.90;       // wanted at every die but the last
-    double fill_last = 0.92;  // wanted at the last die
-    WireChoice wires = WireChoice::Range;
-    double wire_min_mm = 0.50;
-    double wire_max_mm = 5.00;
-    double wire_step_mm = 0.01;
-    std::vector<double> wire_list_mm;
-    bool same_wire = false;  // every die takes the same diameter
-    double bore_step_mm = 0.01;
-    std::vector<double> bores_mm;  // the bores in stock; empty: any on bore_step_mm
-    int count = 5;                 // plans wanted, 1 to 5
 };
 
 // A die of a plan as the calculation window's texts ("7.25", "2.6", "7").

@@ -10,6 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "conductor/band.h"
+#include "conductor/plan_options.h"
+
 namespace conductor {
 
 enum class Standard { Iec60228, AstmB496 };
@@ -97,13 +100,6 @@ struct PlantLimits {
     std::optional<double> diameter_reduction_max_percent;
 };
 
-// The diameter a catalogue gives: a band, or a single value as a band of one.
-struct DiameterBand {
-    double min_mm;
-    double max_mm;
-    double Middle() const { return (min_mm + max_mm) / 2; }
-};
-
 inline constexpr double kDefaultMassTolerancePercent = 3;
 
 struct ReferenceMass {
@@ -126,7 +122,8 @@ struct Settings {
     std::optional<MeasuredResistance> measured;
     PlantLimits limits;
     Target target;
-    std::string description;  // UTF-8
+    std::optional<PlanOptions> plan;  // the plan request that made the dies; nothing if none
+    std::string description;          // UTF-8
 };
 
 inline constexpr double kMinStrandingFactor = 1.00;

@@ -51,7 +51,7 @@ void ExpectPlanPasses(const Plan& plan, const PlanRequest& request) {
     EXPECT_EQ(result.conductor->area_mm2, plan.checks.conductor->area_mm2);
     for (std::size_t die = 0; die < dies.size(); ++die) {
         SCOPED_TRACE("die " + std::to_string(die + 1));
-        const double wanted = die + 1 == dies.size() ? request.fill_last : request.fill;
+        const double wanted = die + 1 == dies.size() ? request.fill_last : request.fill.max;
         EXPECT_TRUE(IsShortDiameter(plan.dies[die].bore)) << plan.dies[die].bore;
         EXPECT_TRUE(IsShortDiameter(plan.dies[die].wire)) << plan.dies[die].wire;
         EXPECT_EQ(result.dies[die].touches_strand, true);
@@ -218,10 +218,10 @@ TEST(Planner, PlansAsWithoutTheTargetOfTheChecksSettings) {
 
 TEST(Planner, KeepsTheRequestsChoices) {
     PlanRequest same = Request(Material::Copper, "95");
-    same.same_wire = true;
+    same.wire_sizes = WireSizes::One;
     same.margin_percent = 5;
     // Equal wires close a layer of 12 around 7 only when die 1 compacts to a fill of 0.85.
-    same.fill = 0.85;
+    same.fill = {0.85, 0.85};
     same.fill_last = 0.95;
     for (const Plan& plan : ExpectPlansPass(same).plans) {
         EXPECT_EQ(plan.dies[0].wire, plan.dies[1].wire);
@@ -318,20 +318,20 @@ TEST(Planner, NamesTheRuleThatStopsTheWholeRequest) {
     const Case cases[] = {
         {"one wire size around 1+6",
          "95",
-         [](PlanRequest& r) { r.same_wire = true; },
+         [](PlanRequest& r) { r.wire_sizes = WireSizes::One; },
          {"with one wire size, 12 wires close around a 1+6 core only up to a fill of 0.853 "
           "before the last die; 11 wires, or two wire sizes, would"}},
         {"one wire size at a fill of 0.85",
          "185",
          [](PlanRequest& r) {
-             r.same_wire = true;
-             r.fill = 0.85;
+             r.wire_sizes = WireSizes::One;
+             r.fill = {0.85, 0.85};
          },
          {"18 wires close around a 1+6+12 core only up to a fill of 0.839", "17 wires"}},
         {"one wire size on typed layers",
          "95",
          [](PlanRequest& r) {
-             r.same_wire = true;
+             r.wire_sizes = WireSizes::One;
              r.layers = {1, 6, 12};
          },
          {"12 wires close around a 1+6 core"}},
@@ -400,7 +400,7 @@ TEST(Planner, PlansSmallCopperAsACircularConductor) {
 // Every fill of the accepted range can be met, its lowest too, though bores are rounded up.
 TEST(Planner, MeetsTheLowestFill) {
     PlanRequest request = Request(Material::Copper, "95");
-    request.fill = 0.80;
+    request.fill = {0.80, 0.80};
     request.fill_last = 0.80;
     ExpectPlansPass(request);
 }
@@ -492,7 +492,7 @@ TEST(Planner, RefusesRequestsOutOfRange) {
          [](PlanRequest& r) {
              r.wires = WireChoice::PerDie;
              r.wire_list_mm = {2.6, 2.5};
-             r.same_wire = true;
+             r.wire_sizes = WireSizes::One;
          },
          "one wire diameter for every die, but the fixed ones differ"},
         {"die wires",

@@ -224,7 +224,7 @@ TEST_F(PlannerDialogTest, TakesTheUsersDecimalSeparatorAsTheChecksWindowDoes) {
     App().SettingsChanged();
     conductor::PlanRequest request = Expected95();
     request.settings.k = 1.03;
-    request.fill = 0.91;
+    request.fill = {0.91, 0.91};
     const conductor::PlanResult expected = conductor::PlanChain(request);
     ASSERT_FALSE(expected.plans.empty()) << expected.reason;
     WithDialog([&](ui::TPlannerDialog& dialog) {

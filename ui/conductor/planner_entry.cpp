@@ -33,7 +33,7 @@ PlanTexts TextsOf(const conductor::PlanRequest& request) {
         Shortest(request.settings.k),
         Shortest(request.margin_percent),
         "Auto",
-        Shortest(request.fill),
+        Shortest(request.fill.max),
         Shortest(request.fill_last),
         conductor::Fixed(request.wire_min_mm, 2) + "-" + conductor::Fixed(request.wire_max_mm, 2),
         Shortest(request.wire_step_mm),
@@ -60,7 +60,7 @@ std::variant<conductor::PlanRequest, std::string> ReadPlanTexts(const conductor:
     const Single singles[] = {
         {"stranding factor", texts.k, request.settings.k},
         {"resistance margin", texts.margin, request.margin_percent},
-        {"fill of the dies before the last", texts.fill, request.fill},
+        {"fill of the dies before the last", texts.fill, request.fill.max},
         {"fill of the last die", texts.fillLast, request.fill_last},
     };
     for (const Single& single : singles) {
@@ -78,7 +78,9 @@ std::variant<conductor::PlanRequest, std::string> ReadPlanTexts(const conductor:
         request.layers = *layers;
     }
     request.wires = choices.wires;
-    request.same_wire = choices.sameWire;
+    if (choices.sameWire) {
+        request.wire_sizes = conductor::WireSizes::One;
+    }
     if (choices.wires == conductor::WireChoice::Range) {
         const std::optional<report::NumberRange> range =
             report::ReadRange(texts.wires, decimalSeparator);

@@ -40,7 +40,7 @@ BandEntry ReadBand(std::string text, char decimalSeparator) {
         return {conductor::DiameterBand{*one.value, *one.value}};
     }
     if (const std::size_t dash = text.find(kEnDash); dash != std::string::npos) {
-        text.replace(dash, kEnDash.size(), "-");
+        text.replace(dash, kEnDash.size(), 1, '-');
     }
     if (const std::optional<report::NumberRange> range =
             report::ReadRange(text, decimalSeparator)) {
