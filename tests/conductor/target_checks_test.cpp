@@ -77,6 +77,33 @@ TEST(TargetChecks, TheDiameterAgainstABand) {
     }
 }
 
+// A bore is kept as a 32-bit float, so the diameter of a bore typed as 11.8 is 11.8000002: it
+// stands on a band typed as 11.8, and a thousandth outside an edge is still outside.
+TEST(TargetChecks, TheTypedBoreStandsOnTheBandItsTextNames) {
+    const struct {
+        float bore;
+        cc::DiameterBand band;
+        CheckResult result;
+    } cases[] = {
+        {11.8F, {11.8, 11.8}, CheckResult::Pass},   {11.8F, {11.6, 11.8}, CheckResult::Pass},
+        {11.6F, {11.6, 12.0}, CheckResult::Pass},   {11.53F, {11.53, 11.53}, CheckResult::Pass},
+        {11.801F, {11.8, 11.8}, CheckResult::Fail}, {11.799F, {11.8, 11.8}, CheckResult::Fail},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::to_string(test.bore) + " in " + std::to_string(test.band.min_mm) + "-" +
+                     std::to_string(test.band.max_mm));
+        cc::Settings settings;
+        settings.target.diameter = test.band;
+        const std::vector<cc::Die> dies = {{7.25F, 2.60F, 7}, {test.bore, 2.50F, 12}};
+        const cc::ChecksResult result = cc::CheckConductor(dies, settings);
+        const cc::Check& check = FindCheck(result, cc::kDiameterTargetCheck);
+        EXPECT_EQ(check.result, test.result);
+        if (test.result == CheckResult::Pass) {
+            EXPECT_GE(*check.margin_percent, 0);
+        }
+    }
+}
+
 struct MassCase {
     const char* name;
     std::optional<cc::ReferenceMass> reference;
