@@ -1,24 +1,9 @@
 #include "conductor/target_checks.h"
 
-#include <algorithm>
-#include <string>
+#include "conductor/band_check.h"
 
 namespace conductor {
 namespace {
-
-Check NotHeldCheck(std::string_view name, std::optional<double> value) {
-    return {std::string(name), value, std::nullopt, std::nullopt, CheckResult::NotHeld};
-}
-
-// A value within [low, high]: the limit is the nearer edge, the margin to it a percentage of
-// the reference, negative outside.
-Check WithinBand(std::string_view name, double value, double low, double high, double reference) {
-    const double toLow = value - low;
-    const double toHigh = high - value;
-    const double margin = std::min(toLow, toHigh);
-    return {std::string(name), value, toLow <= toHigh ? low : high, margin / reference * 100,
-            margin >= 0 ? CheckResult::Pass : CheckResult::Fail};
-}
 
 Check DiameterCheck(ConductorResult& conductor, const std::optional<DiameterBand>& band) {
     if (!band) {

@@ -3,27 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "csv_cells.h"
 
 namespace conductor {
 namespace {
 
-std::vector<std::string> SplitCells(const std::string& line) {
-    std::vector<std::string> cells;
-    std::stringstream stream(line);
-    std::string cell;
-    while (std::getline(stream, cell, ',')) {
-        cells.push_back(cell);
-    }
-    if (!line.empty() && line.back() == ',') {
-        cells.emplace_back();
-    }
-    return cells;
-}
+using testing_support::ReadCsv;
 
 std::optional<double> ResistanceCell(const std::string& text) {
     if (text.empty()) {
@@ -42,18 +31,8 @@ WireCountCell CountCell(const std::string& text) {
     return Count(std::stoi(text));
 }
 
-std::vector<std::vector<std::string>> ReadCsv() {
-    std::ifstream file(CR_IEC60228_CSV);
-    std::vector<std::vector<std::string>> rows;
-    std::string line;
-    while (std::getline(file, line)) {
-        rows.push_back(SplitCells(line));
-    }
-    return rows;
-}
-
 TEST(Iec60228Table, EqualsTheCommittedCsvCellByCell) {
-    const std::vector<std::vector<std::string>> csv = ReadCsv();
+    const std::vector<std::vector<std::string>> csv = ReadCsv(CR_IEC60228_CSV);
     ASSERT_FALSE(csv.empty()) << "cannot read " << CR_IEC60228_CSV;
     const std::vector<std::string> header = {"nominal_mm2",
                                              "min_wires_circular_cu",
