@@ -76,7 +76,6 @@ std::optional<Quantity> QuantityOf(ConductorRow row) {
             return Quantity::Margin;
         case ConductorRow::ElongationBeyondModel:
             return Quantity::Elongation;
-        case ConductorRow::AnnexCBand:
         case ConductorRow::TargetDiameter:
         case ConductorRow::DiameterDeviation:
             return Quantity::Diameter;
@@ -103,15 +102,14 @@ std::optional<Quantity> QuantityOf(ConductorRow row) {
     return std::nullopt;
 }
 
-// A diameter band as "least–largest", or its one value when both ends are the same.
-std::string BandText(const std::optional<double>& least, const std::optional<double>& largest,
-                     Marks marks) {
-    const std::string leastText = Shaped(Quantity::Diameter, least, marks);
-    if (least == largest) {
-        return leastText;
+// The band as "least–largest", or its one value when both ends are the same.
+std::string TargetDiameterText(const conductor::ConductorResult& made, Marks marks) {
+    const std::string least = Shaped(Quantity::Diameter, made.target_diameter_min_mm, marks);
+    if (made.target_diameter_min_mm == made.target_diameter_max_mm) {
+        return least;
     }
-    return leastText + (marks == Marks::Ascii ? "-" : "–") +
-           Shaped(Quantity::Diameter, largest, marks);
+    return least + (marks == Marks::Ascii ? "-" : "–") +
+           Shaped(Quantity::Diameter, made.target_diameter_max_mm, marks);
 }
 
 }  // namespace
@@ -193,10 +191,7 @@ ConductorCells ConductorValues(const conductor::ConductorResult& made, Marks mar
     shaped(Row::MeasuredR20, made.r20_measured_ohm_per_km);
     shaped(Row::MeasuredMetal, made.area_measured_mm2);
     shaped(Row::ElongationBeyondModel, made.elongation_beyond_model_percent);
-    cells.Set(Row::AnnexCBand, BandText(made.annex_c_min_mm, made.annex_c_max_mm, marks),
-              made.annex_c_min_mm.has_value());
-    cells.Set(Row::TargetDiameter,
-              BandText(made.target_diameter_min_mm, made.target_diameter_max_mm, marks),
+    cells.Set(Row::TargetDiameter, TargetDiameterText(made, marks),
               made.target_diameter_min_mm.has_value());
     shaped(Row::DiameterDeviation, made.diameter_deviation_mm);
     shaped(Row::DiameterDeviationPercent, made.diameter_deviation_percent);
@@ -208,9 +203,6 @@ ConductorCells ConductorValues(const conductor::ConductorResult& made, Marks mar
 
 std::vector<ConductorLine> TargetLines(const conductor::ConductorResult& made) {
     std::vector<ConductorLine> lines;
-    if (made.annex_c_min_mm) {
-        lines.push_back({"Annex C band", ConductorRow::AnnexCBand});
-    }
     if (made.target_diameter_min_mm) {
         lines.insert(lines.end(), {{"target diameter", ConductorRow::TargetDiameter},
                                    {"diameter deviation", ConductorRow::DiameterDeviation},

@@ -62,7 +62,6 @@ enum class ConductorRow {
     MeasuredR20,
     MeasuredMetal,
     ElongationBeyondModel,
-    AnnexCBand,      // "11.000–12.000"
     TargetDiameter,  // "11.600–12.000", or one value
     DiameterDeviation,
     DiameterDeviationPercent,
@@ -121,9 +120,8 @@ struct ConductorLine {
     ConductorRow row;
 };
 
-// The lines of the bands and the target that the conductor is checked against, each face's
-// alike: the Annex C band while one is held for it, those of the target diameter while a band
-// is given, those of the mass while a reference is; none without.
+// The lines of the target that the conductor is checked against, each face's alike: those of
+// the diameter while a band is given, those of the mass while a reference is; none without.
 std::vector<ConductorLine> TargetLines(const conductor::ConductorResult& made);
 
 // The face's lines of the conductor, each as quantity, value and unit.
