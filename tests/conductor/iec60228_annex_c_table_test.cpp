@@ -13,24 +13,21 @@
 namespace conductor {
 namespace {
 
-using testing_support::ReadCsv;
+using testing_support::DataRows;
 
 double Number(const std::string& text) {
     return std::strtod(text.c_str(), nullptr);
 }
 
 TEST(Iec60228AnnexCTable, EqualsTheCommittedCsvCellByCell) {
-    const std::vector<std::vector<std::string>> csv = ReadCsv(CR_IEC60228_ANNEX_C_CSV);
-    ASSERT_FALSE(csv.empty()) << "cannot read " << CR_IEC60228_ANNEX_C_CSV;
-    const std::vector<std::string> header = {"nominal_mm2", "d_min_mm", "d_max_mm", "source"};
-    EXPECT_EQ(csv[0], header);
+    const std::vector<std::vector<std::string>> csv =
+        DataRows(CR_IEC60228_ANNEX_C_CSV, {"nominal_mm2", "d_min_mm", "d_max_mm", "source"});
     const std::span<const AnnexCRow> table = Iec60228AnnexC();
-    ASSERT_EQ(table.size(), csv.size() - 1);
+    ASSERT_EQ(table.size(), csv.size());
     for (std::size_t index = 0; index < table.size(); ++index) {
-        const std::vector<std::string>& cells = csv[index + 1];
+        const std::vector<std::string>& cells = csv[index];
         const AnnexCRow& row = table[index];
         SCOPED_TRACE("size " + cells[0]);
-        ASSERT_EQ(cells.size(), header.size());
         EXPECT_EQ(row.nominal, cells[0]);
         EXPECT_EQ(row.nominal_mm2, Number(cells[0]));
         EXPECT_EQ(row.d_min_mm, Number(cells[1]));

@@ -12,7 +12,7 @@
 namespace conductor {
 namespace {
 
-using testing_support::ReadCsv;
+using testing_support::DataRows;
 
 std::optional<double> ResistanceCell(const std::string& text) {
     if (text.empty()) {
@@ -32,25 +32,16 @@ WireCountCell CountCell(const std::string& text) {
 }
 
 TEST(Iec60228Table, EqualsTheCommittedCsvCellByCell) {
-    const std::vector<std::vector<std::string>> csv = ReadCsv(CR_IEC60228_CSV);
-    ASSERT_FALSE(csv.empty()) << "cannot read " << CR_IEC60228_CSV;
-    const std::vector<std::string> header = {"nominal_mm2",
-                                             "min_wires_circular_cu",
-                                             "min_wires_circular_al",
-                                             "min_wires_compacted_cu",
-                                             "min_wires_compacted_al",
-                                             "r20_max_cu_plain",
-                                             "r20_max_cu_coated",
-                                             "r20_max_al",
-                                             "source"};
-    EXPECT_EQ(csv[0], header);
+    const std::vector<std::vector<std::string>> csv = DataRows(
+        CR_IEC60228_CSV, {"nominal_mm2", "min_wires_circular_cu", "min_wires_circular_al",
+                          "min_wires_compacted_cu", "min_wires_compacted_al", "r20_max_cu_plain",
+                          "r20_max_cu_coated", "r20_max_al", "source"});
     const std::span<const Iec60228Row> table = Iec60228Class2();
-    ASSERT_EQ(table.size(), csv.size() - 1);
+    ASSERT_EQ(table.size(), csv.size());
     for (std::size_t index = 0; index < table.size(); ++index) {
-        const std::vector<std::string>& cells = csv[index + 1];
+        const std::vector<std::string>& cells = csv[index];
         const Iec60228Row& row = table[index];
         SCOPED_TRACE("size " + cells[0]);
-        ASSERT_EQ(cells.size(), header.size());
         EXPECT_EQ(row.nominal, cells[0]);
         EXPECT_EQ(row.nominal_mm2, std::strtod(cells[0].c_str(), nullptr));
         EXPECT_EQ(row.min_wires_circular_cu, CountCell(cells[1]));
