@@ -85,6 +85,8 @@ Json ConductorObject(const std::optional<conductor::ConductorResult>& result) {
         {"r20_measured_ohm_per_km", OrNull(c.r20_measured_ohm_per_km)},
         {"area_measured_mm2", OrNull(c.area_measured_mm2)},
         {"elongation_beyond_model_percent", OrNull(c.elongation_beyond_model_percent)},
+        {"annex_c_min_mm", OrNull(c.annex_c_min_mm)},
+        {"annex_c_max_mm", OrNull(c.annex_c_max_mm)},
         {"target_diameter_min_mm", OrNull(c.target_diameter_min_mm)},
         {"target_diameter_max_mm", OrNull(c.target_diameter_max_mm)},
         {"diameter_deviation_mm", OrNull(c.diameter_deviation_mm)},

@@ -85,6 +85,9 @@ struct ConductorResult {
     std::optional<double> r20_measured_ohm_per_km;
     std::optional<double> area_measured_mm2;
     std::optional<double> elongation_beyond_model_percent;
+    // The band IEC 60228 Annex C gives for a compacted conductor of its size, where one is held.
+    std::optional<double> annex_c_min_mm;
+    std::optional<double> annex_c_max_mm;
     // Against the target, when one is given: the deviation from the band's middle and from the
     // reference mass.
     std::optional<double> target_diameter_min_mm;
@@ -101,6 +104,8 @@ inline constexpr std::string_view kResistanceCheck = "resistance";
 inline constexpr std::string_view kMeasuredResistanceCheck = "measured resistance";
 inline constexpr std::string_view kWireCountCheck = "wire count";
 inline constexpr std::string_view kAstmAreaCheck = "area (ASTM B496)";
+// A guide, shown and warned about, that never decides the verdict.
+inline constexpr std::string_view kAnnexCDiameterCheck = "diameter (IEC 60228 Annex C)";
 inline constexpr std::string_view kDiameterTargetCheck = "diameter to target";
 inline constexpr std::string_view kMassTargetCheck = "mass to target";
 

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "conductor/annex_c_check.h"
 #include "conductor/die_passes.h"
 #include "conductor/die_warnings.h"
 #include "conductor/material.h"
@@ -73,10 +74,12 @@ Check LayerFitCheck(std::span<const DieResult> dies) {
     return check;
 }
 
-// A check that is not held decides nothing.
+// A check that is not held decides nothing, and neither does the Annex C band, a guide.
 CheckResult Verdict(std::span<const Check> checks) {
     const auto holds = [](CheckResult wanted) {
-        return [wanted](const Check& check) { return check.result == wanted; };
+        return [wanted](const Check& check) {
+            return check.result == wanted && check.name != kAnnexCDiameterCheck;
+        };
     };
     if (std::any_of(checks.begin(), checks.end(), holds(CheckResult::Fail))) {
         return CheckResult::Fail;
@@ -107,6 +110,11 @@ ChecksResult CheckConductor(std::span<const Die> dies, const Settings& settings)
     }
     result.checks.push_back(LayerFitCheck(passes.dies));
     std::move(findings.checks.begin(), findings.checks.end(), std::back_inserter(result.checks));
+    AnnexCFinding annexC = CheckAgainstAnnexC(conductor, settings);
+    result.checks.push_back(std::move(annexC.check));
+    if (annexC.warning) {
+        result.warnings.push_back(std::move(*annexC.warning));
+    }
     for (Check& check : CheckAgainstTarget(conductor, settings.target)) {
         result.checks.push_back(std::move(check));
     }

@@ -5,6 +5,14 @@
 namespace conductor {
 namespace {
 
+// The sources of the rows from 300 mm² up, whose compacted counts two national adoptions give.
+constexpr std::string_view kAdoptedCounts =
+    "resistances: two sources; compacted counts: two national adoptions of IEC 60228 (IS "
+    "8130:2013 Table 2, GB/T 3956-2008 Table 2)";
+constexpr std::string_view kAdoptedCountsCoatedOne =
+    "resistances: two sources (coated: one); compacted counts: two national adoptions of IEC "
+    "60228 (IS 8130:2013 Table 2, GB/T 3956-2008 Table 2)";
+
 constexpr std::array kRows = std::to_array<Iec60228Row>({
     {"0.5", 0.5, Count(7), kNotHeld, kNoSuchConstruction, kNoSuchConstruction, 36.0, 36.7,
      std::nullopt,
@@ -44,18 +52,17 @@ constexpr std::array kRows = std::to_array<Iec60228Row>({
      "resistances: two sources; compacted counts: one maker's table"},
     {"240", 240, Count(37), Count(37), Count(34), Count(30), 0.0754, 0.0762, 0.125,
      "resistances: two sources; compacted counts: one maker's table"},
-    {"300", 300, Count(61), Count(61), kNotHeld, kNotHeld, 0.0601, 0.0607, 0.100,
-     "resistances: two sources; compacted counts not held"},
-    {"400", 400, Count(61), Count(61), kNotHeld, Count(53), 0.0470, 0.0475, 0.0778,
-     "resistances: two sources; compacted Al count: one source"},
-    {"500", 500, Count(61), Count(61), kNotHeld, kNotHeld, 0.0366, 0.0369, 0.0605,
-     "resistances: two sources; compacted counts not held"},
-    {"630", 630, Count(91), Count(91), kNotHeld, kNotHeld, 0.0283, 0.0286, 0.0469,
-     "resistances: two sources (coated: one); compacted counts not held"},
-    {"800", 800, Count(91), Count(91), kNotHeld, kNotHeld, 0.0221, 0.0224, 0.0367,
-     "resistances: two sources (coated: one); compacted counts not held"},
-    {"1000", 1000, Count(91), Count(91), kNotHeld, kNotHeld, 0.0176, 0.0177, 0.0291,
-     "resistances: two sources (coated: one); compacted counts not held"},
+    {"300", 300, Count(61), Count(61), Count(34), Count(30), 0.0601, 0.0607, 0.100, kAdoptedCounts},
+    {"400", 400, Count(61), Count(61), Count(53), Count(53), 0.0470, 0.0475, 0.0778,
+     kAdoptedCounts},
+    {"500", 500, Count(61), Count(61), Count(53), Count(53), 0.0366, 0.0369, 0.0605,
+     kAdoptedCounts},
+    {"630", 630, Count(91), Count(91), Count(53), Count(53), 0.0283, 0.0286, 0.0469,
+     kAdoptedCountsCoatedOne},
+    {"800", 800, Count(91), Count(91), Count(53), Count(53), 0.0221, 0.0224, 0.0367,
+     kAdoptedCountsCoatedOne},
+    {"1000", 1000, Count(91), Count(91), Count(53), Count(53), 0.0176, 0.0177, 0.0291,
+     kAdoptedCountsCoatedOne},
 });
 
 }  // namespace

@@ -1,36 +1,9 @@
 #include "conductor/target_checks.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-#include <string>
+#include "conductor/band_check.h"
 
 namespace conductor {
 namespace {
-
-Check NotHeldCheck(std::string_view name, std::optional<double> value) {
-    return {std::string(name), value, std::nullopt, std::nullopt, CheckResult::NotHeld};
-}
-
-// A value within [low, high]: the limit is the nearer edge, the margin to it a percentage of
-// the reference, negative outside. A value within slack of an edge stands on it.
-Check WithinBand(std::string_view name, double value, double low, double high, double reference,
-                 double slack = 0) {
-    const double toLow = value - low;
-    const double toHigh = high - value;
-    double margin = std::min(toLow, toHigh);
-    if (std::abs(margin) <= slack) {
-        margin = 0;
-    }
-    return {std::string(name), value, toLow <= toHigh ? low : high, margin / reference * 100,
-            margin >= 0 ? CheckResult::Pass : CheckResult::Fail};
-}
-
-// A diameter comes from a bore kept as a 32-bit float: 11.8 is kept as 11.8000002, which is on
-// a band's edge of 11.8 as typed, not outside it.
-double FloatSlack(double mm) {
-    return std::abs(mm) * std::numeric_limits<float>::epsilon();
-}
 
 Check DiameterCheck(ConductorResult& conductor, const std::optional<DiameterBand>& band) {
     if (!band) {
@@ -45,7 +18,7 @@ Check DiameterCheck(ConductorResult& conductor, const std::optional<DiameterBand
     conductor.diameter_deviation_mm = *conductor.diameter_mm - middle;
     conductor.diameter_deviation_percent = (*conductor.diameter_mm / middle - 1) * 100;
     return WithinBand(kDiameterTargetCheck, *conductor.diameter_mm, band->min_mm, band->max_mm,
-                      middle, FloatSlack(*conductor.diameter_mm));
+                      middle, KeptDiameterSlack(*conductor.diameter_mm));
 }
 
 Check MassCheck(ConductorResult& conductor, const std::optional<ReferenceMass>& reference) {

@@ -16,6 +16,7 @@ constexpr NamedQuantity kQuantities[] = {
     {conductor::kMeasuredResistanceCheck, Quantity::Resistance},
     {conductor::kWireCountCheck, Quantity::Wires},
     {conductor::kAstmAreaCheck, Quantity::Area},
+    {conductor::kAnnexCDiameterCheck, Quantity::Diameter},
     {conductor::kDiameterTargetCheck, Quantity::Diameter},
     {conductor::kMassTargetCheck, Quantity::Mass},
 };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -158,6 +159,8 @@ TEST(CrcalcConductorJson, HoldsExactlyTheKeysScriptsRelyOn) {
                                                "r20_measured_ohm_per_km",
                                                "area_measured_mm2",
                                                "elongation_beyond_model_percent",
+                                               "annex_c_min_mm",
+                                               "annex_c_max_mm",
                                                "target_diameter_min_mm",
                                                "target_diameter_max_mm",
                                                "diameter_deviation_mm",
@@ -174,6 +177,42 @@ TEST(CrcalcConductorJson, HoldsExactlyTheKeysScriptsRelyOn) {
     EXPECT_EQ(object["conductor"]["construction"], "1+6+12");
     EXPECT_EQ(object["conductor"]["nominal"], 95.0);
     EXPECT_EQ(object["verdict"], "pass");
+}
+
+// The band of IEC 60228 Annex C beside the conductor and its check under its name, null and not
+// held where no band is held: above 630 mm², for a circular conductor, under ASTM B496.
+TEST(CrcalcConductorJson, HoldsTheAnnexCBandAndItsCheck) {
+    const struct {
+        std::vector<std::string> arguments;
+        nlohmann::json least;
+        nlohmann::json largest;
+        std::string result;
+    } cases[] = {
+        {{"7.25/2.60/7", "11.53/2.50/12"}, 11.0, 12.0, "pass"},
+        {{"--compaction", "circular", "7.25/2.60/7", "11.53/2.50/12"},
+         nullptr,
+         nullptr,
+         "not held"},
+        {{"--standard", "astm-b496", "7.25/2.60/7", "11.53/2.50/12"}, nullptr, nullptr, "not held"},
+        {{"35.7/3.96/91"}, nullptr, nullptr, "not held"},  // 1000 mm²
+    };
+    for (const auto& test : cases) {
+        std::vector<std::string> arguments{"conductor", "--json"};
+        arguments.insert(arguments.end(), test.arguments.begin(), test.arguments.end());
+        const crcalc_test::Run run = crcalc_test::RunCrcalc(arguments);
+        SCOPED_TRACE(test.arguments.front());
+        const nlohmann::json object = nlohmann::json::parse(run.out);
+        EXPECT_EQ(object["conductor"]["annex_c_min_mm"], test.least);
+        EXPECT_EQ(object["conductor"]["annex_c_max_mm"], test.largest);
+        const auto check = std::find_if(object["checks"].begin(), object["checks"].end(),
+                                        [](const nlohmann::json& item) {
+                                            return item["name"] == "diameter (IEC 60228 Annex C)";
+                                        });
+        ASSERT_NE(check, object["checks"].end());
+        EXPECT_EQ((*check)["result"], test.result);
+    }
+    const crcalc_test::Run large = crcalc_test::RunCrcalc({"conductor", "--json", "35.7/3.96/91"});
+    EXPECT_EQ(nlohmann::json::parse(large.out)["conductor"]["nominal_size"], "1000");
 }
 
 // The size met, as its standard names it, beside its area; null when none is met. Under ASTM B496

@@ -109,7 +109,8 @@ const std::vector<ChainCase>& Cases() {
          "16",
          CheckResult::Pass,
          CheckResult::Pass,
-         {}},
+         {"the diameter 5.90 mm is above the 4.6 to 5.2 mm that IEC 60228 Annex C gives for 16 "
+          "mm² compacted"}},
         {"aluminium: one wire the die does not touch, then six around it",
          {{3.4, 3.2, 1}, {8.5, 3.0, 6}},
          Material::Aluminium,
@@ -140,7 +141,9 @@ const std::vector<ChainCase>& Cases() {
          CheckResult::Pass,
          {"die 2: the layer covers 98.56 % of its core; with a lay of 8 to 10 times the diameter "
           "it "
-          "may not close"}},
+          "may not close",
+          "the diameter 9.00 mm is above the 7.7 to 8.6 mm that IEC 60228 Annex C gives for 50 "
+          "mm² compacted"}},
         {"copper, a layer that does not fit and a die that closes the strand again",
          {{5.8, 2.0, 7}, {10.0, 2.0, 13}, {11.0, 1.0, 6}},
          Material::Copper,
@@ -195,7 +198,8 @@ const std::vector<ChainCase>& Cases() {
          "150",
          CheckResult::Pass,
          CheckResult::Pass,
-         {}},
+         {"the diameter 15.50 mm is above the 13.7 to 15.0 mm that IEC 60228 Annex C gives for "
+          "150 mm² compacted"}},
         {"copper, five dies, the last three with CR above 1",
          {{9.0, 2.0, 19}, {11.8, 2.0, 12}, {12.5, 1.5, 18}, {14.3, 1.5, 24}, {16.2, 1.5, 30}},
          Material::Copper,
@@ -223,7 +227,7 @@ const std::vector<ChainCase>& Cases() {
          CheckResult::Fail,
          {"die 1 does not touch the strand (bore 1.000 mm, strand 0.870 mm)",
           "less metal than the smallest size needs"}},
-        {"copper at the top of the table, where compacted counts are not held",
+        {"copper at the top of the table, against the compacted count of 53",
          {{40.0, 3.8, 91}},
          Material::Copper,
          11 * 3.8,
@@ -233,7 +237,7 @@ const std::vector<ChainCase>& Cases() {
          "1+6+12+18+24+30",
          true,
          "1000",
-         CheckResult::NotHeld,
+         CheckResult::Pass,
          CheckResult::Pass,
          {}},
     };

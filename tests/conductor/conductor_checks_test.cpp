@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -209,7 +211,10 @@ TEST(ConductorChecks, ChosenSizeIsChecked) {
     EXPECT_EQ(FindCheck(result, "resistance").limit, 0.153);
     EXPECT_NEAR(*result.conductor->spare_area_mm2, 100 - 17.241 * 1.02 / 0.153, 1e-9);
     EXPECT_EQ(result.verdict, CheckResult::Fail);
-    EXPECT_TRUE(result.warnings.empty());
+    EXPECT_EQ(result.warnings,
+              std::vector<std::string>{"the diameter 11.28 mm is below the 12.3 to "
+                                       "13.5 mm that IEC 60228 Annex C gives for "
+                                       "120 mm² compacted"});
 }
 
 struct WireCountCase {
@@ -227,8 +232,12 @@ TEST(ConductorChecks, WireCountCells) {
     const WireCountCase cases[] = {
         {"held and met", "95", Material::Copper, Compaction::Compacted, CheckResult::Pass, 15},
         {"held and not met", "120", Material::Copper, Compaction::Circular, CheckResult::Fail, 37},
-        {"compacted copper above 240 mm²", "300", Material::Copper, Compaction::Compacted,
-         CheckResult::NotHeld, std::nullopt},
+        {"compacted copper at 300 mm² is held", "300", Material::Copper, Compaction::Compacted,
+         CheckResult::Fail, 34},
+        {"compacted aluminium at 300 mm² its own", "300", Material::Aluminium,
+         Compaction::Compacted, CheckResult::Fail, 30},
+        {"compacted copper at 1000 mm² is held", "1000", Material::Copper, Compaction::Compacted,
+         CheckResult::Fail, 53},
         {"compacted aluminium at 400 mm² is held", "400", Material::Aluminium,
          Compaction::Compacted, CheckResult::Fail, 53},
         {"no compacted conductor of 6 mm²", "6", Material::Copper, Compaction::Compacted,
@@ -255,20 +264,36 @@ TEST(ConductorChecks, WireCountCells) {
     }
 }
 
-// With the count not held the verdict rests on the other checks, passing or failing with them.
+// With the count not held (ASTM B496 holds none) the verdict rests on the other checks, passing
+// or failing with them.
 TEST(ConductorChecks, NotHeldNeverDecides) {
     Settings settings;
+    settings.standard = Standard::AstmB496;
     settings.compaction = Compaction::Compacted;
     const ChecksResult passes = CheckConductor(ChainOfArea(300), settings);
-    EXPECT_EQ(passes.conductor->nominal_size, "300");
+    EXPECT_EQ(passes.conductor->nominal_size, "600kcmil");
     EXPECT_EQ(FindCheck(passes, "wire count").result, CheckResult::NotHeld);
     EXPECT_EQ(passes.conductor->min_wires, kNotHeld);
     EXPECT_EQ(passes.verdict, CheckResult::Pass);
 
-    settings.nominal = "400";
+    settings.nominal = "800kcmil";
     const ChecksResult fails = CheckConductor(ChainOfArea(300), settings);
     EXPECT_EQ(FindCheck(fails, "wire count").result, CheckResult::NotHeld);
     EXPECT_EQ(fails.verdict, CheckResult::Fail);
+}
+
+// 1+6+12+18+24 wires of D/7 closed onto a bore of 400 mm²: Auto finds it compacted and of
+// 400 mm², whose compacted copper conductor needs 53 wires.
+TEST(ConductorChecks, SixtyOneWiresMeetTheCompactedCountOfFourHundred) {
+    const double bore = std::sqrt(4 * 400 / std::numbers::pi);
+    const ChecksResult result = CheckConductor(std::vector<Die>{{bore, bore / 7, 61}}, Settings{});
+    EXPECT_EQ(result.conductor->nominal_size, "400");
+    EXPECT_TRUE(result.conductor->compacted);
+    const Check& count = FindCheck(result, "wire count");
+    EXPECT_EQ(count.value, 61);
+    EXPECT_EQ(count.limit, 53);
+    EXPECT_EQ(count.result, CheckResult::Pass);
+    EXPECT_EQ(result.verdict, CheckResult::Pass);
 }
 
 // Compact round copper passes at 98 % of the nominal area; the standard's resistances and wire

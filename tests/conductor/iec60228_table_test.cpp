@@ -3,27 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "csv_cells.h"
 
 namespace conductor {
 namespace {
 
-std::vector<std::string> SplitCells(const std::string& line) {
-    std::vector<std::string> cells;
-    std::stringstream stream(line);
-    std::string cell;
-    while (std::getline(stream, cell, ',')) {
-        cells.push_back(cell);
-    }
-    if (!line.empty() && line.back() == ',') {
-        cells.emplace_back();
-    }
-    return cells;
-}
+using testing_support::DataRows;
 
 std::optional<double> ResistanceCell(const std::string& text) {
     if (text.empty()) {
@@ -42,36 +31,17 @@ WireCountCell CountCell(const std::string& text) {
     return Count(std::stoi(text));
 }
 
-std::vector<std::vector<std::string>> ReadCsv() {
-    std::ifstream file(CR_IEC60228_CSV);
-    std::vector<std::vector<std::string>> rows;
-    std::string line;
-    while (std::getline(file, line)) {
-        rows.push_back(SplitCells(line));
-    }
-    return rows;
-}
-
 TEST(Iec60228Table, EqualsTheCommittedCsvCellByCell) {
-    const std::vector<std::vector<std::string>> csv = ReadCsv();
-    ASSERT_FALSE(csv.empty()) << "cannot read " << CR_IEC60228_CSV;
-    const std::vector<std::string> header = {"nominal_mm2",
-                                             "min_wires_circular_cu",
-                                             "min_wires_circular_al",
-                                             "min_wires_compacted_cu",
-                                             "min_wires_compacted_al",
-                                             "r20_max_cu_plain",
-                                             "r20_max_cu_coated",
-                                             "r20_max_al",
-                                             "source"};
-    EXPECT_EQ(csv[0], header);
+    const std::vector<std::vector<std::string>> csv = DataRows(
+        CR_IEC60228_CSV, {"nominal_mm2", "min_wires_circular_cu", "min_wires_circular_al",
+                          "min_wires_compacted_cu", "min_wires_compacted_al", "r20_max_cu_plain",
+                          "r20_max_cu_coated", "r20_max_al", "source"});
     const std::span<const Iec60228Row> table = Iec60228Class2();
-    ASSERT_EQ(table.size(), csv.size() - 1);
+    ASSERT_EQ(table.size(), csv.size());
     for (std::size_t index = 0; index < table.size(); ++index) {
-        const std::vector<std::string>& cells = csv[index + 1];
+        const std::vector<std::string>& cells = csv[index];
         const Iec60228Row& row = table[index];
         SCOPED_TRACE("size " + cells[0]);
-        ASSERT_EQ(cells.size(), header.size());
         EXPECT_EQ(row.nominal, cells[0]);
         EXPECT_EQ(row.nominal_mm2, std::strtod(cells[0].c_str(), nullptr));
         EXPECT_EQ(row.min_wires_circular_cu, CountCell(cells[1]));

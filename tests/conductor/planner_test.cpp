@@ -340,7 +340,7 @@ TEST(Planner, NamesTheRuleThatStopsTheWholeRequest) {
          [](PlanRequest& r) {
              r.layers = {1, 6};
          },
-         {"the most metal the wires reach, 137.44 mm²", "; the layers 1+6+12+18+24 would"}},
+         {"the check of the wire count fails: 7 against 53", "; the layers 1+6+12+18+24 would"}},
         {"thin wires and few layers",
          "240",
          [](PlanRequest& r) {

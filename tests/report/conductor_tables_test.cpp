@@ -94,6 +94,7 @@ TEST(ConductorTables, TheWorkedExampleLayersAndChecks) {
                   {"layer fit", "99.05", "100.00", "%", "0.95", "PASS"},
                   {"resistance", "0.18305", "0.19300", "Ω/km", "5.15", "PASS"},
                   {"wire count", "19", "15", "wires", "26.67", "PASS"},
+                  {"diameter (IEC 60228 Annex C)", "11.530", "12.000", "mm", "4.09", "PASS"},
                   {"diameter to target", "11.530", "–", "mm", "–", "not held"},
                   {"mass to target", "871.1", "–", "kg/km", "–", "not held"}}));
 }
@@ -116,9 +117,9 @@ TEST(ConductorTables, TheTargetsRowsAndChecks) {
         "11.600-12.000");
     const std::vector<std::vector<std::string>> checks =
         report::AllTexts(report::CheckRows(result, Marks::Typeset));
-    EXPECT_EQ(checks.at(3), (std::vector<std::string>{"diameter to target", "11.530", "11.600",
+    EXPECT_EQ(checks.at(4), (std::vector<std::string>{"diameter to target", "11.530", "11.600",
                                                       "mm", "-0.59", "FAIL"}));
-    EXPECT_EQ(checks.at(4), (std::vector<std::string>{"mass to target", "871.1", "868.3", "kg/km",
+    EXPECT_EQ(checks.at(5), (std::vector<std::string>{"mass to target", "871.1", "868.3", "kg/km",
                                                       "-0.34", "FAIL"}));
 }
 
@@ -198,7 +199,7 @@ TEST(ConductorTables, WhatIsNotHeldIsNoValue) {
             return cells[CheckColumn::Check] == name;
         });
     };
-    for (const char* name : {"resistance", "wire count"}) {
+    for (const char* name : {"resistance", "wire count", "diameter (IEC 60228 Annex C)"}) {
         SCOPED_TRACE(name);
         const report::CheckCells cells = check(name);
         EXPECT_EQ(cells[CheckColumn::Limit], "–");

@@ -426,7 +426,7 @@ TEST(CalculationSheet, HeadingsColumnHeadsAndTheVerdictAreBold) {
     const auto plain = std::count_if(page.texts.begin(), page.texts.end(), [](const TextRun& run) {
         return run.text == "PASS" && !run.bold;
     });
-    EXPECT_EQ(plain, 3);
+    EXPECT_EQ(plain, 4);  // layer fit, resistance, wire count, Annex C diameter
 }
 
 // The text in the verdict's row of the summary, in the value column; "" when none.
