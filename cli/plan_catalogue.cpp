@@ -57,7 +57,7 @@ std::optional<std::string> ColumnsOf(const CsvRecord& header, Columns& columns) 
     }
     if (!columns.at[static_cast<std::size_t>(Column::Nominal)]) {
         return "the header row names no column " + std::string(NameOf(Column::Nominal)) + " (" +
-               "its columns: nominal_mm2, material, diameter_mm, diameter_min_mm, "
+               "the columns it may name: nominal_mm2, material, diameter_mm, diameter_min_mm, "
                "diameter_max_mm, mass_kg_per_km)";
     }
     return std::nullopt;
@@ -127,28 +127,33 @@ std::optional<std::string> ReadRow(const CsvRecord& record, const Columns& colum
     size.nominal = std::string(columns.Cell(record, Column::Nominal));
     row.material = std::string(conductor::KeyOf(settings.material));
     if (record.size() > columns.cells) {
-        return std::to_string(record.size()) + " cells, and the header " +
+        return std::to_string(record.size()) + " cells where the header has " +
                std::to_string(columns.cells);
     }
+    // Every part is read, so that a row shows all it gives; the first problem is its reason.
+    std::optional<std::string> problem;
     if (const std::string_view material = columns.Cell(record, Column::Material);
         !material.empty()) {
-        const std::optional<conductor::Material> named = MaterialNamed(material);
-        if (!named) {
+        if (const std::optional<conductor::Material> named = MaterialNamed(material)) {
+            settings.material = *named;
+            row.material = std::string(conductor::KeyOf(*named));
+        } else {
             row.material = std::string(material);
-            return "material: \"" + row.material + "\" is not cu, cu-coated or al";
+            problem = "material: \"" + row.material + "\" is not cu, cu-coated or al";
         }
-        settings.material = *named;
-        row.material = std::string(conductor::KeyOf(*named));
+    }
+    for (std::optional<std::string> part :
+         {ReadDiameter(record, columns, row.diameter),
+          ReadCell(record, columns, Column::Mass, row.mass_kg_per_km)}) {
+        if (!problem) {
+            problem = std::move(part);
+        }
+    }
+    if (problem) {
+        return problem;
     }
     if (size.nominal.empty()) {
         return "no size in nominal_mm2";
-    }
-    if (std::optional<std::string> problem = ReadDiameter(record, columns, row.diameter)) {
-        return problem;
-    }
-    if (std::optional<std::string> problem =
-            ReadCell(record, columns, Column::Mass, row.mass_kg_per_km)) {
-        return problem;
     }
     settings.nominal = size.nominal;
     settings.target.diameter = row.diameter;
@@ -156,8 +161,8 @@ std::optional<std::string> ReadRow(const CsvRecord& record, const Columns& colum
         settings.target.mass = conductor::ReferenceMass{*row.mass_kg_per_km, massTolerancePercent};
     }
     size.request.target_diameter = row.diameter;
-    if (std::optional<std::string> problem = conductor::SettingsError(settings)) {
-        return problem;
+    if (std::optional<std::string> invalid = conductor::SettingsError(settings)) {
+        return invalid;
     }
     return conductor::PlanRequestError(size.request);
 }

@@ -85,7 +85,8 @@ std::string SizeHeading(const SizePlans& size) {
     const std::optional<conductor::Material> material =
         conductor::ParseChoice<conductor::Material>(size.catalogue->material);
     std::string heading =
-        "row " + std::to_string(size.catalogue->row) + ": size " + size.nominal + " " +
+        "row " + std::to_string(size.catalogue->row) + ": size " +
+        (size.nominal.empty() ? std::string(kNoValue) : size.nominal) + " " +
         (material ? std::string(conductor::TitleOf(*material)) : size.catalogue->material);
     if (!size.result.plans.empty()) {
         const conductor::Target& target = size.result.plans.front().checks.settings.target;
@@ -121,9 +122,10 @@ std::string DeviationLine(const conductor::Plan& plan) {
 void WriteSizes(const std::vector<SizePlans>& sizes, std::ostream& out) {
     for (std::size_t index = 0; index < sizes.size(); ++index) {
         const SizePlans& size = sizes[index];
-        out << (index == 0 ? "" : "\n") << SizeHeading(size);
+        // A catalogue's cells stand in the heading and the reason: no control reaches a terminal.
+        out << (index == 0 ? "" : "\n") << TerminalText(SizeHeading(size));
         if (size.result.plans.empty()) {
-            out << ": no plan: " << size.result.reason << '\n';
+            out << ": no plan: " << TerminalText(size.result.reason) << '\n';
             continue;
         }
         out << '\n';

@@ -56,7 +56,8 @@ std::string SizesCsv(const std::vector<SizePlans>& sizes) {
                                        "margin %", "fill %",      "warnings"};
     const std::size_t planCells = header.size() - 1;
     if (catalogue) {
-        header.insert(header.begin() + 1, "material");
+        header.insert(header.begin(), "row");
+        header.insert(header.begin() + 2, "material");
         const std::vector<std::string> target = TargetHeading();
         header.insert(header.end(), target.begin(), target.end());
     }
@@ -65,6 +66,7 @@ std::string SizesCsv(const std::vector<SizePlans>& sizes) {
     for (const SizePlans& size : sizes) {
         std::vector<std::string> cells = {size.nominal};
         if (catalogue) {
+            cells.insert(cells.begin(), std::to_string(size.catalogue->row));
             cells.push_back(size.catalogue->material);
         }
         if (size.result.plans.empty()) {
