@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -51,19 +52,19 @@ Json OrNull(const std::optional<double>& value) {
     return value ? Json(*value) : Json();
 }
 
-std::vector<std::string> With(std::vector<std::string> arguments,
-                              const std::vector<std::string>& more) {
-    arguments.insert(arguments.end(), more.begin(), more.end());
-    return arguments;
+// crcalc plan of the range, its output in the form asked ("--json", "--csv").
+crcalc_test::Run PlanRange(const std::string& form) {
+    const crcalc_test::TemporaryFolder folder;
+    std::vector<std::string> arguments = {"plan", "--targets", folder.Write("range.csv", kRange),
+                                          form};
+    arguments.insert(arguments.end(), kRangeOptions.begin(), kRangeOptions.end());
+    return RunCrcalc(arguments);
 }
 
 // Every row of the range is planned but the one that cannot be, which has its reason; each
 // plan is checked against its row's target, and only against the parts the row gives.
 TEST(CrcalcPlanTargets, PlansEveryRowOfARangeAndGivesTheOneWithoutAPlanItsReason) {
-    const crcalc_test::TemporaryFolder folder;
-    const std::string catalogue = folder.Write("range.csv", kRange);
-    const crcalc_test::Run run =
-        RunCrcalc(With({"plan", "--targets", catalogue, "--json"}, kRangeOptions));
+    const crcalc_test::Run run = PlanRange("--json");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "");
     const Json sizes = Json::parse(run.out).at("sizes");
@@ -105,10 +106,7 @@ TEST(CrcalcPlanTargets, PlansEveryRowOfARangeAndGivesTheOneWithoutAPlanItsReason
 // The CSV of the same range: a row per catalogue row, the reason on the unplannable one's row
 // and the catalogue's target in every row.
 TEST(CrcalcPlanTargets, CsvHasARowPerRowOfTheRangeWithItsTarget) {
-    const crcalc_test::TemporaryFolder folder;
-    const std::string catalogue = folder.Write("range.csv", kRange);
-    const crcalc_test::Run run =
-        RunCrcalc(With({"plan", "--targets", catalogue, "--csv"}, kRangeOptions));
+    const crcalc_test::Run run = PlanRange("--csv");
     EXPECT_EQ(run.status, 1);
     std::vector<cli::CsvRecord> records;
     ASSERT_EQ(cli::SplitCsv(run.out, records), std::nullopt);
@@ -122,9 +120,7 @@ TEST(CrcalcPlanTargets, CsvHasARowPerRowOfTheRangeWithItsTarget) {
     const std::size_t reason = column("reason");
     EXPECT_EQ(reason, header.size() - 1);
     const std::string sixth =
-        Json::parse(RunCrcalc(With({"plan", "--targets", catalogue, "--json"}, kRangeOptions)).out)
-            .at("sizes")[kUnplannable]
-            .at("reason");
+        Json::parse(PlanRange("--json").out).at("sizes")[kUnplannable].at("reason");
     for (std::size_t index = 0; index < kRangeRows.size(); ++index) {
         const cli::CsvRecord& cells = records[index + 1];
         SCOPED_TRACE(kRangeRows[index].nominal);
