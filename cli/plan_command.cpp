@@ -129,9 +129,11 @@ void WriteSizes(const std::vector<SizePlans>& sizes, std::ostream& out) {
             continue;
         }
         out << '\n';
-        if (const std::string deviation = DeviationLine(size.result.plans.front());
-            size.catalogue && !deviation.empty()) {
-            out << deviation << '\n';
+        if (size.catalogue) {
+            if (const std::string deviation = DeviationLine(size.result.plans.front());
+                !deviation.empty()) {
+                out << deviation << '\n';
+            }
         }
         WritePlans(size.result.plans, out);
     }

@@ -52,11 +52,13 @@ Json OrNull(const std::optional<double>& value) {
     return value ? Json(*value) : Json();
 }
 
-// crcalc plan of the range, its output in the form asked ("--json", "--csv").
-crcalc_test::Run PlanRange(const std::string& form) {
+// crcalc plan of the range, as text or in the form asked ("--json", "--csv").
+crcalc_test::Run PlanRange(std::optional<std::string> form = std::nullopt) {
     const crcalc_test::TemporaryFolder folder;
-    std::vector<std::string> arguments = {"plan", "--targets", folder.Write("range.csv", kRange),
-                                          form};
+    std::vector<std::string> arguments = {"plan", "--targets", folder.Write("range.csv", kRange)};
+    if (form) {
+        arguments.push_back(*form);
+    }
     arguments.insert(arguments.end(), kRangeOptions.begin(), kRangeOptions.end());
     return RunCrcalc(arguments);
 }
@@ -138,6 +140,39 @@ TEST(CrcalcPlanTargets, CsvHasARowPerRowOfTheRangeWithItsTarget) {
     EXPECT_EQ(records[1][column("target diameter mm")], "8.100-8.400");
     EXPECT_EQ(records[6][column("target diameter mm")], "18.500");
     EXPECT_EQ(records[6][column("reference mass kg/km")], "2130.0");
+}
+
+// The text of the range: each row under a heading naming its row, size and material with the
+// target its plans were checked against, then the best plan's deviation from each part of it.
+TEST(CrcalcPlanTargets, TextShowsEachRowUnderItsHeadingWithTheDeviations) {
+    const crcalc_test::Run run = PlanRange("--json");
+    const Json sizes = Json::parse(run.out).at("sizes");
+    const std::vector<std::string> lines = crcalc_test::Lines(PlanRange().out);
+    std::vector<std::string> headings, deviations;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (lines[index].starts_with("row ")) {
+            headings.push_back(lines[index]);
+            deviations.push_back(index + 1 < lines.size() &&
+                                         lines[index + 1].starts_with("deviation of plan 1: ")
+                                     ? lines[index + 1]
+                                     : "");
+        }
+    }
+    ASSERT_EQ(headings.size(), kRangeRows.size());
+    EXPECT_EQ(headings[0], "row 2: size 50 copper, target 8.1-8.4 mm, 421 kg/km ± 3 %");
+    EXPECT_EQ(headings[1], "row 3: size 70 copper, target 9.8 mm");
+    EXPECT_EQ(headings[3], "row 5: size 120 copper, target 1063 kg/km ± 3 %");
+    EXPECT_EQ(headings[4], "row 6: size 150 copper");
+    EXPECT_EQ(headings[kUnplannable], "row 7: size 240 copper: no plan: " +
+                                          sizes[kUnplannable].at("reason").get<std::string>());
+    for (std::size_t index = 0; index < kRangeRows.size(); ++index) {
+        SCOPED_TRACE(kRangeRows[index].nominal);
+        const Row& row = kRangeRows[index];
+        const bool planned = index != kUnplannable;
+        EXPECT_EQ(deviations[index].find("diameter ") != std::string::npos,
+                  planned && row.diameterMin);
+        EXPECT_EQ(deviations[index].find("mass ") != std::string::npos, planned && row.mass);
+    }
 }
 
 // Three conductors of one maker's 18/30 kV catalogue, each planned to its catalogue diameter
