@@ -151,9 +151,18 @@ std::string PlansJson(const std::vector<conductor::Plan>& plans) {
 std::string SizesJson(const std::vector<SizePlans>& sizes) {
     Json list = Json::array();
     for (const SizePlans& size : sizes) {
-        list.push_back({{"nominal", size.nominal},
-                        {"plans", PlanList(size.result.plans)},
-                        {"reason", size.result.plans.empty() ? Json(size.result.reason) : Json()}});
+        Json object = {{"nominal", size.nominal}};
+        if (const std::optional<CatalogueRow>& row = size.catalogue) {
+            const std::optional<conductor::DiameterBand>& band = row->diameter;
+            object["row"] = row->row;
+            object["material"] = row->material;
+            object["target_diameter_min_mm"] = band ? Json(band->min_mm) : Json();
+            object["target_diameter_max_mm"] = band ? Json(band->max_mm) : Json();
+            object["target_mass_kg_per_km"] = OrNull(row->mass_kg_per_km);
+        }
+        object["plans"] = PlanList(size.result.plans);
+        object["reason"] = size.result.plans.empty() ? Json(size.result.reason) : Json();
+        list.push_back(std::move(object));
     }
     return Dumped(Json{{"sizes", std::move(list)}}, 2);
 }

@@ -23,7 +23,9 @@ std::string ConductorJson(const conductor::ChecksResult& result,
 std::string PlansJson(const std::vector<conductor::Plan>& plans);
 
 // crcalc plan's {"sizes": [...]} for a list of sizes: per size its nominal, its plans as
-// PlansJson writes each, and the reason it has none (null when it has plans).
+// PlansJson writes each, and the reason it has none (null when it has plans). A catalogue's
+// row adds after the nominal its row number, material, target diameter band and reference mass
+// (null where the row gives none).
 std::string SizesJson(const std::vector<SizePlans>& sizes);
 
 }  // namespace cli

@@ -130,7 +130,8 @@ std::string MeasuredText(const conductor::Settings& settings) {
            conductor::Shortest(settings.measured->celsius) + " °C";
 }
 
-// "11.6-12 mm, 843 kg/km ± 3 %", or the no-value mark without a target.
+}  // namespace
+
 std::string TargetText(const conductor::Target& target) {
     std::vector<std::string> parts;
     if (const std::optional<conductor::DiameterBand>& band = target.diameter) {
@@ -151,8 +152,6 @@ std::string TargetText(const conductor::Target& target) {
     }
     return text.empty() ? std::string(kNoValue) : text;
 }
-
-}  // namespace
 
 std::string SettingsLine(const conductor::Settings& settings) {
     std::string line = std::string(conductor::TitleOf(settings.standard)) + ", " +
@@ -194,11 +193,25 @@ std::vector<std::string> ConductorRowHeading(const conductor::Settings& settings
         heading.push_back("CR " + std::to_string(die));
     }
     if (HasTarget(settings.target)) {
-        heading.insert(heading.end(), {"target diameter mm", "diameter deviation %",
-                                       "reference mass kg/km", "mass deviation %"});
+        const std::vector<std::string> target = TargetHeading();
+        heading.insert(heading.end(), target.begin(), target.end());
     }
     heading.emplace_back("verdict");
     return heading;
+}
+
+std::vector<std::string> TargetHeading() {
+    return {"target diameter mm", "diameter deviation %", "reference mass kg/km",
+            "mass deviation %"};
+}
+
+std::vector<std::string> TargetCells(const conductor::ConductorResult& made) {
+    const report::ConductorCells cells = report::ConductorValues(made, kMarks);
+    std::vector<std::string> target;
+    for (const ConductorRow column : kTargetColumns) {
+        target.push_back(cells.Holds(column) ? cells[column] : std::string());
+    }
+    return target;
 }
 
 std::vector<std::string> ConductorRowCells(long row, const conductor::ChecksResult& result) {
@@ -224,9 +237,8 @@ std::vector<std::string> ConductorRowCells(long row, const conductor::ChecksResu
                             : std::string());
     }
     if (HasTarget(result.settings.target)) {
-        for (const ConductorRow column : kTargetColumns) {
-            cells.push_back(made[column]);
-        }
+        const std::vector<std::string> target = TargetCells(*result.conductor);
+        cells.insert(cells.end(), target.begin(), target.end());
     }
     cells.emplace_back(conductor::TitleOf(result.verdict));
     // A value that does not apply is an empty cell to a spreadsheet.

@@ -26,6 +26,9 @@ struct ReportTable {
 // nominal auto, k 1.02", and the measured resistance when there is one.
 std::string SettingsLine(const conductor::Settings& settings);
 
+// "11.6-12 mm, 843 kg/km ± 3 %", or the no-value mark without a target.
+std::string TargetText(const conductor::Target& target);
+
 // The tables of a result that holds a conductor, numbers as the checks window shows them (CR to
 // four decimals, diameters to 0.001 mm); "-" for a value that does not apply, "~" before an
 // approximate one.
@@ -38,5 +41,10 @@ ReportTable SettingsTable(const conductor::Settings& settings);
 // ratio of each die and the verdict; a value that does not apply is an empty cell.
 std::vector<std::string> ConductorRowHeading(const conductor::Settings& settings);
 std::vector<std::string> ConductorRowCells(long row, const conductor::ChecksResult& result);
+
+// The target's columns of such a row: their headings, and the conductor's cells of the target
+// diameter, its deviation in %, the reference mass and its deviation in %, empty where none.
+std::vector<std::string> TargetHeading();
+std::vector<std::string> TargetCells(const conductor::ConductorResult& made);
 
 }  // namespace cli

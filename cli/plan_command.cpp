@@ -10,10 +10,12 @@
 #include "cli/conductor_json.h"
 #include "cli/conductor_report.h"
 #include "cli/exit_status.h"
+#include "cli/plan_catalogue.h"
 #include "cli/plan_csv.h"
 #include "cli/plan_file.h"
 #include "cli/report_writers.h"
 #include "cli/terminal.h"
+#include "report/conductor_tables.h"
 #include "report/plan_texts.h"
 
 namespace cli {
@@ -74,17 +76,66 @@ conductor::PlanResult PlanShowingProgress(const conductor::PlanRequest& request,
     return planning.get();
 }
 
+// "row 2: size 95 copper, target 11.8 mm, 843 kg/km ± 3 %" for a catalogue's row, with the
+// target its plans were checked against; "size 95" for a size of a list.
+std::string SizeHeading(const SizePlans& size) {
+    if (!size.catalogue) {
+        return "size " + size.nominal;
+    }
+    const std::optional<conductor::Material> material =
+        conductor::ParseChoice<conductor::Material>(size.catalogue->material);
+    std::string heading =
+        "row " + std::to_string(size.catalogue->row) + ": size " +
+        (size.nominal.empty() ? std::string(kNoValue) : size.nominal) + " " +
+        (material ? std::string(conductor::TitleOf(*material)) : size.catalogue->material);
+    if (!size.result.plans.empty()) {
+        const conductor::Target& target = size.result.plans.front().checks.settings.target;
+        if (target.diameter || target.mass) {
+            heading += ", target " + TargetText(target);
+        }
+    }
+    return heading;
+}
+
+// "deviation of plan 1: diameter -0.010 mm (-0.08 %), mass 2.2 kg/km (0.26 %)": the best plan
+// from the target, each part that the target gives; empty without one.
+std::string DeviationLine(const conductor::Plan& plan) {
+    if (!plan.checks.conductor) {
+        return {};
+    }
+    using Row = report::ConductorRow;
+    const conductor::ConductorResult& made = *plan.checks.conductor;
+    const report::ConductorCells cells = report::ConductorValues(made, report::Marks::Ascii);
+    std::vector<std::string> parts;
+    if (made.diameter_deviation_mm) {
+        parts.push_back("diameter " + cells[Row::DiameterDeviation] + " mm (" +
+                        cells[Row::DiameterDeviationPercent] + " %)");
+    }
+    if (made.mass_deviation_kg_per_km) {
+        parts.push_back("mass " + cells[Row::MassDeviation] + " kg/km (" +
+                        cells[Row::MassDeviationPercent] + " %)");
+    }
+    return parts.empty() ? std::string() : "deviation of plan 1: " + report::Joined(parts, ", ");
+}
+
 // Each size under a heading that names it: its plans, or why it has none.
 void WriteSizes(const std::vector<SizePlans>& sizes, std::ostream& out) {
     for (std::size_t index = 0; index < sizes.size(); ++index) {
         const SizePlans& size = sizes[index];
-        out << (index == 0 ? "" : "\n") << "size " << size.nominal;
+        // A catalogue's cells stand in the heading and the reason: no control reaches a terminal.
+        out << (index == 0 ? "" : "\n") << TerminalText(SizeHeading(size));
         if (size.result.plans.empty()) {
-            out << ": no plan: " << size.result.reason << '\n';
-        } else {
-            out << '\n';
-            WritePlans(size.result.plans, out);
+            out << ": no plan: " << TerminalText(size.result.reason) << '\n';
+            continue;
         }
+        out << '\n';
+        if (size.catalogue) {
+            if (const std::string deviation = DeviationLine(size.result.plans.front());
+                !deviation.empty()) {
+                out << deviation << '\n';
+            }
+        }
+        WritePlans(size.result.plans, out);
     }
 }
 
@@ -96,7 +147,9 @@ std::vector<std::string> SavePaths(const PlanCommand& command) {
     }
     if (command.saveDir) {
         for (const SizeRequest& size : command.sizes) {
-            paths.push_back(SizeFilePath(*command.saveDir, size.request.settings));
+            paths.push_back(size.refusal.empty()
+                                ? SizeFilePath(*command.saveDir, size.request.settings)
+                                : std::string());
         }
     }
     return paths;
@@ -110,12 +163,18 @@ std::optional<std::string> SavingRefusal(const PlanCommand& command,
             return refusal;
         }
     }
-    for (const std::string& path : paths) {
-        if (std::optional<std::string> refusal = SaveRefusal(path, command.force)) {
+    for (auto path = paths.begin(); path != paths.end(); ++path) {
+        if (path->empty()) {
+            continue;
+        }
+        if (std::find(paths.begin(), path, *path) != path) {
+            return "--save-dir: two sizes would be saved as " + *path;
+        }
+        if (std::optional<std::string> refusal = SaveRefusal(*path, command.force)) {
             return refusal;
         }
         if (command.saveDir) {
-            if (std::optional<std::string> refusal = LinkRefusal(path)) {
+            if (std::optional<std::string> refusal = LinkRefusal(*path)) {
                 return refusal;
             }
         }
@@ -123,13 +182,28 @@ std::optional<std::string> SavingRefusal(const PlanCommand& command,
     return std::nullopt;
 }
 
-// The size's plans, or its refusal as the reason it has none.
+// The size's plans, or its refusal as the reason it has none. A catalogue's row has its plans
+// checked against its target.
 conductor::PlanResult PlanOf(const SizeRequest& size, bool showProgress, std::ostream& err) {
     if (!size.refusal.empty()) {
         return {{}, size.refusal, false};
     }
-    return showProgress ? PlanShowingProgress(size.request, err)
-                        : conductor::PlanChain(size.request);
+    conductor::PlanResult result =
+        showProgress ? PlanShowingProgress(size.request, err) : conductor::PlanChain(size.request);
+    if (size.catalogue) {
+        RecheckWithTarget(result.plans, size.request.settings.target);
+    }
+    return result;
+}
+
+// The rows of a catalogue that cannot be planned, each by its file and row number.
+void TellRefusedRows(const std::vector<SizeRequest>& sizes, std::ostream& err) {
+    for (const SizeRequest& size : sizes) {
+        if (size.catalogue && !size.refusal.empty()) {
+            err << "crcalc: " << TerminalText(size.catalogue->file) << " row "
+                << size.catalogue->row << ": " << TerminalText(size.refusal) << '\n';
+        }
+    }
 }
 
 }  // namespace
@@ -140,11 +214,12 @@ int RunPlan(const PlanCommand& command, std::ostream& out, std::ostream& err) {
         err << "crcalc: " << TerminalText(*refusal) << '\n';
         return kExitFailed;
     }
+    TellRefusedRows(command.sizes, err);
     std::vector<SizePlans> sizes;
     for (const SizeRequest& size : command.sizes) {
-        sizes.push_back({size.nominal, PlanOf(size, command.showProgress, err)});
+        sizes.push_back({size.nominal, PlanOf(size, command.showProgress, err), size.catalogue});
     }
-    const bool list = sizes.size() > 1;
+    const bool list = sizes.size() > 1 || sizes.front().catalogue;
     if (!list && !command.csv && sizes.front().result.plans.empty()) {
         err << "crcalc: no plan: " << TerminalText(sizes.front().result.reason) << '\n';
         return kExitFailed;
@@ -160,7 +235,7 @@ int RunPlan(const PlanCommand& command, std::ostream& out, std::ostream& err) {
     }
     for (std::size_t index = 0; index < paths.size(); ++index) {
         const std::vector<conductor::Plan>& plans = sizes[index].result.plans;
-        if (plans.empty()) {
+        if (plans.empty() || paths[index].empty()) {
             continue;
         }
         try {

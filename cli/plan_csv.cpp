@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/conductor_report.h"
 #include "cli/csv_writer.h"
 #include "report/plan_texts.h"
 
@@ -32,23 +33,53 @@ std::vector<std::string> BestPlanCells(const conductor::Plan& plan) {
             report::Joined(plan.checks.warnings, "; ")};
 }
 
+// The target's cells of a catalogue's row: its best plan's, or the row's own without a plan.
+std::vector<std::string> TargetCellsOf(const SizePlans& size) {
+    if (!size.result.plans.empty() && size.result.plans.front().checks.conductor) {
+        return TargetCells(*size.result.plans.front().checks.conductor);
+    }
+    conductor::ConductorResult asked{};
+    if (const std::optional<conductor::DiameterBand>& band = size.catalogue->diameter) {
+        asked.target_diameter_min_mm = band->min_mm;
+        asked.target_diameter_max_mm = band->max_mm;
+    }
+    asked.target_mass_kg_per_km = size.catalogue->mass_kg_per_km;
+    return TargetCells(asked);
+}
+
 }  // namespace
 
 std::string SizesCsv(const std::vector<SizePlans>& sizes) {
-    const std::vector<std::string> header = {
-        "nominal",    "wires",    "construction", "wire sizes mm", "bores mm", "diameter mm",
-        "mass kg/km", "R20 Ω/km", "margin %",     "fill %",        "warnings", "reason"};
+    const bool catalogue = !sizes.empty() && sizes.front().catalogue;
+    std::vector<std::string> header = {"nominal",  "wires",       "construction", "wire sizes mm",
+                                       "bores mm", "diameter mm", "mass kg/km",   "R20 Ω/km",
+                                       "margin %", "fill %",      "warnings"};
+    const std::size_t planCells = header.size() - 1;
+    if (catalogue) {
+        header.insert(header.begin(), "row");
+        header.insert(header.begin() + 2, "material");
+        const std::vector<std::string> target = TargetHeading();
+        header.insert(header.end(), target.begin(), target.end());
+    }
+    header.emplace_back("reason");
     std::string text = CsvRow(header, kSeparator);
     for (const SizePlans& size : sizes) {
         std::vector<std::string> cells = {size.nominal};
+        if (catalogue) {
+            cells.insert(cells.begin(), std::to_string(size.catalogue->row));
+            cells.push_back(size.catalogue->material);
+        }
         if (size.result.plans.empty()) {
-            cells.resize(header.size() - 1);
-            cells.push_back(size.result.reason);
+            cells.resize(cells.size() + planCells);
         } else {
             const std::vector<std::string> plan = BestPlanCells(size.result.plans.front());
             cells.insert(cells.end(), plan.begin(), plan.end());
-            cells.emplace_back();
         }
+        if (catalogue) {
+            const std::vector<std::string> target = TargetCellsOf(size);
+            cells.insert(cells.end(), target.begin(), target.end());
+        }
+        cells.push_back(size.result.plans.empty() ? size.result.reason : std::string());
         for (std::string& cell : cells) {
             cell = FormulaSafeCell(cell, kDecimalPoint);
         }

@@ -10,8 +10,10 @@ namespace cli {
 
 // A header row, then per size: nominal, wires, construction, the distinct wire sizes, the bores,
 // diameter, mass, R20, margin, the fill of each die (lists parted by blanks), the warnings
-// (parted by "; ") and the reason, empty when it has a plan. Numbers in the shapes of the
-// plans' texts, with a point; rows ended by CR LF.
+// (parted by "; ") and the reason, empty when it has a plan. The rows of a catalogue add their
+// row number first, the material after the nominal, and before the reason the target diameter,
+// the best plan's deviation from it in %, the reference mass and its deviation in %. Numbers in
+// the shapes of the plans' texts, with a point; rows ended by CR LF.
 std::string SizesCsv(const std::vector<SizePlans>& sizes);
 
 }  // namespace cli

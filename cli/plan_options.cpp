@@ -1,5 +1,6 @@
 #include "cli/plan_options.h"
 
+#include "cli/plan_catalogue.h"
 #include "report/number_entry.h"
 
 namespace cli {
@@ -11,12 +12,20 @@ constexpr const char* kPlanFooter = R"(Examples:
   crcalc plan --nominal 95 --layer-wires 2.60,2.50 --bores 7.30,7.50,11.60,11.80 --save Plan.CRC
   crcalc plan --material cu --nominal 50,70,95,120,150,185,240 --csv > range.csv
   crcalc plan --material al --nominal 95,120,150 --save-dir plans
+  crcalc plan --targets catalogue.csv --csv > plans.csv
 Each plan offered passes the conductor checks with the margin asked, every layer fitting
 around its core and covering at least 90 % of it, every die touching the strand. A list of
 sizes plans each in turn with the same options; a size with no plan shows its reason in its
-place. Exit status: 0 when a plan was found (for a list: for every size), 1 when none meets
-the request (for one size the reason on one line) or a file cannot be saved, 2 for a wrong
-command line.
+place. A catalogue (--targets) is CSV with a header row naming its columns in any order,
+blank cells allowed, a band of diameters or one diameter per row:
+  nominal_mm2,material,diameter_mm,diameter_min_mm,diameter_max_mm,mass_kg_per_km
+  95,cu,11.8,,,843
+  240,al,,18.6,18.9,638
+Each row is planned to its diameter and its plans checked against its mass; a blank material
+is --material's. A row that cannot be read is told on stderr by its row number, and has its
+reason in its place. Exit status: 0 when a plan was found (for a list or a catalogue: for
+every size), 1 when none meets the request (for one size the reason on one line) or a file
+cannot be saved, 2 for a wrong command line.
 )";
 
 std::optional<std::string> ApplyWireRange(const std::string& text,
@@ -60,11 +69,19 @@ void AddPlanCommand(CLI::App& program, PlanChoices& choices) {
     choices.materialOption = command->add_option(
         "--material", choices.material,
         "cu (plain copper, the default), cu-coated (metal-coated copper) or al");
+    CLI::Option* nominal = command->add_option(
+        "--nominal", choices.nominal,
+        "the size as the standard names it: 95 for IEC 60228; 8 to 1, 1/0 to 4/0 or "
+        "250kcmil for ASTM B496; a list parted by commas (50,70,95) plans each");
+    CLI::Option* targets = command->add_option(
+        "--targets", choices.targets,
+        "plan each row of a catalogue, a CSV file with a header row (nominal_mm2, material, "
+        "diameter_mm, diameter_min_mm, diameter_max_mm, mass_kg_per_km; blank cells allowed), "
+        "to its diameter, showing the deviations of diameter and mass from it");
     command
-        ->add_option("--nominal", choices.nominal,
-                     "the size as the standard names it: 95 for IEC 60228; 8 to 1, 1/0 to 4/0 or "
-                     "250kcmil for ASTM B496; a list parted by commas (50,70,95) plans each")
-        ->required();
+        ->add_option("--mass-tolerance", choices.massTolerance,
+                     "with --targets: the tolerance of each row's mass, 0 to 50 % (default 3)")
+        ->needs(targets);
     choices.kOption =
         command->add_option("--k", choices.k, "the stranding factor, 1.00 to 1.10 (default 1.02)");
     command->add_option("--margin", request.margin_percent,
@@ -134,6 +151,8 @@ void AddPlanCommand(CLI::App& program, PlanChoices& choices) {
     boreStep->excludes(bores);
     csv->excludes("--json");
     saveDir->excludes("--save");
+    targets->excludes(nominal);
+    targets->excludes("--save");
     command->footer(kPlanFooter);
 }
 
@@ -149,7 +168,11 @@ std::optional<std::string> MakePlanRequest(PlanChoices& choices) {
     if (choices.kOption->count() > 0) {
         texts.k = choices.k;
     }
-    const std::optional<std::vector<std::string>> nominals = NominalList(choices.nominal);
+    if (choices.nominal.empty() && choices.targets.empty()) {
+        return "--nominal or --targets is required";
+    }
+    const std::optional<std::vector<std::string>> nominals =
+        choices.targets.empty() ? NominalList(choices.nominal) : std::vector<std::string>{};
     if (!nominals) {
         return "--nominal: \"" + choices.nominal + "\" is not sizes parted by commas, as 50,70,95";
     }
@@ -174,10 +197,16 @@ std::optional<std::string> MakePlanRequest(PlanChoices& choices) {
             return problem;
         }
     }
+    if (!choices.targets.empty()) {
+        if (std::optional<std::string> problem = ApplyConductorOptions(texts, request.settings)) {
+            return problem;
+        }
+        return CatalogueRequests(choices.targets, choices.massTolerance, request, choices.sizes);
+    }
     choices.sizes.clear();
     for (const std::string& nominal : *nominals) {
         texts.nominal = nominal;
-        SizeRequest size{nominal, request, {}};
+        SizeRequest size{nominal, request, {}, {}};
         if (std::optional<std::string> problem =
                 ApplyConductorOptions(texts, size.request.settings)) {
             return problem;

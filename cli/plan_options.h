@@ -28,6 +28,8 @@ struct PlanChoices {
     bool csv = false;
     std::string save;     // the calculation file to write; empty for none
     std::string saveDir;  // the folder to write each size's best plan into; empty for none
+    std::string targets;  // the catalogue whose rows are planned, instead of --nominal
+    double massTolerance = conductor::kDefaultMassTolerancePercent;  // of a row's mass, %
     bool force = false;
 };
 
