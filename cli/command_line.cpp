@@ -237,9 +237,11 @@ int RunCrcalc(int argc, const char* const argv[], const Surroundings& surroundin
 
     CLI::App* plant = program.add_subcommand(
         "plant", "the plant's tooling: its dies in stock, wires drawn, limits, cages and prices");
-    plant->add_option("--plant", choices.plantFolder,
-                      "the plant folder; default: $COMPACTING_RATIO_PLANT, else Plant in the "
-                      "calculator's data folder ~/Quorvanta");
+    plant
+        ->add_option("--plant", choices.plantFolder,
+                     "the plant folder; default: $COMPACTING_RATIO_PLANT, else Plant in the "
+                     "calculator's data folder ~/Quorvanta")
+        ->type_name("DIR");
     plant->footer("Examples:\n  crcalc plant\n  crcalc plant --plant /srv/plant\n");
 
     CLI::App* design = program.add_subcommand(

@@ -14,11 +14,11 @@ namespace cli {
 // What the program takes from where it runs.
 struct Surroundings {
     RatioMark mark = RatioMark::Exclamation;
-    std::function<std::string()> dataFolder;   // the default folder of check
-    std::istream* standardInput = nullptr;     // what --input - reads
-    char decimalSeparator = '.';               // the user's, for the results plan --save writes
-    bool errorIsTerminal = false;              // plan shows its progress there
-    std::optional<std::string> plantVariable;  // COMPACTING_RATIO_PLANT, when set
+    std::function<std::string()> dataFolder;  // the default folder of check
+    std::istream* standardInput = nullptr;    // what --input - reads
+    char decimalSeparator = '.';              // the user's, for the results plan --save writes
+    bool errorIsTerminal = false;             // plan shows its progress there
+    std::optional<std::string> plantVariable = std::nullopt;  // COMPACTING_RATIO_PLANT, if set
 };
 
 // Parses the arguments (argv[0] is the program) and runs the subcommand; returns the exit

@@ -33,13 +33,17 @@ void WriteColumns(std::ostream& out, const std::vector<std::vector<std::string>>
     }
 }
 
-std::string OrNone(const std::optional<double>& value) {
-    return value ? conductor::Shortest(*value) : "-";
-}
-
-std::string BandText(const std::optional<double>& min, const std::optional<double>& max,
-                     std::string_view unit) {
-    return OrNone(min) + " to " + OrNone(max) + std::string(unit);
+// "0.88 to 0.94", "at least 90 %", "at most 12 %"; nothing when neither end is held.
+std::optional<std::string> BandText(const std::optional<double>& min,
+                                    const std::optional<double>& max, std::string_view unit) {
+    if (min && max) {
+        return conductor::Shortest(*min) + " to " + conductor::Shortest(*max) + std::string(unit);
+    }
+    if (min || max) {
+        return (min ? "at least " : "at most ") + conductor::Shortest(min ? *min : *max) +
+               std::string(unit);
+    }
+    return std::nullopt;
 }
 
 void WriteDies(std::ostream& out, const conductor::Plant& plant) {
@@ -73,15 +77,20 @@ void WriteWires(std::ostream& out, const conductor::Plant& plant) {
 }
 
 void WriteLimits(std::ostream& out, const conductor::ToolingLimits& limits) {
-    out << "Limits:\n";
-    const std::string sizes =
-        limits.wire_sizes_max ? std::to_string(*limits.wire_sizes_max) : std::string("-");
-    WriteColumns(
-        out,
-        {{"fill", BandText(limits.fill_min, limits.fill_max, "")},
-         {"coverage", BandText(limits.coverage_min_percent, limits.coverage_max_percent, " %")},
-         {"reduction", BandText(limits.reduction_min_percent, limits.reduction_max_percent, " %")},
-         {"wire sizes", "at most " + sizes}});
+    std::vector<std::vector<std::string>> rows;
+    const auto add = [&rows](const char* name, const std::optional<std::string>& text) {
+        if (text) {
+            rows.push_back({name, *text});
+        }
+    };
+    add("fill", BandText(limits.fill_min, limits.fill_max, ""));
+    add("coverage", BandText(limits.coverage_min_percent, limits.coverage_max_percent, " %"));
+    add("reduction", BandText(limits.reduction_min_percent, limits.reduction_max_percent, " %"));
+    if (limits.wire_sizes_max) {
+        add("wire sizes", "at most " + std::to_string(*limits.wire_sizes_max));
+    }
+    out << "Limits:" << (rows.empty() ? " none\n" : "\n");
+    WriteColumns(out, rows);
 }
 
 void WriteCagesAndPrices(std::ostream& out, const conductor::Plant& plant) {

@@ -76,11 +76,6 @@ std::vector<LayerCage> CagesOfChain(std::span<const Die> dies, const Plant& plan
     return findings;
 }
 
-std::string NearText(const std::optional<NearBore>& near, std::string_view none) {
-    return near ? DiameterText(near->bore_mm) + " gives CR " + Fixed(near->cr, 3)
-                : std::string(none);
-}
-
 }  // namespace
 
 std::optional<std::string> DieInStockLine(const DieInStock& finding, double bore_mm) {
@@ -93,8 +88,19 @@ std::optional<std::string> DieInStockLine(const DieInStock& finding, double bore
     if (!finding.below && !finding.above) {
         return line + "no die is in stock";
     }
-    return line + NearText(finding.below, "none is smaller") + ", " +
-           NearText(finding.above, "none is larger");
+    // "11.30 gives CR 0.927, 11.40 gives 0.911": the first ratio named says what it is.
+    bool named = false;
+    const auto near = [&named](const std::optional<NearBore>& bore, std::string_view none) {
+        if (!bore) {
+            return std::string(none);
+        }
+        const std::string text =
+            DiameterText(bore->bore_mm) + " gives " + (named ? "" : "CR ") + Fixed(bore->cr, 3);
+        named = true;
+        return text;
+    };
+    line += near(finding.below, "none is smaller");
+    return line + ", " + near(finding.above, "none is larger");
 }
 
 PlantFindings CheckAgainstPlant(std::span<const Die> dies, Material material, const Plant* plant) {

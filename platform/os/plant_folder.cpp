@@ -73,7 +73,7 @@ std::string PlantFolder(const std::optional<std::string>& chosen,
     if (variable && !variable->empty()) {
         return WithSeparator(*variable);
     }
-    return WithSeparator(JoinPath(dataFolder, kDefaultPlantFolder));
+    return WithSeparator(JoinPath(WithSeparator(dataFolder), kDefaultPlantFolder));
 }
 
 PlantReading ReadPlant(const std::string& given) {
