@@ -1,6 +1,7 @@
 #include "conductor/plant_checks.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "conductor/die_passes.h"
