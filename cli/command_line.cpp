@@ -11,6 +11,7 @@
 #include "cli/exit_status.h"
 #include "cli/plan_options.h"
 #include "cli/terminal.h"
+#include "platform/os/plant_folder.h"
 
 namespace cli {
 namespace {
@@ -40,6 +41,7 @@ struct Choices {
     std::vector<std::string> dies;
     std::string separator = ",";
     CsvOptions csv;
+    std::string plantFolder;
     std::vector<float> wantedRatios;
     ChainInputChoices calcChains;
     ConductorChoices conductor;
@@ -104,6 +106,17 @@ int Flushed(int status, std::ostream& out, std::ostream& err) {
     return status;
 }
 
+// The folder of --plant, else of the environment, else Plant in the data folder, which is only
+// looked for then.
+std::string ChosenPlantFolder(const std::string& option, const Surroundings& surroundings) {
+    const std::optional<std::string> chosen =
+        option.empty() ? std::nullopt : std::optional<std::string>(option);
+    if (chosen || surroundings.plantVariable) {
+        return os::PlantFolder(chosen, surroundings.plantVariable, std::string());
+    }
+    return os::PlantFolder(std::nullopt, std::nullopt, surroundings.dataFolder());
+}
+
 // Runs the subcommand that the parsed command line chose.
 int RunChosen(CLI::App& program, Choices& choices, const Surroundings& surroundings,
               std::ostream& out, std::ostream& err) {
@@ -152,6 +165,9 @@ int RunChosen(CLI::App& program, Choices& choices, const Surroundings& surroundi
     }
     if (chosen == "check") {
         return RunCheck(choices.files, surroundings.dataFolder, out, err);
+    }
+    if (chosen == "plant") {
+        return RunPlant(ChosenPlantFolder(choices.plantFolder, surroundings), out, err);
     }
     const std::vector<core::DieInputTexts> dies = DiesFrom(choices.dies);
     if (const std::optional<std::string> problem =
@@ -218,6 +234,15 @@ int RunCrcalc(int argc, const char* const argv[], const Surroundings& surroundin
                       "a calculation file, or a folder of them (*.CRC); default: the "
                       "calculator's data folder ~/Quorvanta");
     check->footer("Examples:\n  crcalc check\n  crcalc check ~/Quorvanta/\"Cable 7.CRC\"\n");
+
+    CLI::App* plant = program.add_subcommand(
+        "plant", "the plant's tooling: its dies in stock, wires drawn, limits, cages and prices");
+    plant
+        ->add_option("--plant", choices.plantFolder,
+                     "the plant folder; default: $COMPACTING_RATIO_PLANT, else Plant in the "
+                     "calculator's data folder ~/Quorvanta")
+        ->type_name("DIR");
+    plant->footer("Examples:\n  crcalc plant\n  crcalc plant --plant /srv/plant\n");
 
     CLI::App* design = program.add_subcommand(
         "design",

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -17,6 +18,7 @@ struct Surroundings {
     std::istream* standardInput = nullptr;    // what --input - reads
     char decimalSeparator = '.';              // the user's, for the results plan --save writes
     bool errorIsTerminal = false;             // plan shows its progress there
+    std::optional<std::string> plantVariable = std::nullopt;  // COMPACTING_RATIO_PLANT, if set
 };
 
 // Parses the arguments (argv[0] is the program) and runs the subcommand; returns the exit

@@ -91,4 +91,9 @@ struct PlanCommand {
 // these are refused before any planning.
 int RunPlan(const PlanCommand& command, std::ostream& out, std::ostream& err);
 
+// The plant's tooling in the folder: its name, die stock by bore, wires per material, limits,
+// cages and prices; on err each row or value that cannot be read. kExitOk, kExitNothingToCheck
+// when anything could not be read, kExitFailed when the folder does not exist.
+int RunPlant(const std::string& folder, std::ostream& out, std::ostream& err);
+
 }  // namespace cli

@@ -7,6 +7,7 @@
 
 #include "cli/command_line.h"
 #include "cli/terminal.h"
+#include "platform/os/plant_folder.h"
 #include "platform/os/system.h"
 
 int main(int argc, char* argv[]) {
@@ -20,5 +21,6 @@ int main(int argc, char* argv[]) {
     surroundings.standardInput = &std::cin;
     surroundings.decimalSeparator = os::PosixSystem().DecimalSeparator();
     surroundings.errorIsTerminal = isatty(STDERR_FILENO) == 1;
+    surroundings.plantVariable = os::PlantFolderVariable();
     return cli::RunCrcalc(argc, argv, surroundings, std::cout, std::cerr);
 }

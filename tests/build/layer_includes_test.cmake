@@ -15,6 +15,7 @@ set(cases
     "headless_host|platform/headless platform/toolkit core|conductor report platform/os platform/qt ui app cli Qt"
     "os|platform/os core|conductor report platform/toolkit platform/headless platform/qt ui app cli Qt"
     "conductor_settings_file|platform/os conductor core|report platform/toolkit platform/headless platform/qt ui app cli Qt"
+    "plant_folder|platform/os conductor core|report platform/toolkit platform/headless platform/qt ui app cli Qt"
     "qt_host|platform/qt platform/toolkit platform/os core Qt|conductor report platform/headless ui app cli"
     "ui|ui report conductor platform/toolkit platform/os core|platform/qt platform/headless app cli Qt"
     "app|app ui report conductor platform/toolkit platform/os core|platform/qt platform/headless cli Qt"
