@@ -7,6 +7,7 @@
 #include "conductor/text_format.h"
 #include "core/text_encoding.h"
 #include "report/conductor_tables.h"
+#include "report/planned_with.h"
 
 namespace report {
 
@@ -67,6 +68,12 @@ SheetSection Summary(const cc::ChecksResult& checks) {
     section.boldRows = 1;
     const Rows rows = report::AllTexts(report::ShownCheckRows(checks, kMarks));
     section.rows.insert(section.rows.end(), rows.begin(), rows.end());
+    // Under the checks, the request that made the dies.
+    if (checks.settings.plan) {
+        for (const std::string& line : Wrapped(PlannedWithText(*checks.settings.plan))) {
+            section.rows.push_back({line});
+        }
+    }
     return section;
 }
 
