@@ -68,11 +68,10 @@ SheetSection Summary(const cc::ChecksResult& checks) {
     section.boldRows = 1;
     const Rows rows = report::AllTexts(report::ShownCheckRows(checks, kMarks));
     section.rows.insert(section.rows.end(), rows.begin(), rows.end());
-    // Under the checks, the request that made the dies.
+    // Under the checks, the request that made the dies, in one line: its parts are short
+    // numbers, and even the longest request stays well inside the page's width.
     if (checks.settings.plan) {
-        for (const std::string& line : Wrapped(PlannedWithText(*checks.settings.plan))) {
-            section.rows.push_back({line});
-        }
+        section.rows.push_back({PlannedWithText(*checks.settings.plan)});
     }
     return section;
 }
