@@ -729,6 +729,7 @@ TEST_F(PlannerDialogTest, OpensWithTheLastRequestPlannedWhenTheCalculationKeepsN
 // Use keeps the request with the calculation: the dialog opens with it again, the settings
 // file keeps it once the calculation is saved, and the sheet names it.
 TEST_F(PlannerDialogTest, UseKeepsTheRequestThatMadeTheDiesWithTheCalculation) {
+    TypeInto(checks->TargetDiameterEdit, "11.5–11.6");
     WithDialog([&](ui::TPlannerDialog& dialog) {
         Fill95(dialog);
         dialog.MarginEdit->SetText("3");
@@ -739,6 +740,7 @@ TEST_F(PlannerDialogTest, UseKeepsTheRequestThatMadeTheDiesWithTheCalculation) {
         ASSERT_FALSE(dialog.PlanGrid->Rows().empty()) << dialog.ReasonLabel->Caption();
         dialog.UseButton->Click();
     });
+    EXPECT_EQ(checks->TargetDiameterEdit->Text(), "11.5–11.6") << "the checks keep their target";
     WithDialog([&](ui::TPlannerDialog& dialog) {
         EXPECT_EQ(dialog.MarginEdit->Text(), "3");
         EXPECT_EQ(dialog.CoverageEdit->Text(), "90–99");

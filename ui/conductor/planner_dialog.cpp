@@ -340,6 +340,12 @@ void TPlannerDialog::UseButtonClick() {
     }
     const conductor::Plan& plan = plans_[static_cast<std::size_t>(row)];
     chosen_ = UsedPlan{plan, PlannedSettings(plan, plansRequest_)};
+    // The plans were checked without the checks' target. The calculation keeps it, its diameter
+    // the one the request planned to when it asked one.
+    chosen_->settings.target = settings_.target;
+    if (plansRequest_.target_diameter) {
+        chosen_->settings.target.diameter = plansRequest_.target_diameter;
+    }
     Close();
 }
 
