@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/plan_options_match.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -164,29 +165,6 @@ conductor::PlanOptions EveryPlanValue() {
     return plan;
 }
 
-void ExpectSamePlan(const conductor::PlanOptions& read, const conductor::PlanOptions& plan) {
-    EXPECT_EQ(read.margin_percent, plan.margin_percent);
-    EXPECT_EQ(read.layers, plan.layers);
-    EXPECT_EQ(read.fill, plan.fill);
-    EXPECT_EQ(read.fill_last, plan.fill_last);
-    ASSERT_EQ(read.target_diameter.has_value(), plan.target_diameter.has_value());
-    if (plan.target_diameter) {
-        EXPECT_EQ(read.target_diameter->min_mm, plan.target_diameter->min_mm);
-        EXPECT_EQ(read.target_diameter->max_mm, plan.target_diameter->max_mm);
-    }
-    EXPECT_EQ(read.wires, plan.wires);
-    EXPECT_EQ(read.wire_min_mm, plan.wire_min_mm);
-    EXPECT_EQ(read.wire_max_mm, plan.wire_max_mm);
-    EXPECT_EQ(read.wire_step_mm, plan.wire_step_mm);
-    EXPECT_EQ(read.wire_list_mm, plan.wire_list_mm);
-    EXPECT_EQ(read.wire_sizes, plan.wire_sizes);
-    EXPECT_EQ(read.coverage_percent, plan.coverage_percent);
-    EXPECT_EQ(read.reduction_percent, plan.reduction_percent);
-    EXPECT_EQ(read.bore_step_mm, plan.bore_step_mm);
-    EXPECT_EQ(read.bores_mm, plan.bores_mm);
-    EXPECT_EQ(read.count, plan.count);
-}
-
 TEST(ConductorSettingsJson, WritesTheRequestThatMadeTheDiesAndReadsItBackExactly) {
     conductor::PlanOptions auto95 = EveryPlanValue();
     auto95.layers.clear();
@@ -210,7 +188,7 @@ TEST(ConductorSettingsJson, WritesTheRequestThatMadeTheDiesAndReadsItBackExactly
         const os::ConductorSettingsParse parse = os::ParseConductorSettings(written);
         ASSERT_TRUE(parse.document) << parse.problem;
         ASSERT_TRUE(parse.document->settings.plan);
-        ExpectSamePlan(*parse.document->settings.plan, plan);
+        testing_support::ExpectSamePlanOptions(*parse.document->settings.plan, plan);
         EXPECT_TRUE(parse.document->otherKeys.empty());
         EXPECT_EQ(os::ConductorSettingsText(*parse.document), written);
     }
@@ -227,7 +205,7 @@ TEST(ConductorSettingsJson, ReadsThePlanKeyAsWrittenByHand) {
                  "bore_step_mm": 0.02, "bores_mm": [7.3, 11.8], "count": 3}})");
     ASSERT_TRUE(parse.document) << parse.problem;
     ASSERT_TRUE(parse.document->settings.plan);
-    ExpectSamePlan(*parse.document->settings.plan, EveryPlanValue());
+    testing_support::ExpectSamePlanOptions(*parse.document->settings.plan, EveryPlanValue());
 }
 
 TEST(ConductorSettingsJson, APlanKeyTakesTheDefaultsOfWhatItLeavesOutAndOneTargetEndIsBoth) {
@@ -236,7 +214,7 @@ TEST(ConductorSettingsJson, APlanKeyTakesTheDefaultsOfWhatItLeavesOutAndOneTarge
     ASSERT_TRUE(parse.document) << parse.problem;
     conductor::PlanOptions expected;
     expected.target_diameter = conductor::DiameterBand{11.8, 11.8};
-    ExpectSamePlan(*parse.document->settings.plan, expected);
+    testing_support::ExpectSamePlanOptions(*parse.document->settings.plan, expected);
 }
 
 TEST(ConductorSettingsJson, ABadValueInThePlanKeyDamagesTheFileAsAnyKeyDoes) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <variant>
 
+#include "tests/support/plan_options_match.h"
+
 namespace {
 
 conductor::PlanRequest Request95() {
@@ -31,24 +33,6 @@ conductor::PlanRequest EveryField() {
     request.reduction_percent = {2, 11};
     request.bores_mm = {7.3, 11.8};
     return request;
-}
-
-void ExpectSameRequest(const conductor::PlanRequest& read, const conductor::PlanRequest& asked) {
-    EXPECT_EQ(read.margin_percent, asked.margin_percent);
-    EXPECT_EQ(read.layers, asked.layers);
-    EXPECT_EQ(read.fill, asked.fill);
-    EXPECT_EQ(read.fill_last, asked.fill_last);
-    ASSERT_EQ(read.target_diameter.has_value(), asked.target_diameter.has_value());
-    if (asked.target_diameter) {
-        EXPECT_EQ(read.target_diameter->min_mm, asked.target_diameter->min_mm);
-        EXPECT_EQ(read.target_diameter->max_mm, asked.target_diameter->max_mm);
-    }
-    EXPECT_EQ(read.wires, asked.wires);
-    EXPECT_EQ(read.wire_list_mm, asked.wire_list_mm);
-    EXPECT_EQ(read.wire_sizes, asked.wire_sizes);
-    EXPECT_EQ(read.coverage_percent, asked.coverage_percent);
-    EXPECT_EQ(read.reduction_percent, asked.reduction_percent);
-    EXPECT_EQ(read.bores_mm, asked.bores_mm);
 }
 
 TEST(PlannerEntry, ShowsARequestInTheFieldsAndReadsItBack) {
@@ -90,7 +74,8 @@ TEST(PlannerEntry, ShowsARequestInTheFieldsAndReadsItBack) {
             ui::ReadPlanTexts(test.request.settings, ui::ChoicesOf(test.request), texts, '.');
         ASSERT_TRUE(std::holds_alternative<conductor::PlanRequest>(read))
             << std::get<std::string>(read);
-        ExpectSameRequest(std::get<conductor::PlanRequest>(read), test.request);
+        testing_support::ExpectSamePlanOptions(std::get<conductor::PlanRequest>(read),
+                                               test.request);
     }
 }
 
