@@ -730,6 +730,7 @@ TEST_F(PlannerDialogTest, OpensWithTheLastRequestPlannedWhenTheCalculationKeepsN
 // file keeps it once the calculation is saved, and the sheet names it.
 TEST_F(PlannerDialogTest, UseKeepsTheRequestThatMadeTheDiesWithTheCalculation) {
     TypeInto(checks->TargetDiameterEdit, "11.5–11.6");
+    TypeInto(checks->TargetMassEdit, "843");
     WithDialog([&](ui::TPlannerDialog& dialog) {
         Fill95(dialog);
         dialog.MarginEdit->SetText("3");
@@ -741,6 +742,7 @@ TEST_F(PlannerDialogTest, UseKeepsTheRequestThatMadeTheDiesWithTheCalculation) {
         dialog.UseButton->Click();
     });
     EXPECT_EQ(checks->TargetDiameterEdit->Text(), "11.5–11.6") << "the checks keep their target";
+    EXPECT_EQ(checks->TargetMassEdit->Text(), "843");
     WithDialog([&](ui::TPlannerDialog& dialog) {
         EXPECT_EQ(dialog.MarginEdit->Text(), "3");
         EXPECT_EQ(dialog.CoverageEdit->Text(), "90–99");
