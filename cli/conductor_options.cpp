@@ -5,23 +5,6 @@
 namespace cli {
 namespace {
 
-template <typename Choice>
-std::optional<std::string> ApplyChoice(const std::optional<std::string>& text,
-                                       std::string_view option, Choice& choice) {
-    if (!text) {
-        return std::nullopt;
-    }
-    if (const std::optional<Choice> parsed = conductor::ParseChoice<Choice>(*text)) {
-        choice = *parsed;
-        return std::nullopt;
-    }
-    std::string keys;
-    for (const conductor::ChoiceName<Choice>& name : conductor::NamesOf(Choice{})) {
-        keys += (keys.empty() ? "" : ", ") + std::string(name.key);
-    }
-    return std::string(option) + ": \"" + *text + "\" is not one of " + keys;
-}
-
 std::optional<std::string> ApplyMeasured(const std::string& text, conductor::Settings& settings) {
     const std::size_t at = text.find('@');
     const std::optional<double> ohms =

@@ -5,10 +5,31 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "conductor/settings.h"
 
 namespace cli {
+
+// Puts the choice whose key the text is into choice; a one-line problem naming the option and
+// every key when the text is none; nothing to do without a text.
+template <typename Choice>
+std::optional<std::string> ApplyChoice(const std::optional<std::string>& text,
+                                       std::string_view option, Choice& choice) {
+    if (!text) {
+        return std::nullopt;
+    }
+    if (const std::optional<Choice> parsed = conductor::ParseChoice<Choice>(*text)) {
+        choice = *parsed;
+        return std::nullopt;
+    }
+    std::string keys;
+    // Unqualified, so that the names of choices declared after this header are found too.
+    for (const conductor::ChoiceName<Choice>& name : NamesOf(Choice{})) {
+        keys += (keys.empty() ? "" : ", ") + std::string(name.key);
+    }
+    return std::string(option) + ": \"" + *text + "\" is not one of " + keys;
+}
 
 struct ConductorOptionTexts {
     std::optional<std::string> standard, material, compaction, nominal, k, measured;

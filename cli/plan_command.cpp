@@ -240,8 +240,8 @@ int RunPlan(const PlanCommand& command, std::ostream& out, std::ostream& err) {
         }
         try {
             // The folder is the user's, the names in it crcalc's own: no link is followed there.
-            SavePlan(paths[index], plans.front(), command.decimalSeparator,
-                     command.saveDir ? os::kOwnFile : os::kChosenFile);
+            SavePlan(paths[index], plans.front(), command.sizes[index].request,
+                     command.decimalSeparator, command.saveDir ? os::kOwnFile : os::kChosenFile);
         } catch (const std::runtime_error& error) {
             err << "crcalc: " << TerminalText(error.what()) << '\n';
             return kExitFailed;

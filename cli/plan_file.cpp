@@ -70,14 +70,15 @@ std::optional<std::string> LinkRefusal(const std::string& path) {
     return std::nullopt;
 }
 
-void SavePlan(const std::string& path, const conductor::Plan& plan, char decimalSeparator,
-              os::Replacement how) {
+void SavePlan(const std::string& path, const conductor::Plan& plan,
+              const conductor::PlanOptions& request, char decimalSeparator, os::Replacement how) {
     core::LineList lines;
     core::FillCalculationFile(lines, static_cast<int>(plan.dies.size()),
                               CalculationFieldTexts(InputsOf(plan), decimalSeparator));
     os::ReplaceWholeFile(path, lines.Bytes(), how);
     os::ConductorSettingsDocument settings;
     settings.settings = plan.checks.settings;
+    settings.settings.plan = request;
     os::WriteConductorSettings(os::ConductorSettingsPath(path), settings);
 }
 

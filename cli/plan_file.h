@@ -25,10 +25,12 @@ std::optional<std::string> SaveDirRefusal(const std::string& folder);
 std::optional<std::string> LinkRefusal(const std::string& path);
 
 // The file holds the plan's die count and the window's 34 fields after its calculation, the
-// results with that decimal separator, so that opening it changes nothing. Throws
+// results with that decimal separator, so that opening it changes nothing; the settings file
+// keeps the request that made the plan. Throws
 // std::runtime_error "Cannot create file <path>" for either file. A link in the calculation
 // file's place is followed as the replacement says (the settings file's never is).
-void SavePlan(const std::string& path, const conductor::Plan& plan, char decimalSeparator,
+void SavePlan(const std::string& path, const conductor::Plan& plan,
+              const conductor::PlanOptions& request, char decimalSeparator,
               os::Replacement how = os::kChosenFile);
 
 }  // namespace cli

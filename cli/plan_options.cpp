@@ -1,7 +1,11 @@
 #include "cli/plan_options.h"
 
+#include "cli/conductor_options.h"
 #include "cli/plan_catalogue.h"
+#include "conductor/request_names.h"
+#include "conductor/text_format.h"
 #include "report/number_entry.h"
+#include "report/planned_with.h"
 
 namespace cli {
 namespace {
@@ -12,9 +16,11 @@ constexpr const char* kPlanFooter = R"(Examples:
   crcalc plan --nominal 95 --layer-wires 2.60,2.50 --bores 7.30,7.50,11.60,11.80 --save Plan.CRC
   crcalc plan --material cu --nominal 50,70,95,120,150,185,240 --csv > range.csv
   crcalc plan --material al --nominal 95,120,150 --save-dir plans
+  crcalc plan --material cu --nominal 95 --target-diameter 11.6-12.0 --wire-sizes 2 --coverage 90-95
   crcalc plan --targets catalogue.csv --csv > plans.csv
 Each plan offered passes the conductor checks with the margin asked, every layer fitting
-around its core and covering at least 90 % of it, every die touching the strand. A list of
+around its core and covering it within the coverage band, every die reducing the strand's
+diameter within the reduction band. A band is one value or LOW-HIGH. A list of
 sizes plans each in turn with the same options; a size with no plan shows its reason in its
 place. A catalogue (--targets) is CSV with a header row naming its columns in any order,
 blank cells allowed, a band of diameters or one diameter per row:
@@ -37,6 +43,59 @@ std::optional<std::string> ApplyWireRange(const std::string& text,
     request.wire_min_mm = range->low;
     request.wire_max_mm = range->high;
     return std::nullopt;
+}
+
+// A band of the request typed as one value or LOW-HIGH; nothing when the option is not given.
+struct BandOption {
+    const char* option;
+    const std::optional<std::string>& text;
+    const char* what;  // "a fill", "a coverage in %"
+    const char* example;
+};
+
+std::optional<std::string> ReadBandOption(const BandOption& given, conductor::Band& band) {
+    if (!given.text) {
+        return std::nullopt;
+    }
+    const std::optional<report::NumberRange> read = report::ReadValueOrRange(*given.text);
+    if (!read) {
+        return std::string(given.option) + ": \"" + *given.text + "\" is not " + given.what +
+               " or a band LOW-HIGH, as " + given.example;
+    }
+    if (!(read->low <= read->high)) {
+        return std::string(given.option) + ": \"" + *given.text + "\" runs downward; give LOW-HIGH";
+    }
+    band = {read->low, read->high};
+    return std::nullopt;
+}
+
+// The bands, the target diameter and the wire sizes as typed, over the defaults.
+std::optional<std::string> ApplyBands(PlanChoices& choices, conductor::PlanRequest& request) {
+    conductor::Band target{0, 0};
+    const struct {
+        BandOption given;
+        conductor::Band& band;
+    } bands[] = {
+        {{"--fill", choices.fill, "a fill", "0.84-0.92"}, request.fill},
+        {{"--target-diameter", choices.targetDiameter, "a diameter in mm", "11.8 or 11.6-12.0"},
+         target},
+        {{"--coverage", choices.coverage, "a coverage in %", "90-95"}, request.coverage_percent},
+        {{"--reduction", choices.reduction, "a reduction in %", "1-12"}, request.reduction_percent},
+    };
+    for (const auto& [given, band] : bands) {
+        if (std::optional<std::string> problem = ReadBandOption(given, band)) {
+            return problem;
+        }
+    }
+    if (choices.targetDiameter) {
+        request.target_diameter = conductor::DiameterBand{target.min, target.max};
+    }
+    return ApplyChoice(choices.wireSizes, "--wire-sizes", request.wire_sizes);
+}
+
+// "(default 0.84-0.92)": a band of the default request as the command line writes it.
+std::string DefaultBand(const conductor::Band& band) {
+    return "(default " + report::ShortestBandText(band, "-") + ")";
 }
 
 // "50,70,95" as its sizes; nothing when a size is empty.
@@ -91,13 +150,19 @@ void AddPlanCommand(CLI::App& program, PlanChoices& choices) {
                         "the wires of each concentric layer, centre first, as 1+6+12: die 1 takes "
                         "the centre and the first layer, each later layer a die of its own "
                         "(default: 1+6+12+18+24+30 up to the least wire count of the size)");
-    command
-        ->add_option("--fill", request.fill.max,
-                     "the fill factor wanted at every die but the last, 0.80 to 0.99 "
-                     "(default 0.90)")
-        ->each([&request](const std::string&) { request.fill.min = request.fill.max; });
+    const conductor::PlanOptions defaults;
+    command->add_option("--fill", choices.fill,
+                        "the fill factors the dies before the last may take, 0.80 to 0.99, one "
+                        "value or a band LOW-HIGH in which each die's is chosen " +
+                            DefaultBand(defaults.fill));
     command->add_option("--fill-last", request.fill_last,
-                        "the fill factor wanted at the last die, 0.80 to 0.99 (default 0.92)");
+                        "the fill factor wanted at the last die without a target diameter, 0.80 "
+                        "to 0.99 (default " +
+                            conductor::Shortest(defaults.fill_last) + ")");
+    command->add_option("--target-diameter", choices.targetDiameter,
+                        "the finished diameter in mm, one value or a band LOW-HIGH (as 11.8 or "
+                        "11.6-12.0): the last die's bore lies in it and its fill follows from the "
+                        "metal (default: none)");
     CLI::Option* stock =
         command
             ->add_option("--wires", choices.stock,
@@ -107,9 +172,21 @@ void AddPlanCommand(CLI::App& program, PlanChoices& choices) {
                               ->add_option("--layer-wires", choices.perDie,
                                            "one fixed wire diameter per die, mm, die 1 first")
                               ->delimiter(',');
-    command->add_flag_callback(
+    CLI::Option* sameWire = command->add_flag_callback(
         "--same-wire", [&request] { request.wire_sizes = conductor::WireSizes::One; },
-        "every die takes the same wire diameter");
+        "every die takes the same wire diameter, as --wire-sizes 1");
+    CLI::Option* wireSizes = command->add_option(
+        "--wire-sizes", choices.wireSizes,
+        "how many wire diameters a plan may use: 1, 2 (at most two) or any (default " +
+            std::string(conductor::KeyOf(defaults.wire_sizes)) + "); plans of fewer rank first");
+    command->add_option(
+        "--coverage", choices.coverage,
+        "the share of its core each layer covers, %, one value or a band LOW-HIGH " +
+            DefaultBand(defaults.coverage_percent));
+    command->add_option("--reduction", choices.reduction,
+                        "the reduction of the strand's diameter at each die, %, one value or a "
+                        "band LOW-HIGH " +
+                            DefaultBand(defaults.reduction_percent));
     CLI::Option* range = command->add_option(
         "--wire-range", choices.wireRange,
         "the wire diameters any layer may take, LOW-HIGH in mm (default 0.50-5.00)");
@@ -134,7 +211,8 @@ void AddPlanCommand(CLI::App& program, PlanChoices& choices) {
         "warnings) or the reason it has none");
     command->add_option("--save", choices.save,
                         "write the best plan as a calculation file (NAME.CRC, any letter case) "
-                        "with its settings file beside it; files that exist are refused");
+                        "with its settings file beside it, which keeps the request under "
+                        "\"plan\"; files that exist are refused");
     CLI::Option* saveDir = command->add_option(
         "--save-dir", choices.saveDir,
         "write each size's best plan into this folder, which must exist, as \"<material> "
@@ -149,6 +227,7 @@ void AddPlanCommand(CLI::App& program, PlanChoices& choices) {
         list->excludes(step);
     }
     boreStep->excludes(bores);
+    sameWire->excludes(wireSizes);
     csv->excludes("--json");
     saveDir->excludes("--save");
     targets->excludes(nominal);
@@ -185,6 +264,9 @@ std::optional<std::string> MakePlanRequest(PlanChoices& choices) {
             return "--layers: \"" + choices.layers + "\" is not wire counts joined by +, as 1+6+12";
         }
         request.layers = *layers;
+    }
+    if (std::optional<std::string> problem = ApplyBands(choices, request)) {
+        return problem;
     }
     if (!choices.stock.empty()) {
         request.wires = conductor::WireChoice::Stock;

@@ -24,6 +24,9 @@ struct PlanChoices {
     std::vector<double> stock;       // --wires
     std::vector<double> perDie;      // --layer-wires
     std::string wireRange;           // "0.50-5.00"
+    // The bands and the target as typed: one value or LOW-HIGH; nothing when not given.
+    std::optional<std::string> fill, targetDiameter, coverage, reduction;
+    std::optional<std::string> wireSizes;  // "1", "2" or "any"
     bool json = false;
     bool csv = false;
     std::string save;     // the calculation file to write; empty for none

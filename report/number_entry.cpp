@@ -9,6 +9,7 @@ namespace report {
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kEnDash = "–";
 
 std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(kBlanks);
@@ -80,6 +81,17 @@ std::optional<NumberRange> ReadRange(std::string_view text, char decimalSeparato
         return std::nullopt;
     }
     return NumberRange{*low, *high};
+}
+
+std::optional<NumberRange> ReadValueOrRange(std::string_view text, char decimalSeparator) {
+    if (const std::optional<double> value = ReadNumber(text, decimalSeparator)) {
+        return NumberRange{*value, *value};
+    }
+    std::string dashed(text);
+    if (const std::size_t dash = dashed.find(kEnDash); dash != std::string::npos) {
+        dashed.replace(dash, kEnDash.size(), 1, '-');
+    }
+    return ReadRange(dashed, decimalSeparator);
 }
 
 }  // namespace report

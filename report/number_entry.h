@@ -33,4 +33,8 @@ struct NumberRange {
 // be negative; nothing for any other text.
 std::optional<NumberRange> ReadRange(std::string_view text, char decimalSeparator = '.');
 
+// One value as a range of one, or a range whose ends are parted by "-" or "–" ("11.6–12.0");
+// nothing for any other text.
+std::optional<NumberRange> ReadValueOrRange(std::string_view text, char decimalSeparator = '.');
+
 }  // namespace report

@@ -7,6 +7,7 @@
 #include "conductor/text_format.h"
 #include "core/text_encoding.h"
 #include "report/conductor_tables.h"
+#include "report/planned_with.h"
 
 namespace report {
 
@@ -67,6 +68,11 @@ SheetSection Summary(const cc::ChecksResult& checks) {
     section.boldRows = 1;
     const Rows rows = report::AllTexts(report::ShownCheckRows(checks, kMarks));
     section.rows.insert(section.rows.end(), rows.begin(), rows.end());
+    // Under the checks, the request that made the dies, in one line: its parts are short
+    // numbers, and even the longest request stays well inside the page's width.
+    if (checks.settings.plan) {
+        section.rows.push_back({PlannedWithText(*checks.settings.plan)});
+    }
     return section;
 }
 

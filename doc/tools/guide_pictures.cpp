@@ -119,7 +119,8 @@ class Pictures {
         Settle(800);
     }
 
-    // The planner's dialog from the checks window, with the plans of the guide's conductor.
+    // The planner's dialog from the checks window, with the plans of the guide's conductor to
+    // its catalogue diameter.
     void SavePlannerDialog() {
         ui::ShowConductorChecks(program_.Context());
         QTimer::singleShot(300, [&] {
@@ -133,8 +134,11 @@ class Pictures {
             dialog->NominalList->ChosenByUser(
                 static_cast<int>(std::find(sizes.begin(), sizes.end(), "95") - sizes.begin()));
             dialog->LayersEdit->SetText("1+6+12");
+            // Planned to the catalogue's diameter, with at most two wire sizes.
+            dialog->TargetEdit->SetText("11.8");
             dialog->WireList->ChosenByUser(1);
             dialog->WireEdit->SetText("2.40 2.45 2.50 2.52 2.60");
+            dialog->WireSizesList->ChosenByUser(1);
             dialog->PlanButton->Click();
             SettleUntil(
                 [dialog] {

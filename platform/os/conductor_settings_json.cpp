@@ -1,8 +1,12 @@
 #include "platform/os/conductor_settings_json.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "conductor/planner.h"
+#include "conductor/request_names.h"
 
 namespace os {
 namespace {
@@ -69,7 +73,7 @@ void ReadFormat(const Json& object) {
 bool IsKnownKey(std::string_view key) {
     for (const std::string_view known :
          {"format", "standard", "material", "compaction", "nominal", "k", "measured", "limits",
-          "target", "description", "sheet"}) {
+          "target", "plan", "description", "sheet"}) {
         if (key == known) {
             return true;
         }
@@ -145,6 +149,118 @@ Json TargetJson(const conductor::Target& target) {
     return object;
 }
 
+// Both ends of a band, either one missing taking the default's; a band whose low end lies above
+// its high end is damaged.
+conductor::Band BandOf(const Json& plan, const std::string& low, const std::string& high,
+                       conductor::Band band) {
+    band.min = OptionalNumber(plan, low).value_or(band.min);
+    band.max = OptionalNumber(plan, high).value_or(band.max);
+    if (!(band.min <= band.max)) {
+        throw Damage("\"" + low + "\" is above \"" + high + "\"");
+    }
+    return band;
+}
+
+std::vector<double> NumbersOf(const Json& plan, std::string_view key) {
+    std::vector<double> numbers;
+    if (const Json* list = Member(plan, key)) {
+        if (!list->is_array()) {
+            throw Damage("\"" + std::string(key) + "\" is not a list");
+        }
+        for (const Json& value : *list) {
+            numbers.push_back(NumberOf(value, key));
+        }
+    }
+    return numbers;
+}
+
+std::vector<int> LayersOf(const Json& plan) {
+    const Json* layers = Member(plan, "layers");
+    if (!layers) {
+        return {};
+    }
+    const std::string text = TextOf(*layers, "layers");
+    if (text == conductor::kAutoLayers) {
+        return {};
+    }
+    const std::optional<std::vector<int>> parsed = conductor::ParseLayers(text);
+    if (!parsed) {
+        throw Damage("\"layers\" is neither auto nor wire counts joined by +: " +
+                     Json(text).dump());
+    }
+    return *parsed;
+}
+
+// The request that made the dies; a key missing takes the request's default.
+conductor::PlanOptions PlanOf(const Json& plan) {
+    conductor::PlanOptions read;
+    const auto number = [&plan](std::string_view key, double& value) {
+        value = OptionalNumber(plan, key).value_or(value);
+    };
+    number("margin_percent", read.margin_percent);
+    read.layers = LayersOf(plan);
+    read.fill = BandOf(plan, "fill_min", "fill_max", read.fill);
+    number("fill_last", read.fill_last);
+    const std::optional<double> least = OptionalNumber(plan, "target_diameter_min_mm");
+    const std::optional<double> largest = OptionalNumber(plan, "target_diameter_max_mm");
+    if (least || largest) {
+        const conductor::Band band =
+            BandOf(plan, "target_diameter_min_mm", "target_diameter_max_mm",
+                   {least.value_or(*largest), largest.value_or(*least)});
+        read.target_diameter = conductor::DiameterBand{band.min, band.max};
+    }
+    ReadChoice(plan, "wires", read.wires);
+    number("wire_min_mm", read.wire_min_mm);
+    number("wire_max_mm", read.wire_max_mm);
+    number("wire_step_mm", read.wire_step_mm);
+    read.wire_list_mm = NumbersOf(plan, "wire_list_mm");
+    ReadChoice(plan, "wire_sizes", read.wire_sizes);
+    read.coverage_percent =
+        BandOf(plan, "coverage_min_percent", "coverage_max_percent", read.coverage_percent);
+    read.reduction_percent =
+        BandOf(plan, "reduction_min_percent", "reduction_max_percent", read.reduction_percent);
+    number("bore_step_mm", read.bore_step_mm);
+    read.bores_mm = NumbersOf(plan, "bores_mm");
+    if (const Json* count = Member(plan, "count")) {
+        if (!count->is_number_integer() || *count < std::numeric_limits<int>::min() ||
+            *count > std::numeric_limits<int>::max()) {
+            throw Damage("\"count\" is not a whole number");
+        }
+        read.count = count->get<int>();
+    }
+    return read;
+}
+
+// Every value of the request, so that it reads back as it was; the target only when asked.
+Json PlanJson(const conductor::PlanOptions& plan) {
+    Json object = {
+        {"margin_percent", plan.margin_percent},
+        {"layers", plan.layers.empty() ? std::string(conductor::kAutoLayers)
+                                       : conductor::LayersText(plan.layers)},
+        {"fill_min", plan.fill.min},
+        {"fill_max", plan.fill.max},
+        {"fill_last", plan.fill_last},
+    };
+    if (plan.target_diameter) {
+        object["target_diameter_min_mm"] = plan.target_diameter->min_mm;
+        object["target_diameter_max_mm"] = plan.target_diameter->max_mm;
+    }
+    object["wires"] = std::string(conductor::KeyOf(plan.wires));
+    object["wire_min_mm"] = plan.wire_min_mm;
+    object["wire_max_mm"] = plan.wire_max_mm;
+    object["wire_step_mm"] = plan.wire_step_mm;
+    object["wire_list_mm"] = plan.wire_list_mm;
+    object["wire_sizes"] = std::string(conductor::KeyOf(plan.wire_sizes));
+    object["coverage_min_percent"] = plan.coverage_percent.min;
+    object["coverage_max_percent"] = plan.coverage_percent.max;
+    object["reduction_min_percent"] = plan.reduction_percent.min;
+    object["reduction_max_percent"] = plan.reduction_percent.max;
+    object["bore_step_mm"] = plan.bore_step_mm;
+    object["bores_mm"] = plan.bores_mm;
+    object["count"] = plan.count;
+    return object;
+}
+
 ConductorSettingsDocument DocumentOf(const Json& object) {
     if (!object.is_object()) {
         throw Damage("not a JSON object");
@@ -170,6 +286,9 @@ ConductorSettingsDocument DocumentOf(const Json& object) {
     }
     if (const Json* target = ObjectMember(object, "target")) {
         settings.target = TargetOf(*target);
+    }
+    if (const Json* plan = ObjectMember(object, "plan")) {
+        settings.plan = PlanOf(*plan);
     }
     if (const Json* description = Member(object, "description")) {
         settings.description = TextOf(*description, "description");
@@ -265,6 +384,9 @@ std::string ConductorSettingsText(const ConductorSettingsDocument& document) {
     }
     if (Json target = TargetJson(settings.target); !target.empty()) {
         object["target"] = std::move(target);
+    }
+    if (settings.plan) {
+        object["plan"] = PlanJson(*settings.plan);
     }
     if (!settings.description.empty()) {
         object["description"] = settings.description;

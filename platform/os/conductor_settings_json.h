@@ -37,9 +37,9 @@ inline constexpr std::size_t kDeepestConductorSettingsNesting = 64;
 ConductorSettingsParse ParseConductorSettings(std::string_view bytes);
 
 // The document as the file holds it: the known keys in a fixed order ("measured", "limits",
-// "target", "description" and "sheet" only when set), indented, then the other keys, one a line and
-// each value in one line, so a file read and written again does not grow by indenting; ended
-// by a line end.
+// "target", "plan", "description" and "sheet" only when set), indented, then the other keys, one a
+// line and each value in one line, so a file read and written again does not grow by indenting;
+// ended by a line end.
 std::string ConductorSettingsText(const ConductorSettingsDocument& document);
 
 }  // namespace os

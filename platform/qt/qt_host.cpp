@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -227,6 +228,16 @@ FormWindow* QtHost::BuildWindow(toolkit::Form& form) {
     for (const auto& component : form.Components()) {
         if (auto* control = dynamic_cast<toolkit::Control*>(component.get())) {
             AddControl(*control);
+        }
+    }
+    // A label with an access key shows it underlined, and tells a screen reader what it
+    // labels; the model, not Qt, acts on the key.
+    for (const auto& component : form.Components()) {
+        const auto* label = dynamic_cast<const toolkit::Label*>(component.get());
+        auto* shown = label ? qobject_cast<QLabel*>(Find(widgets_, label)) : nullptr;
+        if (shown && label->FocusControl()) {
+            const toolkit::Control* named = label->FocusControl();
+            shown->setBuddy(Find(widgets_, named));
         }
     }
     return window;

@@ -194,6 +194,15 @@ bool Application::PressAccessKey(Form& form, int key) {
         if (!control || !control->Showing() || !control->Enabled()) {
             continue;
         }
+        // A label's access key focuses the control it names, when that one can take the focus.
+        if (auto* label = dynamic_cast<Label*>(control); label && label->FocusControl()) {
+            Control* target = label->FocusControl();
+            if (MarkedLetter(label->Caption()) == key && target->Showing() && target->Enabled()) {
+                form.SetActiveControl(target);
+                return true;
+            }
+            continue;
+        }
         auto* button = dynamic_cast<Button*>(control);
         auto* radio = dynamic_cast<RadioButton*>(control);
         if ((!button && !radio) || MarkedLetter(control->Text()) != key) {

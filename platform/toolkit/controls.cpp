@@ -20,9 +20,20 @@ void Label::SetCaption(std::string caption, ForeignCharacters foreign) {
 
 void Label::AdjustSize() {
     if (Host* target = host()) {
-        const Size size = target->MeasureText(GetFont(), Caption());
+        const Size size = target->MeasureText(
+            GetFont(), focusControl_ ? WithoutAccessMarks(Caption()) : Caption());
         SetBounds({Left(), Top(), size.width, size.height});
     }
+}
+
+void Label::SetFocusControl(Control* control) {
+    focusControl_ = control;
+    AdjustSize();
+    Changed(Aspect::Accessibility);
+}
+
+std::string Label::DefaultAccessibleName() const {
+    return focusControl_ ? WithoutAccessMarks(Caption()) : std::string{};
 }
 
 void WrappingLabel::SetWrapWidth(int width) {

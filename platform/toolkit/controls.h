@@ -9,7 +9,8 @@
 
 namespace toolkit {
 
-// A text that sizes itself to its caption and font. "&" marks no access key here.
+// A text that sizes itself to its caption and font. "&" marks no access key, unless the label
+// names a control that its access key gives the focus to.
 class Label : public Control {
   public:
     using Control::Control;
@@ -19,8 +20,17 @@ class Label : public Control {
     void SetCaption(std::string caption, ForeignCharacters foreign = {});
     std::function<void()> OnClick;
 
+    // The control, mostly a field, that the letter the caption marks with "&" focuses; the
+    // caption then reads without its marks, and is the label's name for a screen reader.
+    Control* FocusControl() const { return focusControl_; }
+    void SetFocusControl(Control* control);
+
   protected:
     void AdjustSize() override;
+    std::string DefaultAccessibleName() const override;
+
+  private:
+    Control* focusControl_ = nullptr;
 };
 
 // A label whose caption, when it is wider than the wrap width, wraps onto further lines: at

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/plan_options_match.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -142,6 +143,124 @@ TEST(ConductorSettingsJson, ReadsAndWritesTheTarget) {
     }
 }
 
+// A request of every kind of value, each away from its default.
+conductor::PlanOptions EveryPlanValue() {
+    conductor::PlanOptions plan;
+    plan.margin_percent = 2.5;
+    plan.layers = {1, 6, 12};
+    plan.fill = {0.84, 0.92};
+    plan.fill_last = 0.93;
+    plan.target_diameter = conductor::DiameterBand{11.6, 12.0};
+    plan.wires = conductor::WireChoice::Stock;
+    plan.wire_min_mm = 1.1;
+    plan.wire_max_mm = 3.3;
+    plan.wire_step_mm = 0.005;
+    plan.wire_list_mm = {2.4, 2.45, 2.6};
+    plan.wire_sizes = conductor::WireSizes::AtMostTwo;
+    plan.coverage_percent = {90, 95};
+    plan.reduction_percent = {1.5, 11};
+    plan.bore_step_mm = 0.02;
+    plan.bores_mm = {7.3, 11.8};
+    plan.count = 3;
+    return plan;
+}
+
+TEST(ConductorSettingsJson, WritesTheRequestThatMadeTheDiesAndReadsItBackExactly) {
+    conductor::PlanOptions auto95 = EveryPlanValue();
+    auto95.layers.clear();
+    auto95.target_diameter = conductor::DiameterBand{11.8, 11.8};
+    auto95.wires = conductor::WireChoice::PerDie;
+    auto95.wire_sizes = conductor::WireSizes::One;
+    conductor::PlanOptions untargeted = EveryPlanValue();
+    untargeted.target_diameter.reset();
+    untargeted.wire_sizes = conductor::WireSizes::Any;
+    untargeted.wire_list_mm.clear();
+    untargeted.bores_mm.clear();
+    for (const conductor::PlanOptions& plan :
+         {EveryPlanValue(), auto95, untargeted, conductor::PlanOptions{}}) {
+        os::ConductorSettingsDocument document;
+        document.settings.nominal = "95";
+        document.settings.plan = plan;
+        const std::string written = os::ConductorSettingsText(document);
+        SCOPED_TRACE(written);
+        EXPECT_EQ(written.find("target_diameter") != std::string::npos,
+                  plan.target_diameter.has_value());
+        const os::ConductorSettingsParse parse = os::ParseConductorSettings(written);
+        ASSERT_TRUE(parse.document) << parse.problem;
+        ASSERT_TRUE(parse.document->settings.plan);
+        testing_support::ExpectSamePlanOptions(*parse.document->settings.plan, plan);
+        EXPECT_TRUE(parse.document->otherKeys.empty());
+        EXPECT_EQ(os::ConductorSettingsText(*parse.document), written);
+    }
+}
+
+TEST(ConductorSettingsJson, ReadsThePlanKeyAsWrittenByHand) {
+    const os::ConductorSettingsParse parse = os::ParseConductorSettings(R"({"format": 1,
+        "plan": {"margin_percent": 2.5, "layers": "1+6+12", "fill_min": 0.84, "fill_max": 0.92,
+                 "fill_last": 0.93, "target_diameter_min_mm": 11.6, "target_diameter_max_mm": 12,
+                 "wires": "stock", "wire_min_mm": 1.1, "wire_max_mm": 3.3, "wire_step_mm": 0.005,
+                 "wire_list_mm": [2.4, 2.45, 2.6], "wire_sizes": "2",
+                 "coverage_min_percent": 90, "coverage_max_percent": 95,
+                 "reduction_min_percent": 1.5, "reduction_max_percent": 11,
+                 "bore_step_mm": 0.02, "bores_mm": [7.3, 11.8], "count": 3}})");
+    ASSERT_TRUE(parse.document) << parse.problem;
+    ASSERT_TRUE(parse.document->settings.plan);
+    testing_support::ExpectSamePlanOptions(*parse.document->settings.plan, EveryPlanValue());
+}
+
+TEST(ConductorSettingsJson, APlanKeyTakesTheDefaultsOfWhatItLeavesOutAndOneTargetEndIsBoth) {
+    const os::ConductorSettingsParse parse =
+        os::ParseConductorSettings(R"({"format": 1, "plan": {"target_diameter_max_mm": 11.8}})");
+    ASSERT_TRUE(parse.document) << parse.problem;
+    conductor::PlanOptions expected;
+    expected.target_diameter = conductor::DiameterBand{11.8, 11.8};
+    testing_support::ExpectSamePlanOptions(*parse.document->settings.plan, expected);
+}
+
+TEST(ConductorSettingsJson, ABadValueInThePlanKeyDamagesTheFileAsAnyKeyDoes) {
+    const struct {
+        const char* plan;
+        const char* problem;
+    } cases[] = {
+        {R"("auto")", "\"plan\" is not an object"},
+        {R"({"margin_percent": "2"})", "\"margin_percent\" is not a number"},
+        {R"({"layers": 19})", "\"layers\" is not a text"},
+        {R"({"layers": "1+6+"})",
+         "\"layers\" is neither auto nor wire counts joined by +: \"1+6+\""},
+        {R"({"fill_min": 0.93, "fill_max": 0.92})", "\"fill_min\" is above \"fill_max\""},
+        {R"({"fill_max": 0.5})", "\"fill_min\" is above \"fill_max\""},
+        {R"({"target_diameter_min_mm": 12, "target_diameter_max_mm": 11.6})",
+         "\"target_diameter_min_mm\" is above \"target_diameter_max_mm\""},
+        {R"({"wires": "any"})", "\"wires\" is not a known choice: \"any\""},
+        {R"({"wire_sizes": 2})", "\"wire_sizes\" is not a text"},
+        {R"({"wire_sizes": "3"})", "\"wire_sizes\" is not a known choice: \"3\""},
+        {R"({"wire_list_mm": 2.5})", "\"wire_list_mm\" is not a list"},
+        {R"({"bores_mm": [7.3, "11.8"]})", "\"bores_mm\" is not a number"},
+        {R"({"coverage_min_percent": 96, "coverage_max_percent": 95})",
+         "\"coverage_min_percent\" is above \"coverage_max_percent\""},
+        {R"({"reduction_max_percent": 0.5})",
+         "\"reduction_min_percent\" is above \"reduction_max_percent\""},
+        {R"({"count": 2.5})", "\"count\" is not a whole number"},
+        {R"({"count": 4294967301})", "\"count\" is not a whole number"},
+    };
+    for (const auto& test : cases) {
+        const std::string bytes = std::string(R"({"format": 1, "plan": )") + test.plan + "}";
+        const os::ConductorSettingsParse parse = os::ParseConductorSettings(bytes);
+        EXPECT_FALSE(parse.document) << bytes;
+        EXPECT_EQ(parse.problem, test.problem) << bytes;
+    }
+}
+
+TEST(ConductorSettingsFile, ADamagedPlanKeyGivesTheUsualWarningAndNoPlan) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "Plan.CRC.conductor";
+    WriteBytes(path, R"({"format": 1, "nominal": "95", "plan": {"wire_sizes": "3"}})");
+    const os::ConductorSettingsReading reading = os::ReadConductorSettings(path);
+    ASSERT_TRUE(reading.warning);
+    EXPECT_NE(reading.warning->find("the conductor settings are damaged"), std::string::npos);
+    EXPECT_FALSE(reading.document.settings.plan);
+}
+
 TEST(ConductorSettingsJson, AFileWithoutATargetHasNone) {
     const os::ConductorSettingsParse parse =
         os::ParseConductorSettings(R"({"format": 1, "nominal": "95", "k": 1.02})");
@@ -149,6 +268,8 @@ TEST(ConductorSettingsJson, AFileWithoutATargetHasNone) {
     EXPECT_FALSE(parse.document->settings.target.diameter);
     EXPECT_FALSE(parse.document->settings.target.mass);
     EXPECT_EQ(os::ConductorSettingsText(*parse.document).find("target"), std::string::npos);
+    EXPECT_FALSE(parse.document->settings.plan);
+    EXPECT_EQ(os::ConductorSettingsText(*parse.document).find("plan"), std::string::npos);
 }
 
 TEST(ConductorSettingsJson, WritesWhatItReadsWithTheOtherKeysKept) {

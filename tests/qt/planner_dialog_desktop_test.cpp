@@ -66,5 +66,35 @@ TEST_F(DesktopPlannerTest, TheDialogRepaintsWhileThePlannerSearchesAndCancelStop
     EXPECT_FALSE(dialog.Visible());
 }
 
+// A label's access key is underlined on the desktop, the label tells a screen reader the field it
+// labels, and Alt with its letter moves the focus there through the model.
+TEST_F(DesktopPlannerTest, ALabelsAccessKeyFocusesItsField) {
+    conductor::Settings settings;
+    settings.nominal = "95";
+    ui::TPlannerDialog dialog(program.Context(), settings);
+    QWidget* buddy = nullptr;
+    QWidget* target = nullptr;
+    QString shown;
+    bool focused = false;
+    QTimer::singleShot(0, [&] {
+        RealUser planning(host, dialog);
+        if (!planning.WaitUntilShown()) {
+            return;
+        }
+        auto* label = qobject_cast<QLabel*>(planning.WidgetOf(*dialog.TargetLabel));
+        buddy = label ? label->buddy() : nullptr;
+        shown = label ? label->text() : QString();
+        target = planning.WidgetOf(*dialog.TargetEdit);
+        planning.Key(Qt::Key_T, Qt::AltModifier);
+        focused = RealUser::WaitFor([&] { return dialog.ActiveControl() == dialog.TargetEdit; });
+        planning.Click(*dialog.CancelButton);
+    });
+    program.Application().Dispatch([&] { dialog.ShowModal(); });
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(buddy, target);
+    EXPECT_EQ(shown, "&Target diameter (mm)");
+    EXPECT_TRUE(focused);
+}
+
 }  // namespace
 }  // namespace qt_host_test

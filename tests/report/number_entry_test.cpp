@@ -107,4 +107,31 @@ TEST(NumberEntry, ARangeIsTwoNumbersPartedByADash) {
     }
 }
 
+TEST(NumberEntry, ABandIsOneValueOrARangePartedByADashOrAnEnDash) {
+    const struct {
+        const char* text;
+        char separator;
+        std::optional<std::pair<double, double>> band;
+    } cases[] = {
+        {"11.8", '.', std::pair{11.8, 11.8}},
+        {"11.6-12.0", '.', std::pair{11.6, 12.0}},
+        {"11.6–12.0", '.', std::pair{11.6, 12.0}},
+        {" 11,6 – 12 ", ',', std::pair{11.6, 12.0}},
+        {"-0.5", '.', std::pair{-0.5, -0.5}},
+        {"", '.', std::nullopt},
+        {"11.6–", '.', std::nullopt},
+        {"11.6—12.0", '.', std::nullopt},
+        {"11.6-12-13", '.', std::nullopt},
+    };
+    for (const auto& test : cases) {
+        const std::optional<report::NumberRange> band =
+            report::ReadValueOrRange(test.text, test.separator);
+        ASSERT_EQ(band.has_value(), test.band.has_value()) << test.text;
+        if (band) {
+            EXPECT_EQ(band->low, test.band->first) << test.text;
+            EXPECT_EQ(band->high, test.band->second) << test.text;
+        }
+    }
+}
+
 }  // namespace

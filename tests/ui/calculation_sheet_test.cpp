@@ -230,6 +230,33 @@ TEST(CalculationSheet, ShowsTheTargetAndBothDeviationsBesideTheChecks) {
     EXPECT_FALSE(HasText(massOnly, "11.600–12.000 mm"));
 }
 
+// The request that made the dies stands under the checks, on the first sheet; a calculation
+// planned by no request has no such line.
+TEST(CalculationSheet, NamesThePlanRequestUnderTheChecks) {
+    const Drawing without = report::LayOutCalculationSheet(SheetOf(kTwoDies));
+    for (const Page& page : without.pages) {
+        for (const TextRun& run : page.texts) {
+            EXPECT_FALSE(run.text.starts_with("Planned with")) << run.text;
+        }
+    }
+    conductor::Settings settings;
+    conductor::PlanOptions plan;
+    plan.target_diameter = conductor::DiameterBand{11.6, 12.0};
+    plan.fill = {0.84, 0.92};
+    plan.wire_sizes = conductor::WireSizes::AtMostTwo;
+    plan.coverage_percent = {90, 95};
+    settings.plan = plan;
+    const Drawing drawing = report::LayOutCalculationSheet(SheetOf(kTwoDies, settings));
+    const Page& first = drawing.pages.front();
+    const TextRun* line =
+        FindText(first,
+                 "Planned with: target 11.6–12.0 mm, margin 2 %, fill 0.84–0.92, at most two wire "
+                 "sizes, coverage 90–95 %, reduction 1–12 %");
+    ASSERT_NE(line, nullptr);
+    EXPECT_GT(line->at.y, FindText(first, "Verdict")->at.y);
+    EXPECT_LT(line->at.y, FindText(first, "Inputs and the calculation window's results")->at.y);
+}
+
 TEST(CalculationSheet, ShowsTheWindowsResultTextsAsTheWindowHoldsThem) {
     const report::SheetInput input = SheetOf(kTwoDies);
     const Drawing drawing = report::LayOutCalculationSheet(input);

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <ostream>
 #include <string>
@@ -23,6 +24,8 @@
 #include "core/calculation_fields.h"
 #include "core/title_rules.h"
 #include "platform/os/conductor_settings_file.h"
+#include "platform/toolkit/access_marks.h"
+#include "report/planned_with.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/calculator/calculation_window.h"
 #include "ui/conductor/checks_window.h"
@@ -279,7 +282,8 @@ TEST_F(PlannerDialogTest, SaysWhichRuleStoppedARequestNoPlanMeets) {
         dialog.FillEdit->SetText("x");
         dialog.PlanButton->Click();
         EXPECT_EQ(dialog.ReasonLabel->Caption(),
-                  "fill of the dies before the last: \"x\" is no number");
+                  "fill of the dies before the last: \"x\" is no fill or band of two (0.9 or "
+                  "0.84–0.92)");
         dialog.CancelButton->Click();
     });
 }
@@ -501,14 +505,15 @@ TEST_F(PlannerDialogTest, ChoiceListsAreNamedByTheirLabels) {
                                               {dialog.MaterialList, dialog.MaterialLabel},
                                               {dialog.NominalList, dialog.NominalLabel},
                                               {dialog.WireList, dialog.WireLabel},
+                                              {dialog.WireSizesList, dialog.WireSizesLabel},
                                               {dialog.BoreList, dialog.BoreLabel}}) {
-                EXPECT_EQ(list->AccessibleName(), label->Caption()) << list->Name();
+                EXPECT_EQ(list->AccessibleName(), label->AccessibleName()) << list->Name();
             }
         };
         expectNamed();
-        EXPECT_EQ(dialog.NominalLabel->Caption(), "Nominal size (mm²)");
+        EXPECT_EQ(dialog.NominalLabel->AccessibleName(), "Nominal size (mm²)");
         Choose(*dialog.StandardList, "ASTM B496");
-        EXPECT_EQ(dialog.NominalLabel->Caption(), "Nominal size (AWG or kcmil)");
+        EXPECT_EQ(dialog.NominalLabel->AccessibleName(), "Nominal size (AWG or kcmil)");
         expectNamed();
         dialog.CancelButton->Click();
     });
@@ -641,6 +646,150 @@ TEST_F(PlannerDialogTest, ASecondPlanSavesTheFirstWithTheFirstsSettings) {
     EXPECT_EQ(saved.settings.material, conductor::Material::Copper);
     EXPECT_EQ(saved.settings.nominal, "95");
     EXPECT_EQ(checks->NominalList->ChosenText(), "240");
+}
+
+// Every control that takes the focus has an access key of its own: a button's, or its label's
+// that focuses it; no two share a letter, and no name carries a mark.
+TEST_F(PlannerDialogTest, EveryControlHasAnAccessKeyOfItsOwn) {
+    WithDialog([&](ui::TPlannerDialog& dialog) {
+        std::map<int, toolkit::Control*> keyed;
+        for (const auto& component : dialog.Components()) {
+            auto* control = dynamic_cast<toolkit::Control*>(component.get());
+            if (!control) {
+                continue;
+            }
+            EXPECT_EQ(control->AccessibleName().find('&'), std::string::npos) << control->Name();
+            auto* label = dynamic_cast<toolkit::Label*>(control);
+            toolkit::Control* reached = label ? label->FocusControl() : control;
+            const int letter = toolkit::MarkedLetter(control->Text());
+            if (!reached || letter == 0 || (!label && !dynamic_cast<toolkit::Button*>(control))) {
+                continue;
+            }
+            EXPECT_TRUE(keyed.emplace(letter, reached).second)
+                << static_cast<char>(letter) << " twice: " << control->Name();
+        }
+        for (const auto& component : dialog.Components()) {
+            auto* control = dynamic_cast<toolkit::Control*>(component.get());
+            if (control && control->CanFocus()) {
+                EXPECT_TRUE(
+                    std::any_of(keyed.begin(), keyed.end(),
+                                [control](const auto& key) { return key.second == control; }))
+                    << control->Name() << " has no access key";
+            }
+        }
+        // Alt and a label's letter focus its field; a disabled field keeps the focus where it is.
+        for (const auto& [letter, control] : keyed) {
+            if (dynamic_cast<toolkit::Button*>(control) || !control->Enabled()) {
+                continue;
+            }
+            host.PressKey(dialog, letter, toolkit::ShiftState{.alt = true});
+            EXPECT_EQ(dialog.ActiveControl(), control) << static_cast<char>(letter);
+        }
+        dialog.CancelButton->Click();
+    });
+}
+
+void ExpectShown(const ui::TPlannerDialog& dialog, const std::vector<std::string>& texts) {
+    const std::vector<std::string> shown = {
+        dialog.MarginEdit->Text(),     dialog.LayersEdit->Text(),
+        dialog.FillEdit->Text(),       dialog.FillLastEdit->Text(),
+        dialog.TargetEdit->Text(),     dialog.CoverageEdit->Text(),
+        dialog.ReductionEdit->Text(),  dialog.WireList->ChosenText(),
+        dialog.WireEdit->Text(),       dialog.WireSizesList->ChosenText(),
+        dialog.BoreList->ChosenText(), dialog.BoreEdit->Text()};
+    EXPECT_EQ(shown, texts);
+}
+
+// Plan with the fields' request, and leave without using a plan: the checks keep it for the
+// next opening while the calculation has none of its own.
+TEST_F(PlannerDialogTest, OpensWithTheLastRequestPlannedWhenTheCalculationKeepsNone) {
+    WithDialog([&](ui::TPlannerDialog& dialog) {
+        const conductor::PlanOptions defaults;
+        EXPECT_EQ(dialog.FillEdit->Text(), report::ShortestBandText(defaults.fill));
+        EXPECT_EQ(dialog.TargetEdit->Text(), "") << "no target in the checks";
+        EXPECT_EQ(dialog.CoverageEdit->Text(), "90–100");
+        EXPECT_EQ(dialog.ReductionEdit->Text(), "1–12");
+        EXPECT_EQ(dialog.WireSizesList->ChosenText(), "any wire sizes");
+        Fill95(dialog);
+        dialog.TargetEdit->SetText("11.6-12");
+        dialog.CoverageEdit->SetText("90-99");
+        dialog.WireSizesList->ChosenByUser(1);
+        dialog.PlanButton->Click();
+        FinishPlanning(dialog);
+        dialog.CancelButton->Click();
+    });
+    WithDialog([&](ui::TPlannerDialog& dialog) {
+        ExpectShown(dialog, {"2", "1+6+12", dialog.FillEdit->Text(), "0.92", "11.6–12.0", "90–99",
+                             "1–12", "one diameter per layer", "2.6 2.5", "at most two wire sizes",
+                             "any bore on a step", "0.01"});
+        dialog.CancelButton->Click();
+    });
+}
+
+// Use keeps the request with the calculation: the dialog opens with it again, the settings
+// file keeps it once the calculation is saved, and the sheet names it.
+TEST_F(PlannerDialogTest, UseKeepsTheRequestThatMadeTheDiesWithTheCalculation) {
+    TypeInto(checks->TargetDiameterEdit, "11.5–11.6");
+    TypeInto(checks->TargetMassEdit, "843");
+    WithDialog([&](ui::TPlannerDialog& dialog) {
+        Fill95(dialog);
+        dialog.MarginEdit->SetText("3");
+        dialog.CoverageEdit->SetText("90–99");
+        dialog.WireSizesList->ChosenByUser(1);
+        dialog.PlanButton->Click();
+        FinishPlanning(dialog);
+        ASSERT_FALSE(dialog.PlanGrid->Rows().empty()) << dialog.ReasonLabel->Caption();
+        dialog.UseButton->Click();
+    });
+    EXPECT_EQ(checks->TargetDiameterEdit->Text(), "11.5–11.6") << "the checks keep their target";
+    EXPECT_EQ(checks->TargetMassEdit->Text(), "843");
+    WithDialog([&](ui::TPlannerDialog& dialog) {
+        EXPECT_EQ(dialog.MarginEdit->Text(), "3");
+        EXPECT_EQ(dialog.CoverageEdit->Text(), "90–99");
+        EXPECT_EQ(dialog.WireSizesList->ChosenText(), "at most two wire sizes");
+        dialog.CancelButton->Click();
+    });
+    Tick();
+    host.Click(*AdjForm().SaveButton);
+    const os::ConductorSettingsReading saved =
+        os::ReadConductorSettings(os::ConductorSettingsPath(Current()));
+    ASSERT_TRUE(saved.document.settings.plan) << FileBytes(os::ConductorSettingsPath(Current()));
+    const conductor::PlanOptions& plan = *saved.document.settings.plan;
+    EXPECT_EQ(plan.margin_percent, 3);
+    EXPECT_EQ(plan.coverage_percent, (conductor::Band{90, 99}));
+    EXPECT_EQ(plan.wire_sizes, conductor::WireSizes::AtMostTwo);
+    EXPECT_EQ(plan.layers, (std::vector<int>{1, 6, 12}));
+    EXPECT_EQ(plan.wire_list_mm, (std::vector<double>{2.6, 2.5}));
+}
+
+// The calculation's own request comes before the last one planned, and the checks' target
+// diameter before the request's.
+TEST_F(PlannerDialogTest, OpensWithTheCalculationsRequestAndTheChecksTarget) {
+    WithDialog([&](ui::TPlannerDialog& dialog) {
+        Fill95(dialog);
+        dialog.CoverageEdit->SetText("90–99");
+        dialog.PlanButton->Click();
+        FinishPlanning(dialog);
+        ASSERT_FALSE(dialog.PlanGrid->Rows().empty()) << dialog.ReasonLabel->Caption();
+        dialog.UseButton->Click();
+    });
+    WithDialog([&](ui::TPlannerDialog& dialog) {
+        dialog.CoverageEdit->SetText("91–98");
+        dialog.PlanButton->Click();
+        FinishPlanning(dialog);
+        dialog.CancelButton->Click();
+    });
+    WithDialog([&](ui::TPlannerDialog& dialog) {
+        EXPECT_EQ(dialog.CoverageEdit->Text(), "90–99") << "the calculation's own request";
+        EXPECT_EQ(dialog.TargetEdit->Text(), "");
+        dialog.CancelButton->Click();
+    });
+    TypeInto(checks->TargetDiameterEdit, "11.8");
+    WithDialog([&](ui::TPlannerDialog& dialog) {
+        EXPECT_EQ(dialog.TargetEdit->Text(), "11.8");
+        EXPECT_EQ(dialog.CoverageEdit->Text(), "90–99");
+        dialog.CancelButton->Click();
+    });
 }
 
 }  // namespace

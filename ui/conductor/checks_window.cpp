@@ -438,9 +438,16 @@ void TConductorChecks::PlanButtonClick() {
         result_.conductor->nominal_size) {
         request.nominal = *result_.conductor->nominal_size;
     }
+    // The calculation's own request, else the last one planned.
+    if (!request.plan) {
+        request.plan = lastPlanRequest_;
+    }
     TPlannerDialog dialog(context_, request);
     dialog.PlaceOver(*this);
     dialog.ShowModal();
+    if (dialog.LastRequest()) {
+        lastPlanRequest_ = dialog.LastRequest();
+    }
     if (!dialog.Chosen()) {
         return;
     }

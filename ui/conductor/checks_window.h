@@ -131,6 +131,9 @@ class TConductorChecks : public toolkit::Form {
     std::string entryProblem_;
     std::vector<conductor::Die> dies_;
     conductor::ChecksResult result_;
+    // The last request the planner's dialog planned while the program runs; it opens with it
+    // for a calculation that keeps no request of its own.
+    std::optional<conductor::PlanOptions> lastPlanRequest_;
 };
 
 // Builds the window when it is first asked for, and opens it.

@@ -1,12 +1,13 @@
 #pragma once
-// The choices of the conductor settings in a window's choice lists: their titles in the
-// order of their names, and back from a list's chosen item.
+// The choices of the conductor settings and of a plan request in a window's choice lists: their
+// titles in the order of their names, and back from a list's chosen item.
 
 #include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "conductor/request_names.h"
 #include "conductor/settings.h"
 #include "platform/toolkit/view_controls.h"
 

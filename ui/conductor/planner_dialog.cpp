@@ -21,25 +21,24 @@ using toolkit::Box;
 using toolkit::ShiftState;
 
 constexpr int kClientWidth = 900;
-constexpr int kClientHeight = 460;
+constexpr int kClientHeight = 500;
 constexpr int kCopyKey = 'C';
 // How often the dialog looks at a planning that runs.
 constexpr int kPollMilliseconds = 100;
 
-constexpr const char* kStandardTitle = "Standard";
-constexpr const char* kMaterialTitle = "Material";
-constexpr const char* kWireTitle = "Wire diameters (mm)";
-constexpr const char* kBoreTitle = "Bores (mm)";
+// The labels' captions, each with its access key; the controls they label are named by them as
+// they read.
+constexpr const char* kStandardTitle = "&Standard";
+constexpr const char* kMaterialTitle = "&Material";
+constexpr const char* kWireTitle = "&Wires";
+constexpr const char* kWireSizesTitle = "Wire si&zes";
+constexpr const char* kBoreTitle = "&Bores";
 
 // The sizes' unit as the standard names them.
 std::string NominalTitle(conductor::Standard standard) {
-    return standard == conductor::Standard::AstmB496 ? "Nominal size (AWG or kcmil)"
-                                                     : "Nominal size (mm²)";
+    return standard == conductor::Standard::AstmB496 ? "&Nominal size (AWG or kcmil)"
+                                                     : "&Nominal size (mm²)";
 }
-
-// The titles of the wire list, in the order of WireChoice.
-const std::vector<std::string> kWireTitles = {
-    "Any diameter from–to, on a step", "Any of the diameters in stock", "One diameter per layer"};
 
 // A plan's row: its dies as bore/wire×count, the conductor, and every die's fill and
 // reduction, all as the checks found them.
@@ -71,21 +70,38 @@ TPlannerDialog::TPlannerDialog(Context& context, const conductor::Settings& sett
     SetClientSize(kClientWidth, kClientHeight);
     CreateControls();
     BindHandlers();
-    conductor::PlanRequest request;
-    request.settings = settings;
-    const PlanTexts texts = TextsOf(request);
     StandardList->SetItemIndex(IndexOf(settings.standard));
     MaterialList->SetItemIndex(IndexOf(settings.material));
     FillNominalList(settings.nominal);
+    conductor::PlanRequest request;
+    static_cast<conductor::PlanOptions&>(request) =
+        settings.plan.value_or(conductor::PlanOptions{});
+    request.settings = settings;
+    if (settings.target.diameter) {
+        request.target_diameter = settings.target.diameter;
+    }
+    ShowRequest(request);
+    ShowPlans();
+}
+
+void TPlannerDialog::ShowRequest(const conductor::PlanRequest& request) {
+    const PlanTexts texts = TextsOf(request);
+    const PlanChoices choices = ChoicesOf(request);
+    WireList->SetItemIndex(IndexOf(choices.wires));
+    WireStepEdit->SetEnabled(choices.wires == conductor::WireChoice::Range);
+    WireSizesList->SetItemIndex(IndexOf(choices.wireSizes));
+    BoreList->SetItemIndex(choices.boresInStock ? 1 : 0);
     KEdit->SetText(texts.k);
     MarginEdit->SetText(texts.margin);
     LayersEdit->SetText(texts.layers);
     FillEdit->SetText(texts.fill);
     FillLastEdit->SetText(texts.fillLast);
+    TargetEdit->SetText(texts.targetDiameter);
+    CoverageEdit->SetText(texts.coverage);
+    ReductionEdit->SetText(texts.reduction);
     WireEdit->SetText(texts.wires);
     WireStepEdit->SetText(texts.wireStep);
     BoreEdit->SetText(texts.bores);
-    ShowPlans();
 }
 
 TPlannerDialog::~TPlannerDialog() {
@@ -95,56 +111,84 @@ TPlannerDialog::~TPlannerDialog() {
 void TPlannerDialog::CreateControls() {
     BoxBuilder build(*this);
     using Orientation = Box::Orientation;
+    // A label, and the control after it that its access key focuses.
+    const auto labelled = [](toolkit::Label* label, auto* control) {
+        label->SetFocusControl(control);
+        return control;
+    };
     PageBox = build.Box("PageBox", nullptr, Orientation::Column);
     SizeRow = build.Box("SizeRow", PageBox, Orientation::Row);
     // Each choice list is named by its label, as a screen reader says it.
     StandardLabel = build.Label("StandardLabel", SizeRow, kStandardTitle);
-    StandardList = build.Choice("StandardList", SizeRow, kStandardTitle);
+    StandardList = labelled(StandardLabel, build.Choice("StandardList", SizeRow, kStandardTitle));
     MaterialLabel = build.Label("MaterialLabel", SizeRow, kMaterialTitle);
-    MaterialList = build.Choice("MaterialList", SizeRow, kMaterialTitle);
+    MaterialList = labelled(MaterialLabel, build.Choice("MaterialList", SizeRow, kMaterialTitle));
     const std::string nominalTitle = NominalTitle(settings_.standard);
     NominalLabel = build.Label("NominalLabel", SizeRow, nominalTitle);
-    NominalList = build.Choice("NominalList", SizeRow, nominalTitle);
-    KLabel = build.Label("KLabel", SizeRow, "Stranding factor");
-    KEdit = build.Field("KEdit", SizeRow, "Stranding factor");
-    MarginLabel = build.Label("MarginLabel", SizeRow, "Resistance margin (%)");
-    MarginEdit = build.Field("MarginEdit", SizeRow, "Resistance margin in percent");
+    NominalList = labelled(NominalLabel, build.Choice("NominalList", SizeRow, nominalTitle));
+    KLabel = build.Label("KLabel", SizeRow, "Strandin&g factor");
+    KEdit = labelled(KLabel, build.Field("KEdit", SizeRow, "Stranding factor"));
+    MarginLabel = build.Label("MarginLabel", SizeRow, "&Resistance margin (%)");
+    MarginEdit =
+        labelled(MarginLabel, build.Field("MarginEdit", SizeRow, "Resistance margin in percent"));
     FillRow = build.Box("FillRow", PageBox, Orientation::Row);
-    LayersLabel = build.Label("LayersLabel", FillRow, "Construction");
-    LayersEdit = build.Field("LayersEdit", FillRow, "Construction: Auto or layers as 1+6+12");
-    FillLabel = build.Label("FillLabel", FillRow, "Fill of the dies before the last");
-    FillEdit = build.Field("FillEdit", FillRow, "Fill wanted at the dies before the last");
-    FillLastLabel = build.Label("FillLastLabel", FillRow, "Fill of the last die");
-    FillLastEdit = build.Field("FillLastEdit", FillRow, "Fill wanted at the last die");
+    LayersLabel = build.Label("LayersLabel", FillRow, "C&onstruction");
+    LayersEdit = labelled(
+        LayersLabel, build.Field("LayersEdit", FillRow, "Construction: Auto or layers as 1+6+12"));
+    FillLabel = build.Label("FillLabel", FillRow, "&Fill of the dies before the last");
+    FillEdit = labelled(FillLabel, build.Field("FillEdit", FillRow,
+                                               "Fill wanted at the dies before the last, a "
+                                               "value or a band"));
+    FillLastLabel = build.Label("FillLastLabel", FillRow, "Fill of the &last die");
+    FillLastEdit = labelled(FillLastLabel, build.Field("FillLastEdit", FillRow,
+                                                       "Fill wanted at the last die without a "
+                                                       "target diameter"));
+    TargetRow = build.Box("TargetRow", PageBox, Orientation::Row);
+    TargetLabel = build.Label("TargetLabel", TargetRow, "&Target diameter (mm)");
+    TargetEdit = labelled(TargetLabel, build.Field("TargetEdit", TargetRow,
+                                                   "Target diameter in millimetres, a value or "
+                                                   "a band; empty for none"));
+    CoverageLabel = build.Label("CoverageLabel", TargetRow, "Layer co&verage (%)");
+    CoverageEdit = labelled(CoverageLabel, build.Field("CoverageEdit", TargetRow,
+                                                       "Layer coverage in percent, a value or a "
+                                                       "band"));
+    ReductionLabel = build.Label("ReductionLabel", TargetRow, "&Diameter reduction per die (%)");
+    ReductionEdit = labelled(ReductionLabel, build.Field("ReductionEdit", TargetRow,
+                                                         "Diameter reduction per die in percent, "
+                                                         "a value or a band"));
     WireRow = build.Box("WireRow", PageBox, Orientation::Row);
     WireLabel = build.Label("WireLabel", WireRow, kWireTitle);
-    WireList = build.Choice("WireList", WireRow, kWireTitle);
-    WireEdit =
-        build.Field("WireEdit", WireRow, "Wire diameters: a range, the stock or one per layer");
-    WireStepLabel = build.Label("WireStepLabel", WireRow, "step");
+    WireList = labelled(WireLabel, build.Choice("WireList", WireRow, kWireTitle));
+    WireValuesLabel = build.Label("WireValuesLabel", WireRow, "D&iameters (mm)");
+    WireEdit = labelled(
+        WireValuesLabel,
+        build.Field("WireEdit", WireRow, "Wire diameters: a range, the stock or one per layer"));
+    WireStepLabel = build.Label("WireStepLabel", WireRow, "st&ep");
     WireStepEdit =
-        build.Field("WireStepEdit", WireRow, "Step of the wire diameters in millimetres");
-    SameWireList = build.Choice("SameWireList", WireRow, "Diameters of the layers");
+        labelled(WireStepLabel,
+                 build.Field("WireStepEdit", WireRow, "Step of the wire diameters in millimetres"));
+    WireSizesLabel = build.Label("WireSizesLabel", WireRow, kWireSizesTitle);
+    WireSizesList =
+        labelled(WireSizesLabel, build.Choice("WireSizesList", WireRow, kWireSizesTitle));
     BoreRow = build.Box("BoreRow", PageBox, Orientation::Row);
     BoreLabel = build.Label("BoreLabel", BoreRow, kBoreTitle);
-    BoreList = build.Choice("BoreList", BoreRow, kBoreTitle);
-    BoreEdit = build.Field("BoreEdit", BoreRow, "Bore step or the bores in stock");
+    BoreList = labelled(BoreLabel, build.Choice("BoreList", BoreRow, kBoreTitle));
+    BoreValuesLabel = build.Label("BoreValuesLabel", BoreRow, "Bore step or stoc&k (mm)");
+    BoreEdit = labelled(BoreValuesLabel,
+                        build.Field("BoreEdit", BoreRow, "Bore step or the bores in stock"));
     ButtonRow = build.Box("ButtonRow", PageBox, Orientation::Row);
     PlanButton = build.Button("PlanButton", ButtonRow, "&Plan");
     UseButton = build.Button("UseButton", ButtonRow, "&Use");
-    CancelButton = build.Button("CancelButton", ButtonRow, "Cancel");
+    CancelButton = build.Button("CancelButton", ButtonRow, "&Cancel");
     ProgressLabel = build.Label("ProgressLabel", ButtonRow, "");
-    PlansLabel = build.Label("PlansLabel", PageBox, "Plans, least metal first");
-    PlanGrid = build.Grid("PlanGrid", PageBox, "Plans, least metal first");
+    PlansLabel = build.Label("PlansLabel", PageBox, "Pl&ans, least metal first");
+    PlanGrid = labelled(PlansLabel, build.Grid("PlanGrid", PageBox, "Plans, least metal first"));
     ReasonLabel = build.Label("ReasonLabel", PageBox, "");
     StandardList->SetItems(TitlesOf<conductor::Standard>(conductor::kStandardNames));
     MaterialList->SetItems(TitlesOf<conductor::Material>(conductor::kMaterialNames));
-    WireList->SetItems(kWireTitles);
-    WireList->SetItemIndex(0);
-    SameWireList->SetItems({"Each layer its own diameter", "All layers one diameter"});
-    SameWireList->SetItemIndex(0);
-    BoreList->SetItems({"Any bore on a step", "Bores in stock"});
-    BoreList->SetItemIndex(0);
+    WireList->SetItems(TitlesOf<conductor::WireChoice>(conductor::kWireChoiceNames));
+    WireSizesList->SetItems(TitlesOf<conductor::WireSizes>(conductor::kWireSizesNames));
+    BoreList->SetItems({"any bore on a step", "bores in stock"});
     UseButton->SetEnabled(false);
     PlanTimer = Add<toolkit::Timer>("PlanTimer");
     PlanTimer->SetInterval(kPollMilliseconds);
@@ -215,12 +259,14 @@ void TPlannerDialog::PlanButtonClick() {
     ShowPlans();
     UseButton->SetEnabled(false);
     ProgressLabel->SetCaption("");
-    const PlanChoices choices{static_cast<conductor::WireChoice>(WireList->ItemIndex()),
-                              SameWireList->ItemIndex() == 1, BoreList->ItemIndex() == 1};
+    const PlanChoices choices{ChoiceAt<conductor::WireChoice>(*WireList),
+                              ChoiceAt<conductor::WireSizes>(*WireSizesList),
+                              BoreList->ItemIndex() == 1};
     const auto read = ReadPlanTexts(
         ChosenSettings(), choices,
         {KEdit->Text(), MarginEdit->Text(), LayersEdit->Text(), FillEdit->Text(),
-         FillLastEdit->Text(), WireEdit->Text(), WireStepEdit->Text(), BoreEdit->Text()},
+         FillLastEdit->Text(), TargetEdit->Text(), CoverageEdit->Text(), ReductionEdit->Text(),
+         WireEdit->Text(), WireStepEdit->Text(), BoreEdit->Text()},
         context_.values.DecimalSeparator);
     if (const auto* problem = std::get_if<std::string>(&read)) {
         ReasonLabel->SetCaption(*problem);
@@ -228,6 +274,7 @@ void TPlannerDialog::PlanButtonClick() {
     }
     ReasonLabel->SetCaption("");
     runningRequest_ = std::get<conductor::PlanRequest>(read);
+    lastRequest_ = runningRequest_;
     running_ = std::make_unique<PlanRun>(planner_, runningRequest_);
     ProgressLabel->SetCaption("Planning… 0 %");
     PlanTimer->SetEnabled(true);
@@ -258,7 +305,7 @@ void TPlannerDialog::PlanTimerTimer() {
 
 void TPlannerDialog::ShowOutcome(conductor::PlanResult result) {
     plans_ = std::move(result.plans);
-    plansMargin_ = runningRequest_.margin_percent;
+    plansRequest_ = runningRequest_;
     ShowPlans();
     // A request's plans share one note, such as a size planned as a circular conductor.
     ReasonLabel->SetCaption(plans_.empty() ? "No plan: " + result.reason : plans_.front().note);
@@ -292,7 +339,13 @@ void TPlannerDialog::UseButtonClick() {
         return;
     }
     const conductor::Plan& plan = plans_[static_cast<std::size_t>(row)];
-    chosen_ = UsedPlan{plan, PlannedSettings(plan, plansMargin_)};
+    chosen_ = UsedPlan{plan, PlannedSettings(plan, plansRequest_)};
+    // The plans were checked without the checks' target. The calculation keeps it, its diameter
+    // the one the request planned to when it asked one.
+    chosen_->settings.target = settings_.target;
+    if (plansRequest_.target_diameter) {
+        chosen_->settings.target.diameter = plansRequest_.target_diameter;
+    }
     Close();
 }
 

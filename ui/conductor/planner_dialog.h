@@ -18,23 +18,28 @@ namespace ui {
 
 class TPlannerDialog : public toolkit::Form {
   public:
-    // The request starts from the checks window's settings.
+    // The request starts from the checks window's settings: the request they keep (the
+    // defaults without one), with their target diameter when they have one.
     TPlannerDialog(Context& context, const conductor::Settings& settings,
                    Planner planner = ThePlanner());
     ~TPlannerDialog() override;
     TPlannerDialog(const TPlannerDialog&) = delete;
     TPlannerDialog& operator=(const TPlannerDialog&) = delete;
 
-    toolkit::Box *PageBox = nullptr, *SizeRow = nullptr, *FillRow = nullptr, *WireRow = nullptr,
-                 *BoreRow = nullptr, *ButtonRow = nullptr;
+    toolkit::Box *PageBox = nullptr, *SizeRow = nullptr, *FillRow = nullptr, *TargetRow = nullptr,
+                 *WireRow = nullptr, *BoreRow = nullptr, *ButtonRow = nullptr;
+    // Each label's access key focuses the control after it.
     toolkit::Label *StandardLabel = nullptr, *MaterialLabel = nullptr, *NominalLabel = nullptr,
                    *KLabel = nullptr, *MarginLabel = nullptr, *LayersLabel = nullptr,
-                   *FillLabel = nullptr, *FillLastLabel = nullptr, *WireLabel = nullptr,
-                   *WireStepLabel = nullptr, *BoreLabel = nullptr;
+                   *FillLabel = nullptr, *FillLastLabel = nullptr, *TargetLabel = nullptr,
+                   *CoverageLabel = nullptr, *ReductionLabel = nullptr, *WireLabel = nullptr,
+                   *WireValuesLabel = nullptr, *WireStepLabel = nullptr, *WireSizesLabel = nullptr,
+                   *BoreLabel = nullptr, *BoreValuesLabel = nullptr;
     toolkit::ChoiceList *StandardList = nullptr, *MaterialList = nullptr, *NominalList = nullptr,
-                        *WireList = nullptr, *SameWireList = nullptr, *BoreList = nullptr;
+                        *WireList = nullptr, *WireSizesList = nullptr, *BoreList = nullptr;
     toolkit::Edit *KEdit = nullptr, *MarginEdit = nullptr, *LayersEdit = nullptr,
-                  *FillEdit = nullptr, *FillLastEdit = nullptr, *WireEdit = nullptr,
+                  *FillEdit = nullptr, *FillLastEdit = nullptr, *TargetEdit = nullptr,
+                  *CoverageEdit = nullptr, *ReductionEdit = nullptr, *WireEdit = nullptr,
                   *WireStepEdit = nullptr, *BoreEdit = nullptr;
     toolkit::Button *PlanButton = nullptr, *UseButton = nullptr, *CancelButton = nullptr;
     // "Planning… 42 %" while the planner searches, "Planning stopped." after Cancel.
@@ -75,11 +80,14 @@ class TPlannerDialog : public toolkit::Form {
     void WaitForPlanning();
     // The plans as tab-separated text, as Ctrl+C copies them.
     std::string PlansText() const;
+    // The request of the last Plan that the planner took; nothing before one.
+    const std::optional<conductor::PlanOptions>& LastRequest() const { return lastRequest_; }
 
   private:
     void CreateControls();
     void BindHandlers();
     void FillNominalList(const std::string& nominal);
+    void ShowRequest(const conductor::PlanRequest& request);
     conductor::Settings ChosenSettings() const;
     // The table of the plans found, none before the first Plan.
     void ShowPlans();
@@ -96,7 +104,8 @@ class TPlannerDialog : public toolkit::Form {
     // Plannings stopped whose threads have not ended yet.
     std::vector<std::unique_ptr<PlanRun>> stopped_;
     std::vector<conductor::Plan> plans_;
-    double plansMargin_ = 0;  // the resistance margin the plans shown were asked for
+    conductor::PlanOptions plansRequest_;  // the request of the plans shown
+    std::optional<conductor::PlanOptions> lastRequest_;
     std::optional<UsedPlan> chosen_;
 };
 

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "conductor/nominal_size.h"
+#include "conductor/request_names.h"
 #include "conductor/text_format.h"
 #include "report/number_entry.h"
+#include "report/planned_with.h"
 
 namespace ui {
 
@@ -25,19 +27,58 @@ std::string SizeText(const conductor::Settings& settings) {
     return settings.nominal.ends_with("kcmil") ? settings.nominal : settings.nominal + " AWG";
 }
 
+std::string ListText(const std::vector<double>& values) {
+    std::string text;
+    for (const double value : values) {
+        text += (text.empty() ? "" : " ") + conductor::Shortest(value);
+    }
+    return text;
+}
+
+// A band field of the request: its name, what it holds, and an example of it.
+struct BandField {
+    const char* name;
+    const std::string& text;
+    const char* what;
+    const char* example;
+};
+
+// The band typed; a problem when it is no value or band, or runs from high to low.
+std::variant<conductor::Band, std::string> ReadBand(const BandField& field, char decimalSeparator) {
+    const std::optional<report::NumberRange> band =
+        report::ReadValueOrRange(field.text, decimalSeparator);
+    if (!band) {
+        return std::string(field.name) + ": \"" + field.text + "\" is no " + field.what +
+               " or band of two (" + field.example + ")";
+    }
+    if (!(band->low <= band->high)) {
+        return std::string(field.name) + ": \"" + field.text + "\" runs from high to low";
+    }
+    return conductor::Band{band->low, band->high};
+}
+
 }  // namespace
 
 PlanTexts TextsOf(const conductor::PlanRequest& request) {
     using conductor::Shortest;
-    return {
-        Shortest(request.settings.k),
-        Shortest(request.margin_percent),
-        "Auto",
-        Shortest(request.fill.max),
-        Shortest(request.fill_last),
-        conductor::Fixed(request.wire_min_mm, 2) + "-" + conductor::Fixed(request.wire_max_mm, 2),
-        Shortest(request.wire_step_mm),
-        Shortest(request.bore_step_mm)};
+    const bool range = request.wires == conductor::WireChoice::Range;
+    return {Shortest(request.settings.k),
+            Shortest(request.margin_percent),
+            request.layers.empty() ? "Auto" : conductor::LayersText(request.layers),
+            report::ShortestBandText(request.fill),
+            Shortest(request.fill_last),
+            request.target_diameter ? report::DiameterBandText(*request.target_diameter) : "",
+            report::ShortestBandText(request.coverage_percent),
+            report::ShortestBandText(request.reduction_percent),
+            range ? conductor::Fixed(request.wire_min_mm, 2) + "-" +
+                        conductor::Fixed(request.wire_max_mm, 2)
+                  : ListText(request.wire_list_mm),
+            Shortest(request.wire_step_mm),
+            request.bores_mm.empty() ? Shortest(request.bore_step_mm) : ListText(request.bores_mm)};
+}
+
+PlanChoices ChoicesOf(const conductor::PlanOptions& options) {
+    return {options.wires, options.wire_sizes, !options.bores_mm.empty()};
 }
 
 std::variant<conductor::PlanRequest, std::string> ReadPlanTexts(const conductor::Settings& settings,
@@ -60,7 +101,6 @@ std::variant<conductor::PlanRequest, std::string> ReadPlanTexts(const conductor:
     const Single singles[] = {
         {"stranding factor", texts.k, request.settings.k},
         {"resistance margin", texts.margin, request.margin_percent},
-        {"fill of the dies before the last", texts.fill, request.fill.max},
         {"fill of the last die", texts.fillLast, request.fill_last},
     };
     for (const Single& single : singles) {
@@ -70,6 +110,40 @@ std::variant<conductor::PlanRequest, std::string> ReadPlanTexts(const conductor:
         }
         single.value = *value;
     }
+    conductor::Band target{0, 0};
+    // An empty target field asks for no target.
+    const bool targeted = texts.targetDiameter.find_first_not_of(" \t") != std::string::npos;
+    const struct {
+        BandField field;
+        conductor::Band& band;
+        bool given;
+    } bands[] = {
+        {{"fill of the dies before the last", texts.fill, "fill", "0.9 or 0.84–0.92"},
+         request.fill,
+         true},
+        {{"target diameter", texts.targetDiameter, "diameter", "11.8 or 11.6–12.0"},
+         target,
+         targeted},
+        {{"layer coverage", texts.coverage, "percentage", "95 or 90–95"},
+         request.coverage_percent,
+         true},
+        {{"diameter reduction per die", texts.reduction, "percentage", "5 or 1–12"},
+         request.reduction_percent,
+         true},
+    };
+    for (const auto& [field, band, given] : bands) {
+        if (!given) {
+            continue;
+        }
+        auto read = ReadBand(field, decimalSeparator);
+        if (const auto* problem = std::get_if<std::string>(&read)) {
+            return *problem;
+        }
+        band = std::get<conductor::Band>(read);
+    }
+    if (targeted) {
+        request.target_diameter = conductor::DiameterBand{target.min, target.max};
+    }
     if (texts.layers != "Auto" && !texts.layers.empty()) {
         const auto layers = conductor::ParseLayers(texts.layers);
         if (!layers) {
@@ -78,9 +152,7 @@ std::variant<conductor::PlanRequest, std::string> ReadPlanTexts(const conductor:
         request.layers = *layers;
     }
     request.wires = choices.wires;
-    if (choices.sameWire) {
-        request.wire_sizes = conductor::WireSizes::One;
-    }
+    request.wire_sizes = choices.wireSizes;
     if (choices.wires == conductor::WireChoice::Range) {
         const std::optional<report::NumberRange> range =
             report::ReadRange(texts.wires, decimalSeparator);
@@ -126,10 +198,12 @@ std::string PlanDescription(const conductor::Plan& plan, double marginPercent) {
            conductor::Shortest(marginPercent) + " %";
 }
 
-conductor::Settings PlannedSettings(const conductor::Plan& plan, double marginPercent) {
+conductor::Settings PlannedSettings(const conductor::Plan& plan,
+                                    const conductor::PlanOptions& request) {
     conductor::Settings settings = plan.checks.settings;
     settings.measured.reset();
-    settings.description = PlanDescription(plan, marginPercent);
+    settings.description = PlanDescription(plan, request.margin_percent);
+    settings.plan = request;
     return settings;
 }
 

@@ -14,9 +14,12 @@ struct PlanTexts {
     std::string k;
     std::string margin;
     std::string layers;  // "Auto" or "1+6+12"
-    std::string fill;
+    std::string fill;    // one value or a band "0.84–0.92"
     std::string fillLast;
-    std::string wires;  // "0.50-5.00" for a range, else the diameters
+    std::string targetDiameter;  // "11.8", a band "11.6–12.0", or empty for none
+    std::string coverage;        // in %, one value or a band "90–100"
+    std::string reduction;       // in %, one value or a band "1–12"
+    std::string wires;           // "0.50-5.00" for a range, else the diameters
     std::string wireStep;
     std::string bores;  // the bore step, or the bores in stock
 };
@@ -24,14 +27,17 @@ struct PlanTexts {
 // The choices of the dialog's lists.
 struct PlanChoices {
     conductor::WireChoice wires = conductor::WireChoice::Range;
-    bool sameWire = false;
+    conductor::WireSizes wireSizes = conductor::WireSizes::Any;
     bool boresInStock = false;
 };
 
+// The request's values as the fields show them, the lists of wires and bores parted by blanks.
 PlanTexts TextsOf(const conductor::PlanRequest& request);
+PlanChoices ChoicesOf(const conductor::PlanOptions& options);
 
 // The request from the texts over the chosen settings, or a one-line problem. A point or the
-// user's decimal separator separates the decimals; a comma that separates none parts a list.
+// user's decimal separator separates the decimals; a comma that separates none parts a list. A
+// band is one value or two parted by "-" or "–", the low one first.
 std::variant<conductor::PlanRequest, std::string> ReadPlanTexts(const conductor::Settings& settings,
                                                                 const PlanChoices& choices,
                                                                 const PlanTexts& texts,
@@ -41,8 +47,9 @@ std::variant<conductor::PlanRequest, std::string> ReadPlanTexts(const conductor:
 std::string PlanDescription(const conductor::Plan& plan, double marginPercent);
 
 // The settings a calculation put in from a plan starts with: those the plan was checked under
-// (standard, material, size, stranding factor, compaction and the plant's limits), no measured
-// resistance, and the plan's description.
-conductor::Settings PlannedSettings(const conductor::Plan& plan, double marginPercent);
+// (standard, material, size, stranding factor, compaction, the plant's limits and the target),
+// no measured resistance, the plan's description, and the request that made it.
+conductor::Settings PlannedSettings(const conductor::Plan& plan,
+                                    const conductor::PlanOptions& request);
 
 }  // namespace ui
