@@ -608,7 +608,7 @@ TEST_F(ConductorChecksTest, ItsButtonsAndListsAreReadByTheirNamesWithoutAccessMa
 }
 
 TEST_F(ConductorChecksTest, FollowsTheCalculationWindowUntilTheUserMovesIt) {
-    host.SetScreenSize({2600, 1200});
+    host.SetScreenSize({2600, 1400});  // room for its whole height level with the calculation
     ui::TConductorChecks& checks = OpenChecks();
     const auto right = [&] { return Compact1().Left() + Compact1().Width(); };
     ASSERT_EQ(checks.Left(), right());

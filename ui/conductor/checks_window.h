@@ -61,7 +61,7 @@ class TConductorChecks : public toolkit::Form {
 
     // The size the window asks for beside the calculation window: every row of every table in
     // sight, with a target and with room for a few rows more, on a screen 1024 pixels high.
-    static constexpr toolkit::Size kClientSize{980, 960};
+    static constexpr toolkit::Size kClientSize{980, 980};
     // The smallest the window is made to stand beside the calculation window: its settings
     // still in a row each, its tables still showing three rows.
     static constexpr toolkit::Size kLeastClientSize{670, 700};
