@@ -121,8 +121,9 @@ class ViewTable : public QTableWidget {
 QTableWidgetItem* NewCell(const toolkit::Table& table, int row, int column, const QString& text,
                           QFont& font) {
     auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(column == 0 || table.WrapsCells() ? Qt::AlignLeft | Qt::AlignVCenter
-                                                             : Qt::AlignRight | Qt::AlignVCenter);
+    item->setTextAlignment(table.IsNameColumn(column) || table.WrapsCells()
+                               ? Qt::AlignLeft | Qt::AlignVCenter
+                               : Qt::AlignRight | Qt::AlignVCenter);
     if (const toolkit::Emphasis emphasis = table.CellEmphasis(row, column);
         emphasis != toolkit::Emphasis::None) {
         font.setBold(true);

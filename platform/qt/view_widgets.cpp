@@ -123,15 +123,16 @@ bool InBoxLayout(const toolkit::Control& control) {
 namespace {
 
 // Whether a control takes a share of the room its box leaves along that direction: tables of
-// many rows in height (a table asks for its columns' width and no more), drawing areas either
-// way, and boxes that hold what does.
+// many rows in height (a table asks for its columns' width and no more), drawing areas along
+// their own box (in a row, as high as the others beside them), and boxes that hold what does.
 bool Grows(const toolkit::Control& control, toolkit::Box::Orientation along) {
     if (control.kind() == toolkit::Kind::Table) {
         return along == toolkit::Box::Orientation::Column &&
                static_cast<const toolkit::Table&>(control).ShownRows() == 0;
     }
     if (control.kind() == toolkit::Kind::DrawingArea) {
-        return true;
+        const auto* box = dynamic_cast<const toolkit::Box*>(control.Parent());
+        return !box || box->Direction() == along;
     }
     if (control.kind() != toolkit::Kind::Box) {
         return false;

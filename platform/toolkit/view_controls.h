@@ -78,12 +78,21 @@ class Table : public Control {
     // A table whose columns always show whole: it is never narrower than they are.
     bool WholeColumns() const { return wholeColumns_; }
     void SetWholeColumns(bool whole) { wholeColumns_ = whole; }
+    // A table may show a long list in parts side by side, each of so many columns; the first
+    // column of each part holds names, read from the left, the others figures, read from the
+    // right. 0, the start, is one part of all the columns.
+    int ColumnsPerPart() const { return columnsPerPart_; }
+    void SetColumnsPerPart(int columns) { columnsPerPart_ = columns; }
+    bool IsNameColumn(int column) const {
+        return columnsPerPart_ > 0 ? column % columnsPerPart_ == 0 : column == 0;
+    }
 
   private:
     int shownRows_ = 0;
     int leastRows_ = 1;
     bool wrapsCells_ = false;
     bool wholeColumns_ = false;
+    int columnsPerPart_ = 0;
     std::vector<std::vector<Emphasis>> emphases_;
     Row headings_;
     std::vector<Row> rows_;

@@ -1,7 +1,7 @@
-// What the checks window shows of the worked 95 mm² chain on the real Qt host: at its own size
-// every column of every table whole, every row of the finished conductor, the verdict and the
-// warnings wrapped, nothing beyond the window; narrowed beside a wide calculation window still
-// the finished conductor whole and the checks with their results.
+// What the checks window shows of the worked 95 mm² chain on the real Qt host, at the size it
+// takes beside the calculation window on screens 1280 and 1920 pixels wide, with a target and
+// without, and with the rows it is still to gain: every column and every row of every table in
+// sight without a scroll bar, the verdict and the warnings wrapped, nothing beyond the window.
 
 #include <gtest/gtest.h>
 
@@ -10,39 +10,20 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-#include "tests/qt/desktop_program_fixture.h"
+#include "platform/toolkit/placement.h"
+#include "tests/qt/checks_window_sight.h"
 
 namespace qt_host_test {
 namespace {
 
-class ChecksLayoutTest : public DesktopPanelTest {
+class ChecksLayoutTest : public ChecksWindowTest {
   protected:
     void SetUp() override {
-        DesktopPanelTest::SetUp();
-        if (HasFatalFailure()) {
-            return;
+        ChecksWindowTest::SetUp();
+        if (!HasFatalFailure()) {
+            OpenOnTheWorkedChain();
         }
-        ui::TCompact1& w = program.Compact1();
-        panel.Click(*program.AdjForm().RadioButton2);
-        const std::pair<toolkit::Edit*, const char*> typed[] = {{w.bd1, "7.25"}, {w.wd1, "2.60"},
-                                                                {w.n1, "7"},     {w.bd2, "11.53"},
-                                                                {w.wd2, "2.50"}, {w.n2, "12"}};
-        for (const auto& [field, text] : typed) {
-            user.Click(*field);
-            user.Type(text);
-        }
-        user.Key(Qt::Key_F3);
-        ASSERT_TRUE(RealUser::WaitFor([&] {
-            return program.ConductorChecks() && Showing(host, *program.ConductorChecks());
-        }));
-        ASSERT_TRUE(RealUser::WaitFor([&] { return Table(Checks().WarningGrid).rowCount() > 0; }));
     }
-
-    ui::TConductorChecks& Checks() { return *program.ConductorChecks(); }
-    QTableWidget& Table(const toolkit::Table* grid) {
-        return *qobject_cast<QTableWidget*>(host.WidgetOf(*grid));
-    }
-    QWidget& Window() { return *host.WindowOf(Checks()); }
 
     // The window at that client size, laid out.
     void SizeTo(int width, int height) {
@@ -51,72 +32,16 @@ class ChecksLayoutTest : public DesktopPanelTest {
         Window().layout()->activate();
         QCoreApplication::processEvents();
     }
-
-    // The widget lies wholly within the window's client area.
-    void ExpectInWindow(const toolkit::Control& control) {
-        QWidget& widget = *host.WidgetOf(control);
-        SCOPED_TRACE(control.Name());
-        EXPECT_TRUE(widget.isVisible());
-        const QRect place(widget.mapTo(&Window(), QPoint(0, 0)), widget.size());
-        EXPECT_TRUE(Window().rect().contains(place))
-            << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
-    }
-
-    // Every column of the table in sight, none of its cells or headings cut, and no scroll
-    // bar to reach them.
-    void ExpectColumnsWhole(const toolkit::Table* grid) {
-        ExpectInWindow(*grid);
-        QTableWidget& table = Table(grid);
-        SCOPED_TRACE(grid->Name());
-        EXPECT_FALSE(table.horizontalScrollBar()->isVisible());
-        QHeaderView& header = *table.horizontalHeader();
-        for (int column = 0; column < table.columnCount(); ++column) {
-            SCOPED_TRACE(column);
-            EXPECT_LE(header.sectionViewportPosition(column) + header.sectionSize(column),
-                      table.viewport()->width());
-            EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column));
-            for (int row = 0; row < table.rowCount(); ++row) {
-                const QTableWidgetItem& cell = *table.item(row, column);
-                const QFont font = cell.data(Qt::FontRole).isValid() ? cell.font() : table.font();
-                EXPECT_GE(header.sectionSize(column),
-                          QFontMetrics(font).horizontalAdvance(cell.text()))
-                    << cell.text().toStdString();
-            }
-        }
-    }
-
-    // Every row of the table in sight, without a scroll bar.
-    void ExpectRowsWhole(const toolkit::Table* grid) {
-        QTableWidget& table = Table(grid);
-        SCOPED_TRACE(grid->Name());
-        EXPECT_FALSE(table.verticalScrollBar()->isVisible());
-        EXPECT_LE(table.verticalHeader()->length(), table.viewport()->height());
-    }
-
-    void ExpectWhatACheckerReads() {
-        ui::TConductorChecks& checks = Checks();
-        ASSERT_EQ(Table(checks.ConductorGrid).rowCount(), 19);
-        ExpectColumnsWhole(checks.ConductorGrid);
-        ExpectRowsWhole(checks.ConductorGrid);
-        ExpectColumnsWhole(checks.LayerGrid);
-        ExpectColumnsWhole(checks.CheckGrid);
-        ExpectInWindow(*checks.VerdictBand);
-        ExpectInWindow(*checks.WarningGrid);
-        // The window's content fits the window: nothing of it lies beyond an edge.
-        EXPECT_LE(Window().layout()->minimumSize().width(), Window().width());
-        EXPECT_LE(Window().layout()->minimumSize().height(), Window().height());
-    }
 };
 
-TEST_F(ChecksLayoutTest, AtItsOwnSizeEveryColumnAndEveryRowOfTheConductorShows) {
-    SizeTo(980, 760);
-    ExpectWhatACheckerReads();
-    ExpectColumnsWhole(Checks().DieGrid);
+TEST_F(ChecksLayoutTest, AtItsOwnSizeTheConductorKeepsToItsColumnsAndTheWarningsWrap) {
+    SizeTo(ui::TConductorChecks::kClientSize.width, ui::TConductorChecks::kClientSize.height);
+    ExpectEveryRowAndColumn();
     // The finished conductor keeps to its columns: the unit, last, no wider than the value
     // but for the room of a scroll bar.
     QTableWidget& conductor = Table(Checks().ConductorGrid);
-    EXPECT_LE(conductor.horizontalHeader()->sectionSize(2),
-              conductor.horizontalHeader()->sectionSize(1) +
+    EXPECT_LE(conductor.horizontalHeader()->sectionSize(5),
+              conductor.horizontalHeader()->sectionSize(4) +
                   conductor.verticalScrollBar()->sizeHint().width());
     // The warning of the worked chain wraps onto a second line rather than being cut.
     QTableWidget& warnings = Table(Checks().WarningGrid);
@@ -125,11 +50,48 @@ TEST_F(ChecksLayoutTest, AtItsOwnSizeEveryColumnAndEveryRowOfTheConductorShows) 
     EXPECT_GT(host.WidgetOf(*Checks().SectionDrawing)->width(), 150) << "the cross-section";
 }
 
-TEST_F(ChecksLayoutTest, NarrowedBesideTheCalculationTheConductorAndTheResultsStillShow) {
-    // The room a two-die calculation window leaves on a screen 1280 pixels wide.
-    SizeTo(704, 760);
-    ExpectWhatACheckerReads();
+struct ScreenCase {
+    const char* name;
+    toolkit::Size screen;
+    bool target;
+    bool rowsToCome;
+};
+
+class ChecksOnAScreenTest : public ChecksLayoutTest,
+                            public ::testing::WithParamInterface<ScreenCase> {};
+
+// At the place the window takes beside the calculation window on the screen (narrowed on the
+// smaller one), every row and column in sight.
+TEST_P(ChecksOnAScreenTest, ShowsEveryRowAndColumnWithoutScrolling) {
+    const ScreenCase& screen = GetParam();
+    if (screen.target) {
+        TypeTarget();
+    }
+    if (screen.rowsToCome) {
+        ShowRowsToCome();
+    }
+    const toolkit::Frame& frame = Checks().WindowFrame();
+    const auto outer = [&frame](toolkit::Size client) {
+        return toolkit::Size{client.width + frame.Width(), client.height + frame.Height()};
+    };
+    const toolkit::Rect place = toolkit::PlaceBeside(program.Compact1().Bounds(), screen.screen,
+                                                     outer(ui::TConductorChecks::kClientSize),
+                                                     outer(ui::TConductorChecks::kLeastClientSize));
+    EXPECT_EQ(place.height, outer(ui::TConductorChecks::kClientSize).height)
+        << "the screen has room for the window's whole height";
+    SizeTo(place.width - frame.Width(), place.height - frame.Height());
+    ExpectEveryRowAndColumn();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ChecksOnAScreenTest,
+    ::testing::Values(ScreenCase{"Common", {1280, 1024}, false, false},
+                      ScreenCase{"CommonWithATarget", {1280, 1024}, true, false},
+                      ScreenCase{"CommonWithTheRowsToCome", {1280, 1024}, true, true},
+                      ScreenCase{"Wide", {1920, 1080}, false, false},
+                      ScreenCase{"WideWithATarget", {1920, 1080}, true, false},
+                      ScreenCase{"WideWithTheRowsToCome", {1920, 1080}, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChecksLayoutTest, AtItsLeastSizeItsContentStillFits) {
     const toolkit::Size least = ui::TConductorChecks::kLeastClientSize;

@@ -1,7 +1,8 @@
 // Where the checks window stands on a real X server with a window manager: never over the
 // calculation window or the panel, never off the screen, and moved along when the calculation
-// window grows, unless the user has moved it. Run by checks_placement.sh under Xvfb and
-// openbox, at the screen sizes it chooses; xdotool moves the window as the user would.
+// window grows, unless the user has moved it; and, where the screen has room for its height,
+// every row and column of its tables in sight with the real fonts. Run by checks_placement.sh under
+// Xvfb and openbox, at the screen sizes it chooses; xdotool moves the window as the user would.
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,12 @@
 #include <QWindow>
 #include <string>
 
-#include "tests/qt/desktop_program_fixture.h"
+#include "tests/qt/checks_window_sight.h"
 
 namespace qt_host_test {
 namespace {
 
-class ChecksPlacementTest : public DesktopPanelTest {
+class ChecksPlacementTest : public ChecksWindowTest {
   protected:
     QRect Frame(const toolkit::Form& form) { return host.WindowOf(form)->frameGeometry(); }
     ui::TConductorChecks& PressF3() {
@@ -117,6 +118,31 @@ TEST_F(ChecksPlacementTest, StaysWhereTheUserMovedItWhenTheCalculationGrows) {
     ASSERT_GT(program.Compact1().Width(), calculationWidth) << "the calculation window grew";
     EXPECT_EQ(QPoint(checks.Left(), checks.Top()), moved) << "where the user put it";
     EXPECT_EQ(Frame(checks).topLeft(), moved);
+}
+
+TEST_F(ChecksPlacementTest, ShowsEveryRowAndColumnWithATargetAndWithTheRowsToCome) {
+    OpenOnTheWorkedChain();
+    ExpectBesideAndClear("F3 on the worked chain");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    if (screen.height() <
+        ui::TConductorChecks::kClientSize.height + Checks().WindowFrame().Height()) {
+        GTEST_SKIP() << "a screen of " << screen.height() << " pixels is lower than the window";
+    }
+    {
+        SCOPED_TRACE("without a target");
+        ExpectEveryRowAndColumn();
+    }
+    TypeTarget();
+    {
+        SCOPED_TRACE("with a target");
+        ExpectEveryRowAndColumn();
+    }
+    ShowRowsToCome();
+    {
+        SCOPED_TRACE("with the rows to come");
+        ExpectEveryRowAndColumn();
+    }
+    ExpectBesideAndClear("at the end");
 }
 
 }  // namespace

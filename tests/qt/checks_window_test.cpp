@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLayout>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTimer>
@@ -73,8 +74,13 @@ TEST_F(DesktopChecksTest, F3ShowsTheChecksWithRealWidgetsAndAPaintedCrossSection
     const int metal = HeadingColumn(*dies, QString::fromUtf8("metal in (mm²)"));
     EXPECT_GE(metal, 0) << "UTF-8 texts reach Qt as written";
     EXPECT_EQ(dies->item(0, HeadingColumn(*dies, "bore (mm)"))->text(), "7.250");
-    // The table of dies holds its five rows and leaves the rest of the height to the tables
-    // of many rows below it.
+    // At the size the window asks for, which this screen is too small to give, the table of
+    // dies holds its five rows and leaves the rest of the height to the tables below it.
+    const toolkit::Size asked = ui::TConductorChecks::kClientSize;
+    program.Application().Dispatch([&] { checks.SetClientSize(asked.width, asked.height); });
+    ASSERT_TRUE(
+        RealUser::WaitFor([&] { return window->size() == QSize(asked.width, asked.height); }));
+    window->layout()->activate();
     const int row = dies->verticalHeader()->defaultSectionSize();
     EXPECT_GE(dies->viewport()->height(), 5 * row);
     EXPECT_LT(dies->height() - dies->horizontalHeader()->height(), 7 * row);

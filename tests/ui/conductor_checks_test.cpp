@@ -56,11 +56,16 @@ class ConductorChecksTest : public ProgramTest {
     }
     std::string Current() const { return DataFolder() + "Current.DAT"; }
     std::string CurrentSettings() const { return Current() + ".conductor"; }
-    // The text of the finished conductor's row of that quantity.
+    // The value of the finished conductor's first row of that quantity, read as a user reads
+    // its halves: down the left one, then down the right one.
     static std::string Quantity(const ui::TConductorChecks& checks, const std::string& name) {
-        for (const auto& row : checks.ConductorGrid->Rows()) {
-            if (row.at(0) == name) {
-                return row.at(1);
+        const toolkit::Table& grid = *checks.ConductorGrid;
+        const std::size_t part = static_cast<std::size_t>(grid.ColumnsPerPart());
+        for (std::size_t first = 0; first < grid.Headings().size(); first += part) {
+            for (const auto& row : grid.Rows()) {
+                if (row.at(first) == name) {
+                    return row.at(first + 1);
+                }
             }
         }
         return "(none)";
@@ -268,12 +273,19 @@ TEST_P(ConductorChecksPlaceTest, OpensBesideTheCalculationWithoutCoveringIt) {
     const ui::TConductorChecks& checks = OpenChecks();
     const toolkit::Form& calculation = Compact1();
     const std::string where = GetParam().where;
+    // Level with the calculation window, or as much higher as its height needs to stay on
+    // the screen, clear of its lower edge by the room the frame may still take.
+    const int lowest =
+        GetParam().screen.height - ui::TConductorChecks::kFrameAllowance - checks.Height();
+    const int level = std::min(calculation.Top(), lowest);
+    EXPECT_GE(checks.Top(), 0);
+    EXPECT_LE(checks.Top() + checks.Height(), GetParam().screen.height);
     if (where == "right") {
         EXPECT_EQ(checks.Left(), calculation.Left() + calculation.Width());
-        EXPECT_EQ(checks.Top(), calculation.Top());
+        EXPECT_EQ(checks.Top(), level);
     } else if (where == "narrowed") {
         EXPECT_EQ(checks.Left(), calculation.Left() + calculation.Width());
-        EXPECT_EQ(checks.Top(), calculation.Top());
+        EXPECT_EQ(checks.Top(), level);
         EXPECT_LE(checks.Left() + checks.Width(), GetParam().screen.width);
         EXPECT_GE(checks.Left() + checks.Width(), GetParam().screen.width - 8);
         EXPECT_GE(checks.Width(), 640);
@@ -291,6 +303,44 @@ INSTANTIATE_TEST_SUITE_P(Screens, ConductorChecksPlaceTest,
                                            PlaceCase{"Common", {1280, 1024}, "narrowed"},
                                            PlaceCase{"Small", {1000, 800}, "edge"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A long list in two halves side by side, read down the left and then down the right.
+TEST(ConductorTableHalves, ReadDownTheLeftThenDownTheRight) {
+    const struct {
+        std::vector<std::vector<std::string>> list;
+        std::vector<std::vector<std::string>> halves;
+    } cases[] = {
+        {{}, {}},
+        {{{"a", "1"}}, {{"a", "1", "", ""}}},
+        {{{"a", "1"}, {"b", "2"}, {"c", "3"}}, {{"a", "1", "c", "3"}, {"b", "2", "", ""}}},
+        {{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}},
+         {{"a", "1", "c", "3"}, {"b", "2", "d", "4"}}},
+    };
+    for (const auto& [list, halves] : cases) {
+        const ui::TextTable shown = ui::SideBySide({{"quantity", "value"}, list});
+        EXPECT_EQ(shown.headings,
+                  (std::vector<std::string>{"quantity", "value", "quantity", "value"}));
+        EXPECT_EQ(shown.rows, halves) << list.size() << " rows";
+    }
+}
+
+// On a screen 1024 pixels high the window stands against the lower edge; the wider lower
+// border a window manager gives a window that can be resized keeps it on the screen.
+TEST_F(ConductorChecksTest, AWiderFrameReportedOnceShownKeepsItOnTheScreen) {
+    host.SetScreenSize({1280, 1024});
+    TypeConductor95();
+    Tick();
+    const toolkit::Frame fixed = Compact1().WindowFrame();
+    App().FrameReported(Compact1(), fixed);
+    ui::TConductorChecks& checks = OpenChecks();
+    EXPECT_EQ(checks.WindowFrame(), fixed) << "before it is shown, the frame of the others";
+    toolkit::Frame resizable = fixed;
+    resizable.bottom += 4;
+    App().FrameReported(checks, resizable);
+    EXPECT_EQ(checks.ClientHeight(), ui::TConductorChecks::kClientSize.height);
+    EXPECT_LE(checks.Top() + checks.Height(), 1024);
+    EXPECT_GE(checks.Top(), 0);
+}
 
 // Settings kept beside a calculation before the program starts or opens it.
 class ConductorSettingsFileTest : public UnstartedProgramTest {
@@ -519,7 +569,17 @@ TEST_F(ConductorChecksTest, TheFinishedConductorNamesTheResistanceMarginAndTheLe
     EXPECT_EQ(Quantity(checks, "resistance margin"), "5.15");
     EXPECT_EQ(Quantity(checks, "least metal (A_min)"), "91.118");
     EXPECT_EQ(checks.WarningGrid->WrapsCells(), true) << "warnings are never cut";
-    EXPECT_EQ(checks.ConductorGrid->ShownRows(), 0) << "the finished conductor takes its room";
+    // The finished conductor and the checks stand as high as their rows, and never lower
+    // than three; the dies and layers hold room for five dies.
+    const std::pair<const toolkit::Table*, int> heights[] = {{checks.ConductorGrid, 10},
+                                                             {checks.CheckGrid, 3},
+                                                             {checks.LayerGrid, 5},
+                                                             {checks.DieGrid, 5}};
+    for (const auto& [grid, rows] : heights) {
+        EXPECT_EQ(grid->ShownRows(), rows) << grid->Name();
+    }
+    EXPECT_EQ(checks.ConductorGrid->Rows().size(), 10U) << "19 quantities in two halves";
+    EXPECT_EQ(checks.WarningGrid->ShownRows(), 0) << "the warnings take the room left";
 }
 
 TEST_F(ConductorChecksTest, ItsButtonsAndListsAreReadByTheirNamesWithoutAccessMarks) {
@@ -548,7 +608,7 @@ TEST_F(ConductorChecksTest, ItsButtonsAndListsAreReadByTheirNamesWithoutAccessMa
 }
 
 TEST_F(ConductorChecksTest, FollowsTheCalculationWindowUntilTheUserMovesIt) {
-    host.SetScreenSize({2600, 1200});
+    host.SetScreenSize({2600, 1400});  // room for its whole height level with the calculation
     ui::TConductorChecks& checks = OpenChecks();
     const auto right = [&] { return Compact1().Left() + Compact1().Width(); };
     ASSERT_EQ(checks.Left(), right());

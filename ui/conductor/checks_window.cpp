@@ -29,13 +29,15 @@ namespace {
 using toolkit::Box;
 using toolkit::ShiftState;
 
-constexpr int kClientWidth = 980;
-constexpr int kClientHeight = 760;
+constexpr int kClientWidth = TConductorChecks::kClientSize.width;
+constexpr int kClientHeight = TConductorChecks::kClientSize.height;
 // The smallest the window is made to stand beside the calculation window: its settings still
 // in a row each, its tables still showing three rows.
 constexpr int kLeastClientWidth = TConductorChecks::kLeastClientSize.width;
 constexpr int kLeastClientHeight = TConductorChecks::kLeastClientSize.height;
 constexpr int kLeastRows = 3;
+// The finished conductor's quantity, value and unit.
+constexpr int kConductorColumns = 3;
 constexpr int kCopyKey = 'C';
 constexpr int kSaveKey = 'S';
 constexpr int kPrintKey = 'P';
@@ -74,7 +76,7 @@ void ShowChecks(toolkit::Table& grid, const conductor::ChecksResult& result) {
         emphases.emplace_back(table.headings.size(), toolkit::Emphasis::None);
         emphases.back().back() = EmphasisOf(ResultTitled(row.back()));
     }
-    grid.SetContent(std::move(table.headings), std::move(table.rows), std::move(emphases));
+    ShowAllRows(grid, std::move(table), std::move(emphases));
 }
 
 std::string Titled(const std::string& title, const toolkit::Table& grid) {
@@ -82,6 +84,12 @@ std::string Titled(const std::string& title, const toolkit::Table& grid) {
 }
 
 }  // namespace
+
+void ShowAllRows(toolkit::Table& grid, TextTable table,
+                 std::vector<std::vector<toolkit::Emphasis>> emphases) {
+    grid.SetShownRows(std::max(static_cast<int>(table.rows.size()), grid.LeastRows()));
+    grid.SetContent(std::move(table.headings), std::move(table.rows), std::move(emphases));
+}
 
 TConductorChecks::TConductorChecks(Context& context)
     : Form(context.application, "ConductorChecks"), context_(context) {
@@ -178,37 +186,47 @@ void TConductorChecks::CreateControls() {
     DieColumn->SetPacked(true);
     DieLabel = build.Label("DieLabel", DieColumn, "Dies");
     DieGrid = build.Grid("DieGrid", DieColumn, "Dies");
-    // Under them the finished conductor, in a column of its own with all its rows, beside the
-    // layers, the checks with their verdict and the warnings, and the cross-section at the die
-    // chosen in the table of dies in the room left.
-    ResultRow = build.Box("ResultRow", PageBox, Orientation::Row);
-    ResultRow->SetPacked(false);
-    ConductorColumn = build.Box("ConductorColumn", ResultRow, Orientation::Column);
+    // Under them the finished conductor, its rows in two halves side by side, beside the
+    // cross-section at the die chosen in the table of dies; then the checks with their verdict
+    // beside the layers and the warnings, which take the room left.
+    ConductorRow = build.Box("ConductorRow", PageBox, Orientation::Row);
+    ConductorRow->SetPacked(false);
+    ConductorColumn = build.Box("ConductorColumn", ConductorRow, Orientation::Column);
+    ConductorColumn->SetPacked(true);
     ConductorLabel = build.Label("ConductorLabel", ConductorColumn, "Finished conductor");
     ConductorGrid = build.Grid("ConductorGrid", ConductorColumn, "Finished conductor");
+    ConductorGrid->SetColumnsPerPart(kConductorColumns);
+    SectionDrawing = Add<toolkit::DrawingArea>("SectionDrawing", ConductorRow);
+    ResultRow = build.Box("ResultRow", PageBox, Orientation::Row);
+    ResultRow->SetPacked(false);
     CheckColumn = build.Box("CheckColumn", ResultRow, Orientation::Column);
-    LayerLabel = build.Label("LayerLabel", CheckColumn, "Layers");
-    LayerGrid = build.Grid("LayerGrid", CheckColumn, "Layers");
+    CheckColumn->SetPacked(true);
     CheckLabel = build.Label("CheckLabel", CheckColumn, "Checks");
     CheckGrid = build.Grid("CheckGrid", CheckColumn, "Checks");
+    // The verdict's band spans the checks; the room beside them goes to the layers and the
+    // warnings.
     VerdictBand = build.Box("VerdictBand", CheckColumn, Orientation::Row);
+    VerdictBand->SetPacked(false);
     VerdictLabel = build.Label("VerdictLabel", VerdictBand, "");
     VerdictLabel->SetFont({.name = VerdictLabel->GetFont().name,
                            .height = VerdictLabel->GetFont().height * 5 / 4,
                            .bold = true});
-    WarningLabel = build.Label("WarningLabel", CheckColumn, "Warnings");
-    WarningGrid = build.Grid("WarningGrid", CheckColumn, "Warnings");
-    SectionDrawing = Add<toolkit::DrawingArea>("SectionDrawing", ResultRow);
+    LayerColumn = build.Box("LayerColumn", ResultRow, Orientation::Column);
+    LayerLabel = build.Label("LayerLabel", LayerColumn, "Layers");
+    LayerGrid = build.Grid("LayerGrid", LayerColumn, "Layers");
+    WarningLabel = build.Label("WarningLabel", LayerColumn, "Warnings");
+    WarningGrid = build.Grid("WarningGrid", LayerColumn, "Warnings");
     WarningGrid->SetWrapsCells(true);
     // What a checker reads first shows whole: the quantities, the layers and the checks with
     // their results.
     for (toolkit::Table* whole : {ConductorGrid, LayerGrid, CheckGrid}) {
         whole->SetWholeColumns(true);
     }
-    // The tables of dies, layers and checks hold a few rows each; every table keeps three
-    // rows in sight where the window is made shorter.
-    for (toolkit::Table* fewRows : {DieGrid, LayerGrid, CheckGrid}) {
-        fewRows->SetShownRows(core::kDieCount);
+    // The dies and layers hold room for every die, so that nothing moves as dies come and go;
+    // the finished conductor and the checks stand as high as their rows (see ShowAllRows).
+    // Every table keeps three rows in sight where the window is made shorter.
+    for (toolkit::Table* perDie : {DieGrid, LayerGrid}) {
+        perDie->SetShownRows(core::kDieCount);
     }
     for (toolkit::Table* grid : {DieGrid, LayerGrid, CheckGrid, ConductorGrid, WarningGrid}) {
         grid->SetLeastRows(kLeastRows);
@@ -255,8 +273,10 @@ void TConductorChecks::Open() {
 
 void TConductorChecks::PlaceBesideCalculation() {
     const toolkit::Frame& frame = WindowFrame();
+    toolkit::Size screen = context_.application.ScreenSize();
+    screen.height -= kFrameAllowance;
     SetBounds(toolkit::PlaceBeside(
-        context_.windows.Calculation->Bounds(), context_.application.ScreenSize(),
+        context_.windows.Calculation->Bounds(), screen,
         {kClientWidth + frame.Width(), kClientHeight + frame.Height()},
         {kLeastClientWidth + frame.Width(), kLeastClientHeight + frame.Height()}));
 }
@@ -518,7 +538,7 @@ void TConductorChecks::Recheck() {
 void TConductorChecks::ShowResult() {
     ShowTable(*DieGrid, DieTable(result_));
     ShowTable(*LayerGrid, LayerTable(result_));
-    ShowTable(*ConductorGrid, ConductorTable(result_));
+    ShowAllRows(*ConductorGrid, SideBySide(ConductorTable(result_)));
     ShowChecks(*CheckGrid, result_);
     VerdictLabel->SetCaption(VerdictText(result_));
     VerdictBand->SetEmphasis(EmphasisOf(result_.verdict));

@@ -12,6 +12,7 @@
 #include "platform/os/conductor_settings_json.h"
 #include "platform/toolkit/form.h"
 #include "platform/toolkit/view_controls.h"
+#include "ui/conductor/checks_window_tables.h"
 #include "ui/windows.h"
 
 namespace ui {
@@ -26,8 +27,8 @@ class TConductorChecks : public toolkit::Form {
     // The boxes, from the window's own down.
     toolkit::Box *PageBox = nullptr, *ChoiceRow = nullptr, *ValueRow = nullptr, *LimitRow = nullptr,
                  *TargetRow = nullptr, *DescriptionRow = nullptr, *DieColumn = nullptr,
-                 *ResultRow = nullptr, *ConductorColumn = nullptr, *CheckColumn = nullptr,
-                 *VerdictBand = nullptr;
+                 *ConductorRow = nullptr, *ConductorColumn = nullptr, *ResultRow = nullptr,
+                 *CheckColumn = nullptr, *VerdictBand = nullptr, *LayerColumn = nullptr;
     toolkit::Label *StandardLabel = nullptr, *MaterialLabel = nullptr, *CompactionLabel = nullptr,
                    *NominalLabel = nullptr, *KLabel = nullptr;
     toolkit::ChoiceList *StandardList = nullptr, *MaterialList = nullptr, *CompactionList = nullptr,
@@ -58,9 +59,16 @@ class TConductorChecks : public toolkit::Form {
                    *CheckGrid = nullptr, *WarningGrid = nullptr;
     toolkit::DrawingArea* SectionDrawing = nullptr;
 
+    // The size the window asks for beside the calculation window: every row of every table in
+    // sight, with a target and with room for a few rows more, on a screen 1024 pixels high.
+    static constexpr toolkit::Size kClientSize{980, 980};
     // The smallest the window is made to stand beside the calculation window: its settings
     // still in a row each, its tables still showing three rows.
     static constexpr toolkit::Size kLeastClientSize{670, 700};
+    // The window stands clear of the screen's lower edge by so much, which its frame may still
+    // grow by: before it is first shown it expects the calculation window's frame, and a window
+    // manager may give a window the user can resize a wider lower border to do so by.
+    static constexpr int kFrameAllowance = 8;
 
     // Shows the window beside the calculation window (see toolkit::PlaceBeside), or brings it
     // to the front when shown.
@@ -135,6 +143,11 @@ class TConductorChecks : public toolkit::Form {
     // for a calculation that keeps no request of its own.
     std::optional<conductor::PlanOptions> lastPlanRequest_;
 };
+
+// Shows the table with all its rows in sight: as high as its rows, and never lower than its
+// least rows.
+void ShowAllRows(toolkit::Table& grid, TextTable table,
+                 std::vector<std::vector<toolkit::Emphasis>> emphases = {});
 
 // Builds the window when it is first asked for, and opens it.
 void ShowConductorChecks(Context& context);

@@ -99,6 +99,23 @@ TextTable CheckTable(const conductor::ChecksResult& result) {
             report::AllTexts(report::ShownCheckRows(result, kMarks))};
 }
 
+TextTable SideBySide(const TextTable& table) {
+    TextTable halves{table.headings, {}};
+    halves.headings.insert(halves.headings.end(), table.headings.begin(), table.headings.end());
+    const std::size_t left = (table.rows.size() + 1) / 2;
+    for (std::size_t row = 0; row < left; ++row) {
+        std::vector<std::string> cells = table.rows[row];
+        cells.resize(table.headings.size());
+        if (left + row < table.rows.size()) {
+            const std::vector<std::string>& right = table.rows[left + row];
+            cells.insert(cells.end(), right.begin(), right.end());
+        }
+        cells.resize(halves.headings.size());
+        halves.rows.push_back(std::move(cells));
+    }
+    return halves;
+}
+
 std::string VerdictText(const conductor::ChecksResult& result) {
     using conductor::CheckResult;
     switch (result.verdict) {

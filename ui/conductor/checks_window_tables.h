@@ -19,6 +19,9 @@ TextTable LayerTable(const conductor::ChecksResult& result);
 // The finished conductor as quantity, value and unit; no rows without a conductor.
 TextTable ConductorTable(const conductor::ChecksResult& result);
 TextTable CheckTable(const conductor::ChecksResult& result);
+// The rows of a table in two halves side by side, to be read down the left half and then down
+// the right one; the right half, a row shorter where the rows are odd, ends in blank cells.
+TextTable SideBySide(const TextTable& table);
 // "Verdict: PASS", "Verdict: FAIL" or "Verdict: not held (no check can decide)".
 std::string VerdictText(const conductor::ChecksResult& result);
 
