@@ -1,7 +1,7 @@
 #pragma once
 // The checks window on the real Qt host over the worked 95 mm² chain of two dies, and what a
 // checker must see of its tables: every column whole and every row in sight, without a scroll
-// bar, inside the window. With the rows the window is still to gain simulated: three more
+// bar, inside the window. With the rows the window is still to gain simulated: the plant's three
 // checks, two more quantities of the finished conductor, and five dies.
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ class ChecksWindowTest : public DesktopPanelTest {
         checker.Type("11.6-12.0");
         checker.Click(*Checks().TargetMassEdit);
         checker.Type("843");
-        ASSERT_TRUE(RealUser::WaitFor([&] { return Checks().CheckGrid->Rows().size() == 5; }))
+        ASSERT_TRUE(RealUser::WaitFor([&] { return Checks().CheckGrid->Rows().size() == 6; }))
             << "the checks of the diameter and the mass to the target";
     }
 
@@ -54,10 +54,9 @@ class ChecksWindowTest : public DesktopPanelTest {
     void ShowRowsToCome() {
         program.Application().Dispatch([&] {
             ui::TConductorChecks& checks = Checks();
-            ShowMore(*checks.CheckGrid, {{"diameter (IEC 60228 Annex C)", "11.530", "11.000–12.000",
-                                          "mm", "4.82", "PASS"},
-                                         {"die in stock", "11.530", "11.530", "mm", "–", "PASS"},
-                                         {"wire drawn", "2.500", "2.500", "mm", "–", "FAIL"}});
+            ShowMore(*checks.CheckGrid, {{"die in stock", "11.530", "11.530", "mm", "–", "PASS"},
+                                         {"wire drawn", "2.500", "2.500", "mm", "–", "FAIL"},
+                                         {"strander cage", "12", "12", "wires", "–", "PASS"}});
             std::vector<std::vector<std::string>> quantities =
                 InReadingOrder(*checks.ConductorGrid);
             quantities.push_back({"diameter band (IEC 60228 Annex C)", "11.000–12.000", "mm"});

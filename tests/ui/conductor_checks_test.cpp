@@ -572,7 +572,7 @@ TEST_F(ConductorChecksTest, TheFinishedConductorNamesTheResistanceMarginAndTheLe
     // The finished conductor and the checks stand as high as their rows, and never lower
     // than three; the dies and layers hold room for five dies.
     const std::pair<const toolkit::Table*, int> heights[] = {{checks.ConductorGrid, 10},
-                                                             {checks.CheckGrid, 3},
+                                                             {checks.CheckGrid, 4},
                                                              {checks.LayerGrid, 5},
                                                              {checks.DieGrid, 5}};
     for (const auto& [grid, rows] : heights) {
