@@ -21,6 +21,7 @@
 #include "app/version.h"
 #include "platform/os/local_date.h"
 #include "platform/os/locale_paper.h"
+#include "platform/os/plant_folder.h"
 #include "platform/os/system.h"
 #include "platform/qt/desktop_host.h"
 #include "platform/qt/desktop_running_copy.h"
@@ -56,7 +57,16 @@ int WriteSheet(int argc, char* argv[], const app::SheetOptions& options) {
     tools.decimalSeparator = os::PosixSystem().DecimalSeparator();
     tools.today = os::LocalDateToday();
     tools.version = app::kProgramVersion;
+    tools.plantVariable = os::PlantFolderVariable();
+    try {
+        tools.dataFolder = os::DataFolder(os::HomeFolder());
+    } catch (const std::exception&) {
+        // Without a home folder only --plant or the variable names a plant.
+    }
     const app::SheetOutcome outcome = app::WriteSheetFile(options, tools);
+    for (const std::string& warning : outcome.warnings) {
+        std::cerr << "compacting-ratio: " << warning << '\n';
+    }
     if (outcome.status != 0) {
         std::cerr << "compacting-ratio: " << outcome.reason << '\n';
     }

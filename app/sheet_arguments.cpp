@@ -31,7 +31,7 @@ std::optional<std::string>* TextOption(SheetOptions& options, const std::string&
     const std::map<std::string, std::optional<std::string>*> texts = {
         {"--date", &options.date},         {"--calc-no", &options.calcNo},
         {"--revision", &options.revision}, {"--prepared", &options.prepared},
-        {"--checked", &options.checked},
+        {"--checked", &options.checked},   {"--plant", &options.plant},
     };
     const auto found = texts.find(name);
     return found == texts.end() ? nullptr : found->second;
@@ -60,6 +60,10 @@ Reading ReadSheetArguments(const std::vector<std::string>& arguments) {
     std::optional<std::string> file, output, paper;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string& name = arguments[index];
+        if (name == "--no-plant") {
+            options.noPlant = true;
+            continue;
+        }
         std::optional<std::string>* target = TextOption(options, name);
         if (name == "--sheet") {
             target = &file;
@@ -84,6 +88,9 @@ Reading ReadSheetArguments(const std::vector<std::string>& arguments) {
     }
     if (!output || output->empty()) {
         return "--sheet needs -o OUT.pdf";
+    }
+    if (options.noPlant && options.plant) {
+        return "--plant and --no-plant exclude each other";
     }
     if (options.date && !IsSheetDate(*options.date)) {
         return "--date takes a date YYYY-MM-DD, not " + *options.date;

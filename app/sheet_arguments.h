@@ -17,6 +17,8 @@ struct SheetOptions {
     std::optional<std::string> date;  // YYYY-MM-DD
     std::optional<report::Paper> paper;
     std::optional<std::string> calcNo, revision, prepared, checked;  // as typed
+    std::optional<std::string> plant;                                // --plant DIR
+    bool noPlant = false;  // --no-plant: checked against no plant
 };
 
 // True when the arguments ask for a sheet: "--sheet" before any "--".

@@ -9,6 +9,7 @@
 #include "core/title_rules.h"
 #include "platform/os/conductor_settings_file.h"
 #include "platform/os/files.h"
+#include "platform/os/plant_folder.h"
 #include "platform/os/system.h"
 #include "report/sheet_input.h"
 
@@ -100,6 +101,17 @@ SheetOutcome WriteSheetFile(const SheetOptions& options, const SheetTools& tools
     if (os::FileExists(settingsPath)) {
         surroundings.settingsBytes = os::ReadWholeFile(settingsPath);
     }
+    os::PlantReading plant;
+    if (!options.noPlant) {
+        const std::string folder =
+            os::PlantFolder(options.plant, tools.plantVariable, tools.dataFolder);
+        plant = os::ReadPlant(folder);
+        for (std::string& problem : plant.problems) {
+            problem = folder + problem;
+        }
+    }
+    surroundings.plant = plant.plant;
+    surroundings.plantSha256 = plant.sha256;
     surroundings.date = options.date;
     surroundings.sourceDateEpoch = tools.sourceDateEpoch;
     surroundings.today = tools.today;
@@ -121,7 +133,7 @@ SheetOutcome WriteSheetFile(const SheetOptions& options, const SheetTools& tools
     } catch (const std::runtime_error& error) {
         return Refuse(std::string(error.what()) + ": the output is not writable");
     }
-    return {0, {}};
+    return {0, {}, std::move(plant.problems)};
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/sheet_arguments.h"
 #include "core/drawing.h"
@@ -23,11 +24,17 @@ struct SheetTools {
     std::optional<std::string> sourceDateEpoch;  // the environment's SOURCE_DATE_EPOCH
     std::string today;                           // YYYY-MM-DD
     std::string version;
+    // Where the plant folder is when --plant names none: COMPACTING_RATIO_PLANT, else Plant
+    // in the data folder.
+    std::optional<std::string> plantVariable;
+    std::string dataFolder;
 };
 
 struct SheetOutcome {
     int status;          // 0, or 1 when no sheet was written
     std::string reason;  // one line, when the status is 1
+    // The plant's rows and files that could not be read; the sheet is made with the rest.
+    std::vector<std::string> warnings = {};
 };
 
 // Reads the calculation and its settings file, lays out the sheet and replaces the output as

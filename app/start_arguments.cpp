@@ -9,12 +9,15 @@ constexpr const char* kUsage =
     "       compacting-ratio --sheet FILE -o OUT.pdf [--date YYYY-MM-DD] [--paper a4|letter]\n"
     "                        [--calc-no TEXT] [--revision TEXT] [--prepared NAME] [--checked "
     "NAME]\n"
+    "                        [--plant DIR | --no-plant]\n"
     "       compacting-ratio -h | --help | --version\n"
     "Starts the compacting ratio calculator and opens the calculation FILE, if given. When the\n"
     "calculator already runs for this user, it comes to the front and opens FILE instead.\n"
     "--checks shows the conductor checks window too (F3 in the calculator).\n"
     "After --, an argument that begins with - is a FILE too.\n"
-    "With --sheet, writes the calculation sheet of FILE as the PDF file OUT.pdf and ends.\n";
+    "With --sheet, writes the calculation sheet of FILE as the PDF file OUT.pdf and ends; its\n"
+    "checks are made against the plant folder (--plant, else $COMPACTING_RATIO_PLANT, else\n"
+    "Plant in the data folder) unless --no-plant is given.\n";
 
 EndAtOnce Refuse(const std::string& reason) {
     return {2, "", "compacting-ratio: " + reason + "\n" + kUsage};

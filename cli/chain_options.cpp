@@ -9,7 +9,8 @@ constexpr const char* kConductorFooter = R"(Examples:
   crcalc conductor --json --nominal 95 7.25/2.60/7 11.53/2.50/12
   crcalc conductor --csv --input chains.csv > checks.csv
 A calculation file's settings come from its settings file "<file>.conductor" when there is one;
-the options given win. Exit status: 0 for PASS or when no check decides, 1 for FAIL, 2 for a
+the options given win. The chain is checked against the plant's tooling too (crcalc plant
+shows it) unless --no-plant is given; without a plant folder those checks are not held. Exit status: 0 for PASS or when no check decides, 1 for FAIL, 2 for a
 wrong command line, 3 when a file is missing or not a calculation, no die is valid, or a row of
 --input is bad.
 )";
@@ -98,6 +99,7 @@ void AddConductorCommand(CLI::App& program, ConductorChoices& choices) {
                                                   kSettingOptions[at].help);
     }
     AddChainInputOptions(*command, choices.chains, false);
+    AddPlantOptions(*command, choices.plant);
     command
         ->add_option("DIE|FILE", choices.arguments,
                      "one to five dies as BORE/WIRE/COUNT, or one calculation file")

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/plant_choice.h"
 
 namespace cli {
 
@@ -34,6 +35,7 @@ struct ConductorChoices {
     // --target-mass, --mass-tolerance, as typed.
     std::array<std::string, 9> texts;
     std::array<CLI::Option*, 9> options{};
+    PlantChoices plant;
 
     ConductorRequest Request(std::istream* standardInput) const;
 };

@@ -10,8 +10,8 @@
 #include "cli/die_arguments.h"
 #include "cli/exit_status.h"
 #include "cli/plan_options.h"
+#include "cli/plant_choice.h"
 #include "cli/terminal.h"
-#include "platform/os/plant_folder.h"
 
 namespace cli {
 namespace {
@@ -106,17 +106,6 @@ int Flushed(int status, std::ostream& out, std::ostream& err) {
     return status;
 }
 
-// The folder of --plant, else of the environment, else Plant in the data folder, which is only
-// looked for then.
-std::string ChosenPlantFolder(const std::string& option, const Surroundings& surroundings) {
-    const std::optional<std::string> chosen =
-        option.empty() ? std::nullopt : std::optional<std::string>(option);
-    if (chosen || surroundings.plantVariable) {
-        return os::PlantFolder(chosen, surroundings.plantVariable, std::string());
-    }
-    return os::PlantFolder(std::nullopt, std::nullopt, surroundings.dataFolder());
-}
-
 // Runs the subcommand that the parsed command line chose.
 int RunChosen(CLI::App& program, Choices& choices, const Surroundings& surroundings,
               std::ostream& out, std::ostream& err) {
@@ -132,10 +121,11 @@ int RunChosen(CLI::App& program, Choices& choices, const Surroundings& surroundi
         return RunCalc(DiesFrom(choices.dies), surroundings.mark, out, err);
     }
     if (chosen == "conductor") {
-        const ConductorRequest request = choices.conductor.Request(surroundings.standardInput);
+        ConductorRequest request = choices.conductor.Request(surroundings.standardInput);
         if (request.arguments.empty() && !request.input) {
             return UsageError(program, "DIE|FILE or --input is required", err);
         }
+        request.plant = ReadChosenPlant(choices.conductor.plant, surroundings, err);
         return RunConductor(
             request, [&](const std::string& problem) { return UsageError(program, problem, err); },
             out, err);
@@ -144,10 +134,15 @@ int RunChosen(CLI::App& program, Choices& choices, const Surroundings& surroundi
         if (const std::optional<std::string> problem = MakePlanRequest(choices.plan)) {
             return UsageError(program, *problem, err);
         }
-        PlanCommand command{choices.plan.sizes, choices.plan.json,
-                            choices.plan.csv,   std::nullopt,
-                            std::nullopt,       surroundings.decimalSeparator,
-                            choices.plan.force, surroundings.errorIsTerminal};
+        PlanCommand command{choices.plan.sizes,
+                            choices.plan.json,
+                            choices.plan.csv,
+                            std::nullopt,
+                            std::nullopt,
+                            surroundings.decimalSeparator,
+                            choices.plan.force,
+                            surroundings.errorIsTerminal,
+                            ReadChosenPlant(choices.plan.plant, surroundings, err)};
         if (!choices.plan.save.empty()) {
             command.save = choices.plan.save;
         }
@@ -237,11 +232,7 @@ int RunCrcalc(int argc, const char* const argv[], const Surroundings& surroundin
 
     CLI::App* plant = program.add_subcommand(
         "plant", "the plant's tooling: its dies in stock, wires drawn, limits, cages and prices");
-    plant
-        ->add_option("--plant", choices.plantFolder,
-                     "the plant folder; default: $COMPACTING_RATIO_PLANT, else Plant in the "
-                     "calculator's data folder ~/Quorvanta")
-        ->type_name("DIR");
+    AddPlantFolderOption(*plant, choices.plantFolder);
     plant->footer("Examples:\n  crcalc plant\n  crcalc plant --plant /srv/plant\n");
 
     CLI::App* design = program.add_subcommand(

@@ -13,6 +13,7 @@
 #include "cli/result_table.h"
 #include "conductor/planner.h"
 #include "core/die_chain.h"
+#include "platform/os/plant_folder.h"
 
 namespace cli {
 
@@ -63,11 +64,12 @@ struct ConductorRequest {
     ConductorOptionTexts options;
     OutputForm form = OutputForm::Text;
     std::optional<ChainSource> input;  // many chains instead of the arguments
+    os::PlantReading plant;            // the plant checked against; no plant when none
 };
 // The conductor checks of the chain, with the settings of a calculation file's settings file
-// and the options over them. Answers kExitOk for PASS or when no check decides, kExitFailed for
-// FAIL, kExitNothingToCheck for a file missing or not a calculation or no valid die (with many
-// chains: for any bad row), and what usageError answers for a bad option.
+// and the options over them, and against the plant. Answers kExitOk for PASS or when no check
+// decides, kExitFailed for FAIL, kExitNothingToCheck for a file missing or not a calculation or no
+// valid die (with many chains: for any bad row), and what usageError answers for a bad option.
 int RunConductor(const ConductorRequest& request,
                  const std::function<int(const std::string&)>& usageError, std::ostream& out,
                  std::ostream& err);
@@ -81,6 +83,7 @@ struct PlanCommand {
     char decimalSeparator = '.';         // of the results in those files
     bool force = false;                  // saving replaces files that exist
     bool showProgress = false;           // on err, a line rewritten in place and cleared at the end
+    os::PlantReading plant;              // each plan is checked against it too
 };
 
 // The plans of each size, best first, as text, CSV or JSON, and the best ones saved when asked.

@@ -11,6 +11,7 @@
 #include "cli/die_problems.h"
 #include "cli/exit_status.h"
 #include "cli/file_arguments.h"
+#include "cli/plant_choice.h"
 #include "cli/report_writers.h"
 #include "cli/terminal.h"
 #include "conductor/conductor_checks.h"
@@ -50,11 +51,11 @@ int StatusOf(const conductor::ChecksResult& result) {
     return result.verdict == conductor::CheckResult::Fail ? kExitFailed : kExitOk;
 }
 
-void WriteResult(const std::string& title, const conductor::ChecksResult& result, OutputForm form,
-                 std::ostream& out) {
+void WriteResult(const std::string& title, const conductor::ChecksResult& result,
+                 const os::PlantReading& plant, OutputForm form, std::ostream& out) {
     switch (form) {
         case OutputForm::Json:
-            out << ConductorJson(result);
+            out << ConductorJson(result, plant);
             return;
         case OutputForm::Csv: {
             std::vector<ReportTable> tables = ConductorReport(result);
@@ -69,11 +70,15 @@ void WriteResult(const std::string& title, const conductor::ChecksResult& result
     if (!result.settings.description.empty()) {
         out << "description: " << TerminalText(result.settings.description) << '\n';
     }
+    if (plant.plant) {
+        out << TerminalText(PlantLine(plant)) << '\n';
+    }
     WriteTextReport(out, ConductorReport(result));
 }
 
 int RunConductorRows(const ChainSource& source, const conductor::Settings& settings,
-                     OutputForm form, std::ostream& out, std::ostream& err) {
+                     const os::PlantReading& plant, OutputForm form, std::ostream& out,
+                     std::ostream& err) {
     if (form == OutputForm::Csv) {
         out << CsvRow(ConductorRowHeading(settings), ',');
     }
@@ -85,14 +90,15 @@ int RunConductorRows(const ChainSource& source, const conductor::Settings& setti
             err << "row " << row << ": " << TerminalText(NoValidDieReason(inputs)) << '\n';
             return false;
         }
-        const conductor::ChecksResult result = conductor::CheckConductor(dies, settings);
+        const conductor::ChecksResult result =
+            conductor::CheckConductor(dies, settings, os::PlantOf(plant));
         if (form == OutputForm::Csv) {
             out << CsvRow(ConductorRowCells(row, result), ',');
         } else if (form == OutputForm::Json) {
-            out << ConductorJson(result, row);
+            out << ConductorJson(result, plant, row);
         } else {
             out << (firstRow ? "" : "\n");
-            WriteResult("row " + std::to_string(row), result, form, out);
+            WriteResult("row " + std::to_string(row), result, plant, form, out);
         }
         firstRow = false;
         failed = std::max(failed, StatusOf(result));
@@ -150,7 +156,7 @@ int RunConductor(const ConductorRequest& request,
                 ApplyConductorOptions(request.options, settings)) {
             return usageError(*problem);
         }
-        return RunConductorRows(*request.input, settings, request.form, out, err);
+        return RunConductorRows(*request.input, settings, request.plant, request.form, out, err);
     }
     int status = kExitOk;
     std::optional<ChainToCheck> chain = ChainOf(request, usageError, err, status);
@@ -170,8 +176,9 @@ int RunConductor(const ConductorRequest& request,
         err << chain->prefix << TerminalText(NoValidDieReason(chain->inputs)) << '\n';
         return kExitNothingToCheck;
     }
-    const conductor::ChecksResult result = conductor::CheckConductor(dies, chain->settings);
-    WriteResult(chain->title, result, request.form, out);
+    const conductor::ChecksResult result =
+        conductor::CheckConductor(dies, chain->settings, os::PlantOf(request.plant));
+    WriteResult(chain->title, result, request.plant, request.form, out);
     return StatusOf(result);
 }
 

@@ -19,6 +19,22 @@ Json Key(Choice choice) {
     return std::string(conductor::KeyOf(choice));
 }
 
+// The stock's bores beside a die's bore that is not in stock; null for one in stock or
+// without a stock.
+Json NearestBores(const conductor::DieResult& die) {
+    if (die.in_stock != false) {
+        return Json();
+    }
+    return Json::array({OrNull(die.stock_bore_below_mm), OrNull(die.stock_bore_above_mm)});
+}
+
+Json PlantJson(const os::PlantReading& plant) {
+    if (!plant.plant) {
+        return Json();
+    }
+    return {{"name", plant.plant->name}, {"sha256", plant.sha256}};
+}
+
 Json DieJson(const conductor::DieResult& die) {
     return {
         {"die", die.die},
@@ -36,6 +52,8 @@ Json DieJson(const conductor::DieResult& die) {
         {"cumulative_elongation_percent", die.cumulative_elongation_percent},
         {"layer_max_wires", OrNull(die.layer_max_wires)},
         {"layer_coverage_percent", OrNull(die.layer_coverage_percent)},
+        {"in_stock", OrNull(die.in_stock)},
+        {"nearest_bores_mm", NearestBores(die)},
     };
 }
 
@@ -94,6 +112,8 @@ Json ConductorObject(const std::optional<conductor::ConductorResult>& result) {
         {"target_mass_kg_per_km", OrNull(c.target_mass_kg_per_km)},
         {"mass_deviation_kg_per_km", OrNull(c.mass_deviation_kg_per_km)},
         {"mass_deviation_percent", OrNull(c.mass_deviation_percent)},
+        {"cost_per_km", OrNull(c.cost_per_km)},
+        {"currency", OrNull(c.currency)},
     };
 }
 
@@ -130,10 +150,16 @@ Json PlanList(const std::vector<conductor::Plan>& plans) {
     for (const conductor::Plan& plan : plans) {
         Json object = Json::object();
         object["dies"] = Json::array();
-        for (const conductor::PlannedDie& die : plan.dies) {
-            object["dies"].push_back({{"bore_diameter_mm", *report::ReadNumber(die.bore)},
-                                      {"wire_diameter_mm", *report::ReadNumber(die.wire)},
-                                      {"wires", die.wires}});
+        for (std::size_t at = 0; at < plan.dies.size(); ++at) {
+            const conductor::PlannedDie& die = plan.dies[at];
+            Json planned = {{"bore_diameter_mm", *report::ReadNumber(die.bore)},
+                            {"wire_diameter_mm", *report::ReadNumber(die.wire)},
+                            {"wires", die.wires}};
+            if (at < plan.checks.dies.size()) {
+                planned["in_stock"] = OrNull(plan.checks.dies[at].in_stock);
+                planned["nearest_bores_mm"] = NearestBores(plan.checks.dies[at]);
+            }
+            object["dies"].push_back(std::move(planned));
         }
         AddFindings(object, plan.checks);
         object["note"] = plan.note.empty() ? Json(nullptr) : Json(plan.note);
@@ -144,11 +170,11 @@ Json PlanList(const std::vector<conductor::Plan>& plans) {
 
 }  // namespace
 
-std::string PlansJson(const std::vector<conductor::Plan>& plans) {
-    return Dumped(Json{{"plans", PlanList(plans)}}, 2);
+std::string PlansJson(const std::vector<conductor::Plan>& plans, const os::PlantReading& plant) {
+    return Dumped(Json{{"plant", PlantJson(plant)}, {"plans", PlanList(plans)}}, 2);
 }
 
-std::string SizesJson(const std::vector<SizePlans>& sizes) {
+std::string SizesJson(const std::vector<SizePlans>& sizes, const os::PlantReading& plant) {
     Json list = Json::array();
     for (const SizePlans& size : sizes) {
         Json object = {{"nominal", size.nominal}};
@@ -164,14 +190,16 @@ std::string SizesJson(const std::vector<SizePlans>& sizes) {
         object["reason"] = size.result.plans.empty() ? Json(size.result.reason) : Json();
         list.push_back(std::move(object));
     }
-    return Dumped(Json{{"sizes", std::move(list)}}, 2);
+    return Dumped(Json{{"plant", PlantJson(plant)}, {"sizes", std::move(list)}}, 2);
 }
 
-std::string ConductorJson(const conductor::ChecksResult& result, std::optional<long> row) {
+std::string ConductorJson(const conductor::ChecksResult& result, const os::PlantReading& plant,
+                          std::optional<long> row) {
     Json object = Json::object();
     if (row) {
         object["row"] = *row;
     }
+    object["plant"] = PlantJson(plant);
     object["standard"] = Key(result.settings.standard);
     object["material"] = Key(result.settings.material);
     object["dies"] = Json::array();

@@ -95,16 +95,10 @@ ReportTable LayersTable(const conductor::ChecksResult& result) {
 }
 
 ReportTable ConductorTable(const conductor::ConductorResult& made) {
-    const report::ConductorCells cells = report::ConductorValues(made, kMarks);
-    ReportTable table{"conductor",
-                      {"quantity", "value", "unit"},
-                      report::QuantityValueUnit(kConductorLines, cells),
-                      {false, true, false}};
-    for (std::vector<std::string>& line :
-         report::QuantityValueUnit(report::TargetLines(made), cells)) {
-        table.rows.push_back(std::move(line));
-    }
-    return table;
+    return {"conductor",
+            {"quantity", "value", "unit"},
+            report::ConductorTableRows(kConductorLines, made, kMarks),
+            {false, true, false}};
 }
 
 ReportTable ChecksTable(const conductor::ChecksResult& result) {

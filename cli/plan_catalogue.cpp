@@ -237,12 +237,15 @@ std::optional<std::string> CatalogueRequests(const std::string& path, double mas
     return std::nullopt;
 }
 
-void RecheckWithTarget(std::vector<conductor::Plan>& plans, const conductor::Target& target) {
+void Recheck(std::vector<conductor::Plan>& plans, const std::optional<conductor::Target>& target,
+             const conductor::Plant* plant) {
     for (conductor::Plan& plan : plans) {
         conductor::Settings settings = plan.checks.settings;
-        settings.target = target;
-        plan.checks =
-            conductor::CheckConductor(conductor::ValidDies(conductor::InputsOf(plan)), settings);
+        if (target) {
+            settings.target = *target;
+        }
+        plan.checks = conductor::CheckConductor(conductor::ValidDies(conductor::InputsOf(plan)),
+                                                settings, plant);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/plan_sizes.h"
+#include "conductor/plant.h"
 
 namespace cli {
 
@@ -20,8 +21,10 @@ std::optional<std::string> CatalogueRequests(const std::string& path, double mas
                                              const conductor::PlanRequest& options,
                                              std::vector<SizeRequest>& sizes);
 
-// The plans' checks done again with the target given: its two checks and the deviations from it
-// join them, and the verdict follows.
-void RecheckWithTarget(std::vector<conductor::Plan>& plans, const conductor::Target& target);
+// The plans' checks done again with the target given (nothing keeps each plan's own) and
+// against the plant (or none): the target's and the plant's checks and findings join them, and
+// the verdict follows.
+void Recheck(std::vector<conductor::Plan>& plans, const std::optional<conductor::Target>& target,
+             const conductor::Plant* plant);
 
 }  // namespace cli

@@ -13,6 +13,7 @@
 #include "cli/plan_catalogue.h"
 #include "cli/plan_csv.h"
 #include "cli/plan_file.h"
+#include "cli/plant_choice.h"
 #include "cli/report_writers.h"
 #include "cli/terminal.h"
 #include "report/conductor_tables.h"
@@ -183,15 +184,17 @@ std::optional<std::string> SavingRefusal(const PlanCommand& command,
 }
 
 // The size's plans, or its refusal as the reason it has none. A catalogue's row has its plans
-// checked against its target.
-conductor::PlanResult PlanOf(const SizeRequest& size, bool showProgress, std::ostream& err) {
+// checked against its target, and every plan is checked against the plant.
+conductor::PlanResult PlanOf(const SizeRequest& size, bool showProgress,
+                             const conductor::Plant* plant, std::ostream& err) {
     if (!size.refusal.empty()) {
         return {{}, size.refusal, false};
     }
     conductor::PlanResult result =
         showProgress ? PlanShowingProgress(size.request, err) : conductor::PlanChain(size.request);
-    if (size.catalogue) {
-        RecheckWithTarget(result.plans, size.request.settings.target);
+    if (size.catalogue || plant != nullptr) {
+        Recheck(result.plans,
+                size.catalogue ? std::optional(size.request.settings.target) : std::nullopt, plant);
     }
     return result;
 }
@@ -217,7 +220,9 @@ int RunPlan(const PlanCommand& command, std::ostream& out, std::ostream& err) {
     TellRefusedRows(command.sizes, err);
     std::vector<SizePlans> sizes;
     for (const SizeRequest& size : command.sizes) {
-        sizes.push_back({size.nominal, PlanOf(size, command.showProgress, err), size.catalogue});
+        sizes.push_back({size.nominal,
+                         PlanOf(size, command.showProgress, os::PlantOf(command.plant), err),
+                         size.catalogue});
     }
     const bool list = sizes.size() > 1 || sizes.front().catalogue;
     if (!list && !command.csv && sizes.front().result.plans.empty()) {
@@ -227,11 +232,17 @@ int RunPlan(const PlanCommand& command, std::ostream& out, std::ostream& err) {
     if (command.csv) {
         out << SizesCsv(sizes);
     } else if (command.json) {
-        out << (list ? SizesJson(sizes) : PlansJson(sizes.front().result.plans));
-    } else if (list) {
-        WriteSizes(sizes, out);
+        out << (list ? SizesJson(sizes, command.plant)
+                     : PlansJson(sizes.front().result.plans, command.plant));
     } else {
-        WritePlans(sizes.front().result.plans, out);
+        if (command.plant.plant) {
+            out << TerminalText(PlantLine(command.plant)) << '\n';
+        }
+        if (list) {
+            WriteSizes(sizes, out);
+        } else {
+            WritePlans(sizes.front().result.plans, out);
+        }
     }
     for (std::size_t index = 0; index < paths.size(); ++index) {
         const std::vector<conductor::Plan>& plans = sizes[index].result.plans;

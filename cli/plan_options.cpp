@@ -29,7 +29,7 @@ blank cells allowed, a band of diameters or one diameter per row:
   240,al,,18.6,18.9,638
 Each row is planned to its diameter and its plans checked against its mass; a blank material
 is --material's. A row that cannot be read is told on stderr by its row number, and has its
-reason in its place. Exit status: 0 when a plan was found (for a list or a catalogue: for
+reason in its place. The plans' checks are made against the plant too (--plant, --no-plant). Exit status: 0 when a plan was found (for a list or a catalogue: for
 every size), 1 when none meets the request (for one size the reason on one line) or a file
 cannot be saved, 2 for a wrong command line.
 )";
@@ -221,6 +221,7 @@ void AddPlanCommand(CLI::App& program, PlanChoices& choices) {
     command->add_flag("--force", choices.force,
                       "with --save or --save-dir: replace the calculation files and their "
                       "settings files");
+    AddPlantOptions(*command, choices.plant);
     stock->excludes(perDie);
     for (CLI::Option* list : {stock, perDie}) {
         list->excludes(range);

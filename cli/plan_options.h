@@ -8,6 +8,7 @@
 
 #include "cli/conductor_options.h"
 #include "cli/plan_sizes.h"
+#include "cli/plant_choice.h"
 #include "conductor/planner.h"
 
 namespace cli {
@@ -34,6 +35,7 @@ struct PlanChoices {
     std::string targets;  // the catalogue whose rows are planned, instead of --nominal
     double massTolerance = conductor::kDefaultMassTolerancePercent;  // of a row's mass, %
     bool force = false;
+    PlantChoices plant;
 };
 
 void AddPlanCommand(CLI::App& program, PlanChoices& choices);

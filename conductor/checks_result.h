@@ -53,6 +53,11 @@ struct DieResult {
     std::optional<int> layer_max_wires;
     std::optional<double> layer_coverage_percent;
     std::optional<double> layer_core_needed_mm;  // when the layer does not fit
+    // Against the plant's die stock, when a plant holds one: whether the bore is in stock and,
+    // when it is not, the stock bores just below and just above it.
+    std::optional<bool> in_stock;
+    std::optional<double> stock_bore_below_mm;
+    std::optional<double> stock_bore_above_mm;
 };
 
 // The wires that joined at one die, after the last die.
@@ -97,6 +102,10 @@ struct ConductorResult {
     std::optional<double> target_mass_kg_per_km;
     std::optional<double> mass_deviation_kg_per_km;
     std::optional<double> mass_deviation_percent;
+    // The metal at the plant's price for it; nothing without a plant or a price. The currency
+    // is nothing when the plant names none.
+    std::optional<double> cost_per_km;
+    std::optional<std::string> currency;
 };
 
 inline constexpr std::string_view kLayerFitCheck = "layer fit";
@@ -125,6 +134,7 @@ struct ChecksResult {
     std::vector<Check> checks;
     std::vector<std::string> warnings;  // UTF-8
     CheckResult verdict;
+    bool plant_given = false;  // checked against a plant's tooling
 };
 
 }  // namespace conductor

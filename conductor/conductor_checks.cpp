@@ -8,6 +8,7 @@
 #include "conductor/die_passes.h"
 #include "conductor/die_warnings.h"
 #include "conductor/material.h"
+#include "conductor/plant_checks.h"
 #include "conductor/standard_checks.h"
 #include "conductor/strand_geometry.h"
 #include "conductor/target_checks.h"
@@ -90,13 +91,40 @@ CheckResult Verdict(std::span<const Check> checks) {
     return CheckResult::NotHeld;
 }
 
+// The die stock's findings beside each die, and the cost of the metal.
+void AddPlantFindings(const PlantFindings& findings, const Plant* plant, Material material,
+                      std::vector<DieResult>& dies, ConductorResult& conductor) {
+    for (const DieInStock& stock : findings.dies) {
+        DieResult& die = dies[static_cast<std::size_t>(stock.die - 1)];
+        die.in_stock = stock.in_stock;
+        if (stock.below) {
+            die.stock_bore_below_mm = stock.below->bore_mm;
+        }
+        if (stock.above) {
+            die.stock_bore_above_mm = stock.above->bore_mm;
+        }
+    }
+    if (plant == nullptr) {
+        return;
+    }
+    if (const std::optional<MetalCost> cost =
+            CostPerKm(conductor.mass_kg_per_km, material, plant->prices)) {
+        conductor.cost_per_km = cost->per_km;
+        if (!cost->currency.empty()) {
+            conductor.currency = cost->currency;
+        }
+    }
+}
+
 }  // namespace
 
-ChecksResult CheckConductor(std::span<const Die> dies, const Settings& settings) {
+ChecksResult CheckConductor(std::span<const Die> dies, const Settings& settings,
+                            const Plant* plant) {
     if (const std::optional<std::string> error = SettingsError(settings)) {
         throw std::invalid_argument(*error);
     }
-    ChecksResult result{settings, {}, {}, std::nullopt, {}, {}, CheckResult::NotHeld};
+    ChecksResult result{settings,        {}, {}, std::nullopt, {}, {}, CheckResult::NotHeld,
+                        plant != nullptr};
     if (dies.empty()) {
         result.warnings.emplace_back("no valid die");
         return result;
@@ -118,6 +146,11 @@ ChecksResult CheckConductor(std::span<const Die> dies, const Settings& settings)
     for (Check& check : CheckAgainstTarget(conductor, settings.target)) {
         result.checks.push_back(std::move(check));
     }
+    PlantFindings tooling = CheckAgainstPlant(dies, settings.material, plant);
+    std::move(tooling.checks.begin(), tooling.checks.end(), std::back_inserter(result.checks));
+    std::move(tooling.warnings.begin(), tooling.warnings.end(),
+              std::back_inserter(result.warnings));
+    AddPlantFindings(tooling, plant, settings.material, passes.dies, conductor);
     result.verdict = Verdict(result.checks);
     result.dies = std::move(passes.dies);
     result.layers = std::move(passes.layers);

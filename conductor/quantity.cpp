@@ -32,6 +32,7 @@ QuantityShape ShapeOf(Quantity quantity) {
             return {"kg/km", 1};
         case Quantity::Wires:
             return {"wires", 0};
+        case Quantity::Cost:
         case Quantity::Number:
             break;
     }

@@ -20,6 +20,7 @@ enum class Quantity {
     Resistance,  // R20, R20 max, a measured R20
     Mass,        // of the conductor or of the metal to spare
     Wires,       // a wire count
+    Cost,        // of the metal per km, in the plant's currency, which names the unit
     Number,      // a value of no kind named here
 };
 

@@ -2,6 +2,7 @@
 // The calculation sheet: the die chain, its conductor checks and the boxes for sign-off, laid
 // out as the pages of a drawing that a PDF writer or a printer paints.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ namespace report {
 
 enum class Paper { A4, Letter };
 
+// The plant the design was checked against, as the sheet names it.
+struct SheetPlant {
+    std::string name;    // UTF-8; may be empty
+    std::string sha256;  // in hex, of its three files one after the other
+};
+
 struct SheetInput {
     core::FieldTexts fields{};  // the calculation window's texts, Windows-1252
     int dieCount = 1;
@@ -24,9 +31,10 @@ struct SheetInput {
     core::SheetDetails details;
     std::string date;  // YYYY-MM-DD
     Paper paper = Paper::A4;
-    std::string calculationHash;   // SHA-256 in hex of the bytes saved or to be saved
-    bool calculationSaved = true;  // false: the window differs from its file
-    std::string settingsHash;      // empty without a settings file
+    std::string calculationHash;      // SHA-256 in hex of the bytes saved or to be saved
+    bool calculationSaved = true;     // false: the window differs from its file
+    std::string settingsHash;         // empty without a settings file
+    std::optional<SheetPlant> plant;  // nothing when checked without a plant
     std::string version;
 };
 

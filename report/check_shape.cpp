@@ -1,6 +1,7 @@
 #include "report/check_shape.h"
 
 #include "conductor/checks_result.h"
+#include "conductor/plant_checks.h"
 
 namespace report {
 namespace {
@@ -19,6 +20,7 @@ constexpr NamedQuantity kQuantities[] = {
     {conductor::kAnnexCDiameterCheck, Quantity::Diameter},
     {conductor::kDiameterTargetCheck, Quantity::Diameter},
     {conductor::kMassTargetCheck, Quantity::Mass},
+    {conductor::kCageCheck, Quantity::Wires},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "conductor/plant_checks.h"
 #include "conductor/text_format.h"
 #include "report/check_shape.h"
 
@@ -92,6 +93,8 @@ std::optional<Quantity> QuantityOf(ConductorRow row) {
         case ConductorRow::Mass:
         case ConductorRow::SpareMass:
             return Quantity::Mass;
+        case ConductorRow::CostPerKm:
+            return Quantity::Cost;
         case ConductorRow::Wires:
         case ConductorRow::Construction:
         case ConductorRow::Compacted:
@@ -156,11 +159,14 @@ std::vector<CheckCells> CheckRows(const conductor::ChecksResult& result, Marks m
 
 std::vector<CheckCells> ShownCheckRows(const conductor::ChecksResult& result, Marks marks) {
     const conductor::Target& target = result.settings.target;
+    const bool plant = result.plant_given;
     std::vector<CheckCells> rows = CheckRows(result, marks);
-    std::erase_if(rows, [&target](const CheckCells& row) {
+    std::erase_if(rows, [&target, plant](const CheckCells& row) {
         const std::string& name = row[CheckColumn::Check];
+        const bool plantCheck = name == conductor::kDieInStockCheck ||
+                                name == conductor::kWireDrawnCheck || name == conductor::kCageCheck;
         return (name == conductor::kDiameterTargetCheck && !target.diameter) ||
-               (name == conductor::kMassTargetCheck && !target.mass);
+               (name == conductor::kMassTargetCheck && !target.mass) || (plantCheck && !plant);
     });
     return rows;
 }
@@ -198,6 +204,7 @@ ConductorCells ConductorValues(const conductor::ConductorResult& made, Marks mar
     shaped(Row::TargetMass, made.target_mass_kg_per_km);
     shaped(Row::MassDeviation, made.mass_deviation_kg_per_km);
     shaped(Row::MassDeviationPercent, made.mass_deviation_percent);
+    shaped(Row::CostPerKm, made.cost_per_km);
     return cells;
 }
 
@@ -226,6 +233,24 @@ std::vector<std::vector<std::string>> QuantityValueUnit(std::span<const Conducto
     std::vector<std::vector<std::string>> rows;
     for (const ConductorLine& line : lines) {
         rows.push_back({std::string(line.quantity), made[line.row], std::string(UnitOf(line.row))});
+    }
+    return rows;
+}
+
+std::string CostUnit(const conductor::ConductorResult& made) {
+    return made.currency ? *made.currency + "/km" : "per km";
+}
+
+std::vector<std::vector<std::string>> ConductorTableRows(std::span<const ConductorLine> lines,
+                                                         const conductor::ConductorResult& made,
+                                                         Marks marks) {
+    const ConductorCells cells = ConductorValues(made, marks);
+    std::vector<std::vector<std::string>> rows = QuantityValueUnit(lines, cells);
+    for (std::vector<std::string>& line : QuantityValueUnit(TargetLines(made), cells)) {
+        rows.push_back(std::move(line));
+    }
+    if (made.cost_per_km) {
+        rows.push_back({"cost per km", cells[ConductorRow::CostPerKm], CostUnit(made)});
     }
     return rows;
 }

@@ -68,6 +68,7 @@ enum class ConductorRow {
     TargetMass,  // the reference mass
     MassDeviation,
     MassDeviationPercent,
+    CostPerKm,  // of the metal, at the plant's price
 };
 
 // The texts of one row of a table, looked up by their column (or of the conductor, by its
@@ -106,8 +107,8 @@ using ConductorCells = Cells<ConductorRow>;
 std::vector<DieCells> DieRows(const conductor::ChecksResult& result, Marks marks);
 std::vector<LayerCells> LayerRows(const conductor::ChecksResult& result, Marks marks);
 std::vector<CheckCells> CheckRows(const conductor::ChecksResult& result, Marks marks);
-// The rows of the checks a page shows: all but the target's checks of a part not given, which
-// say nothing there.
+// The rows of the checks a page shows: all but the target's checks of a part not given and the
+// plant's checks without a plant, which say nothing there.
 std::vector<CheckCells> ShownCheckRows(const conductor::ChecksResult& result, Marks marks);
 ConductorCells ConductorValues(const conductor::ConductorResult& made, Marks marks);
 
@@ -127,6 +128,15 @@ std::vector<ConductorLine> TargetLines(const conductor::ConductorResult& made);
 // The face's lines of the conductor, each as quantity, value and unit.
 std::vector<std::vector<std::string>> QuantityValueUnit(std::span<const ConductorLine> lines,
                                                         const ConductorCells& made);
+
+// The unit of the cost per km: "EUR/km", "per km" when the plant names no currency.
+std::string CostUnit(const conductor::ConductorResult& made);
+
+// The conductor's table of a face, as quantity, value and unit: the face's own lines, then the
+// target's, then the cost per km while the plant prices the metal.
+std::vector<std::vector<std::string>> ConductorTableRows(std::span<const ConductorLine> lines,
+                                                         const conductor::ConductorResult& made,
+                                                         Marks marks);
 
 // A column as a face shows it: its head, and its cell taken from the row's cells, one of them
 // or several joined.

@@ -75,7 +75,8 @@ SheetAssembly Assemble(const ShownCalculation& calculation, std::string_view has
     input.title = calculation.title;
     input.dies = conductor::ValidDies(InputsOf(input.fields));
     try {
-        input.checks = conductor::CheckConductor(input.dies, surroundings.settings);
+        input.checks = conductor::CheckConductor(
+            input.dies, surroundings.settings, surroundings.plant ? &*surroundings.plant : nullptr);
     } catch (const std::invalid_argument& error) {
         return surroundings.settingsName + ": " + error.what();
     }
@@ -85,6 +86,9 @@ SheetAssembly Assemble(const ShownCalculation& calculation, std::string_view has
     input.calculationSaved = saved;
     if (surroundings.settingsBytes) {
         input.settingsHash = surroundings.sha256(*surroundings.settingsBytes);
+    }
+    if (surroundings.plant) {
+        input.plant = SheetPlant{surroundings.plant->name, surroundings.plantSha256};
     }
     input.version = surroundings.version;
     return input;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 
+#include "conductor/plant.h"
 #include "conductor/settings.h"
 #include "core/calculation_fields.h"
 #include "core/sheet_details.h"
@@ -20,8 +21,11 @@ namespace report {
 struct SheetSurroundings {
     conductor::Settings settings;  // the checks are made under them
     core::SheetDetails details;
-    std::string settingsName;                    // the settings file, as a problem names it
-    std::optional<std::string> settingsBytes;    // nothing without a settings file
+    std::string settingsName;                  // the settings file, as a problem names it
+    std::optional<std::string> settingsBytes;  // nothing without a settings file
+    // The plant the checks are made against, with the SHA-256 of its files; nothing without.
+    std::optional<conductor::Plant> plant;
+    std::string plantSha256;
     std::optional<std::string> date;             // YYYY-MM-DD chosen over the two below
     std::optional<std::string> sourceDateEpoch;  // the environment's SOURCE_DATE_EPOCH
     std::string today;                           // YYYY-MM-DD where the user is

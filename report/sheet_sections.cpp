@@ -58,7 +58,8 @@ std::string Title(cc::CheckResult result) {
     return std::string(cc::TitleOf(result));
 }
 
-SheetSection Summary(const cc::ChecksResult& checks) {
+SheetSection Summary(const SheetInput& input) {
+    const cc::ChecksResult& checks = input.checks;
     SheetSection section{SectionRole::Summary,
                          "Summary of the checks",
                          {0, 50, 80, 110, 132, 152},
@@ -72,6 +73,14 @@ SheetSection Summary(const cc::ChecksResult& checks) {
     // numbers, and even the longest request stays well inside the page's width.
     if (checks.settings.plan) {
         section.rows.push_back({PlannedWithText(*checks.settings.plan)});
+    }
+    // The die stock and wires the plant checks were made against, by the hash of its files.
+    if (input.plant) {
+        const std::string name = input.plant->name.empty() ? "(no name)" : input.plant->name;
+        for (const std::string& line :
+             Wrapped("Plant: " + name + ", SHA-256 " + input.plant->sha256)) {
+            section.rows.push_back({line});
+        }
     }
     return section;
 }
@@ -237,6 +246,10 @@ SheetSection Conductor(const cc::ConductorResult& conductor) {
         {"A_min mm²", made[Row::LeastMetal], "Spare area mm²", made[Row::SpareMetal],
          "Spare mass kg/km", made[Row::SpareMass]},
     };
+    if (conductor.cost_per_km) {
+        section.rows.push_back(
+            {"Cost " + report::CostUnit(conductor), made[Row::CostPerKm], "", "", "", ""});
+    }
     if (conductor.r20_measured_ohm_per_km) {
         section.rows.push_back({"Measured R20 Ω/km", made[Row::MeasuredR20], "Measured area mm²",
                                 made[Row::MeasuredMetal], "Beyond model %",
@@ -383,7 +396,7 @@ SheetSection Traceability(const SheetInput& input) {
 
 std::vector<SheetSection> SheetSections(const SheetInput& input) {
     const cc::ChecksResult& checks = input.checks;
-    std::vector<SheetSection> sections = {Summary(checks)};
+    std::vector<SheetSection> sections = {Summary(input)};
     if (std::optional<SheetSection> target = Target(checks)) {
         sections.push_back(std::move(*target));
     }

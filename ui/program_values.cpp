@@ -3,6 +3,7 @@
 #include "core/die_chain.h"
 #include "core/title_rules.h"
 #include "platform/os/files.h"
+#include "platform/os/plant_folder.h"
 #include "platform/os/program_files.h"
 
 namespace ui {
@@ -16,6 +17,7 @@ ProgramValues MakeProgramValues(std::string baseFolder, std::string osVersion,
     values.BaseFolder = std::move(baseFolder);
     values.CurrentFile = os::JoinPath(values.BaseFolder, core::kCurrentFileName);
     values.ViewerChoiceFile = os::JoinPath(values.BaseFolder, "BMPOpen");
+    values.PlantFolder = os::PlantFolder(std::nullopt, std::nullopt, values.BaseFolder);
     values.ProgramGuideFile = os::ProgramGuideFile();
     values.PiValue = core::kPiValue;
     values.OsVersion = std::move(osVersion);

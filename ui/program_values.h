@@ -18,6 +18,9 @@ struct ProgramValues {
     // It is the calculation's own file while the caption names the calculation.
     std::string OwnFile;
     std::string ViewerChoiceFile;
+    // The plant folder the checks and the sheet are made against, with a path separator at its
+    // end: "Plant" in the data folder unless the program is pointed elsewhere.
+    std::string PlantFolder;
     // The user guide that comes with the program, beside its executable.
     std::string ProgramGuideFile;
     // 3.14159 as a 32-bit float: every area uses it.

@@ -33,6 +33,11 @@ struct PlantReading {
     std::string sha256;
 };
 
+// The plant read, as the checks take it: null when there is none.
+inline const conductor::Plant* PlantOf(const PlantReading& reading) {
+    return reading.plant ? &*reading.plant : nullptr;
+}
+
 // A missing folder is no plant and no problem; a missing file leaves its part empty. A file that
 // cannot be read, or is larger than kLargestPlantFile, is named among the problems. Never throws
 // for what the files hold.

@@ -130,14 +130,14 @@ TEST(CrcalcConductorJson, HoldsExactlyTheKeysScriptsRelyOn) {
         return names;
     };
     using Keys = std::vector<std::string>;
-    EXPECT_EQ(keys(object), (Keys{"standard", "material", "dies", "settings", "conductor", "checks",
-                                  "warnings", "verdict"}));
+    EXPECT_EQ(keys(object), (Keys{"plant", "standard", "material", "dies", "settings", "conductor",
+                                  "checks", "warnings", "verdict"}));
     EXPECT_EQ(
         keys(object["dies"][0]),
         (Keys{"die", "wires_joining", "wires_total", "strand_diameter_in_mm", "bore_diameter_mm",
               "diameter_reduction_percent", "area_in_mm2", "bore_area_mm2", "cr", "fill_percent",
               "pass_elongation_percent", "area_reduction_percent", "cumulative_elongation_percent",
-              "layer_max_wires", "layer_coverage_percent"}));
+              "layer_max_wires", "layer_coverage_percent", "in_stock", "nearest_bores_mm"}));
     EXPECT_EQ(keys(object["settings"]),
               (Keys{"standard", "material", "compaction", "nominal", "k", "measured"}));
     EXPECT_EQ(keys(object["conductor"]), (Keys{"diameter_mm",
@@ -167,7 +167,9 @@ TEST(CrcalcConductorJson, HoldsExactlyTheKeysScriptsRelyOn) {
                                                "diameter_deviation_percent",
                                                "target_mass_kg_per_km",
                                                "mass_deviation_kg_per_km",
-                                               "mass_deviation_percent"}));
+                                               "mass_deviation_percent",
+                                               "cost_per_km",
+                                               "currency"}));
     EXPECT_EQ(keys(object["checks"][0]),
               (Keys{"name", "value", "limit", "margin_percent", "result"}));
     EXPECT_TRUE(object["dies"][0]["layer_max_wires"].is_null());

@@ -96,7 +96,10 @@ TEST(ConductorTables, TheWorkedExampleLayersAndChecks) {
                   {"wire count", "19", "15", "wires", "26.67", "PASS"},
                   {"diameter (IEC 60228 Annex C)", "11.530", "12.000", "mm", "4.09", "PASS"},
                   {"diameter to target", "11.530", "–", "mm", "–", "not held"},
-                  {"mass to target", "871.1", "–", "kg/km", "–", "not held"}}));
+                  {"mass to target", "871.1", "–", "kg/km", "–", "not held"},
+                  {"die in stock", "–", "–", "", "–", "not held"},
+                  {"wire drawn", "–", "–", "", "–", "not held"},
+                  {"strander cage", "–", "–", "wires", "–", "not held"}}));
 }
 
 // Against 11.6–12.0 mm and 843 kg/km ± 3 %: 11.53 / 11.8 − 1, 871.1 / 843 − 1.

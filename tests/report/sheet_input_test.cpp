@@ -115,6 +115,42 @@ TEST(SheetInput, TheWindowAndTheFileGiveTheSameSheet) {
     EXPECT_EQ(TextsOf(a), TextsOf(b));
 }
 
+// Both ways check against the plant given and name it under the checks by its name and the
+// SHA-256 of its files; without a plant the sheet says nothing of one.
+TEST(SheetInput, BothNameThePlantTheChecksWereMadeAgainst) {
+    const Saved95 saved = Saved();
+    const std::string hash(64, 'e');
+    const std::string line = "Plant: Works A, SHA-256 " + hash;
+    for (const auto from : {FromWindow, FromFile}) {
+        const report::SheetAssembly plain = from(saved, Surroundings());
+        const report::SheetInput& without = InputOf(plain);
+        EXPECT_EQ(without.plant, std::nullopt);
+        EXPECT_EQ(TextsOf(without).find("Plant:"), std::string::npos);
+        EXPECT_EQ(TextsOf(without).find("die in stock"), std::string::npos);
+
+        report::SheetSurroundings around = Surroundings();
+        conductor::Plant plant;
+        plant.name = "Works A";
+        plant.dies = {{7.25, 1, "", ""}, {11.50, 1, "", ""}};
+        plant.prices.cu = 9.10;
+        plant.prices.currency = "EUR";
+        around.plant = plant;
+        around.plantSha256 = hash;
+        const report::SheetAssembly sheet = from(saved, around);
+        const report::SheetInput& with = InputOf(sheet);
+        ASSERT_TRUE(with.plant);
+        EXPECT_EQ(with.plant->sha256, hash);
+        EXPECT_EQ(with.checks.verdict, conductor::CheckResult::Fail) << "11.53 is not in stock";
+        const std::string texts = TextsOf(with);
+        EXPECT_NE(texts.find(line + "\n"), std::string::npos) << texts;
+        EXPECT_NE(texts.find("die in stock\n"), std::string::npos);
+        EXPECT_NE(texts.find("Cost EUR/km\n"), std::string::npos);
+        // Under the checks: after the verdict, before the inputs.
+        EXPECT_GT(texts.find(line), texts.find("Verdict"));
+        EXPECT_LT(texts.find(line), texts.find("Inputs and the calculation window's results"));
+    }
+}
+
 TEST(SheetInput, BothTakeTheDateChosenThenSourceDateEpochThenToday) {
     const Saved95 saved = Saved();
     report::SheetSurroundings around = Surroundings();

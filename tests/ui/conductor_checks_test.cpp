@@ -115,6 +115,38 @@ TEST_F(ConductorChecksTest, IsBuiltOnlyWhenFirstOpenedAndFollowsTypingWithinTheS
     EXPECT_TRUE(checks.SectionDrawing->Drawing().pages.empty());
 }
 
+// The plant of the program's plant folder, read as the window is built: its checks join the
+// table, a row it cannot read is a warning, and the metal is priced.
+TEST_F(ConductorChecksTest, ChecksAgainstThePlantOfTheProgramsPlantFolder) {
+    const std::string plant = Values().PlantFolder;
+    ASSERT_EQ(plant, DataFolder() + "Plant/");
+    std::filesystem::create_directories(plant);
+    testing_support::WriteFileBytes(plant + "dies.csv",
+                                    "bore_mm,count\r\n7.25,1\r\n11.50,1\r\n-1,1\r\n");
+    testing_support::WriteFileBytes(
+        plant + "plant.json",
+        R"({"format": 1, "name": "Works A", "prices": {"cu": 9.10, "currency": "EUR"}})");
+    ui::TConductorChecks& checks = OpenChecks();
+    TypeConductor95();
+    Tick();
+    std::vector<std::string> results;
+    for (const auto& row : checks.CheckGrid->Rows()) {
+        if (row.at(0) == "die in stock" || row.at(0) == "wire drawn") {
+            results.push_back(row.at(0) + " " + row.back());
+        }
+    }
+    EXPECT_EQ(results, (std::vector<std::string>{"die in stock FAIL", "wire drawn not held"}));
+    EXPECT_EQ(checks.VerdictLabel->Caption(), "Verdict: FAIL");
+    const std::vector<std::string> warnings = Warnings(checks);
+    EXPECT_NE(
+        std::find(warnings.begin(), warnings.end(), "dies.csv row 4: the bore -1 is not above 0"),
+        warnings.end());
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& warning) {
+        return warning.starts_with("die 2: 11.53 mm is not in stock; 11.50 gives CR ");
+    }));
+    EXPECT_NE(Quantity(checks, "cost per km"), "(none)");
+}
+
 TEST_F(ConductorChecksTest, DrawsTheCrossSectionOfTheDieChosenInTheTable) {
     TypeConductor95();
     Tick();

@@ -143,6 +143,55 @@ TEST_F(SheetCommand, WritesTheSheetWithTheWindowsResultsAndTheHashes) {
         std::string::npos);
 }
 
+// The plant of --plant, else of COMPACTING_RATIO_PLANT, else Plant in the data folder, named
+// under the checks; none with --no-plant. A row it cannot read is a warning, with its folder.
+TEST_F(SheetCommand, ChecksAgainstThePlantOfTheOptionTheVariableOrTheDataFolder) {
+    WriteCalculation();
+    for (const char* name : {"Data/Plant", "Shared", "Own"}) {
+        std::filesystem::create_directories(folder_.Path() + name);
+        WriteFileBytes(folder_.Path() + name + "/plant.json",
+                       std::string("{\"format\": 1, \"name\": \"") + name + "\"}");
+    }
+    WriteFileBytes(folder_.Path() + "Own/dies.csv", "bore_mm,count\r\n-1,1\r\n");
+    tools_.dataFolder = folder_.Path() + "Data/";
+    const auto plantNamed = [this]() -> std::string {
+        const app::SheetOutcome outcome = Write();
+        EXPECT_EQ(outcome.status, 0) << outcome.reason;
+        const std::string sheet = Output();
+        const std::size_t at = sheet.find("\nPlant: ");
+        return at == std::string::npos ? "none"
+                                       : sheet.substr(at + 8, sheet.find(',', at) - at - 8);
+    };
+    EXPECT_EQ(plantNamed(), "Data/Plant");
+    tools_.plantVariable = folder_.Path() + "Shared";
+    EXPECT_EQ(plantNamed(), "Shared");
+    options_.plant = folder_.Path() + "Own";
+    EXPECT_EQ(plantNamed(), "Own");
+    EXPECT_EQ(Write().warnings,
+              std::vector<std::string>{folder_.Path() + "Own/dies.csv row 2: the bore -1 is not "
+                                                        "above 0"});
+    options_.plant.reset();
+    options_.noPlant = true;
+    EXPECT_EQ(plantNamed(), "none");
+}
+
+TEST(SheetArguments, TakeThePlantFolderOrNone) {
+    const auto options = [](std::vector<std::string> more) {
+        std::vector<std::string> arguments = {"--sheet", "a.CRC", "-o", "a.pdf"};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return app::ReadSheetArguments(arguments);
+    };
+    const auto folder = options({"--plant", "/srv/plant"});
+    ASSERT_TRUE(std::holds_alternative<app::SheetOptions>(folder));
+    EXPECT_EQ(std::get<app::SheetOptions>(folder).plant, "/srv/plant");
+    const auto none = options({"--no-plant"});
+    ASSERT_TRUE(std::holds_alternative<app::SheetOptions>(none));
+    EXPECT_TRUE(std::get<app::SheetOptions>(none).noPlant);
+    const auto both = options({"--no-plant", "--plant", "/srv/plant"});
+    ASSERT_TRUE(std::holds_alternative<std::string>(both));
+    EXPECT_EQ(std::get<std::string>(both), "--plant and --no-plant exclude each other");
+}
+
 TEST_F(SheetCommand, TheDateComesFromTheOptionThenTheEpochThenToday) {
     WriteCalculation();
     const struct {

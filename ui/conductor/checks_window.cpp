@@ -109,6 +109,7 @@ TConductorChecks::TConductorChecks(Context& context)
     AddPlaceListener([this](PlaceChange change) {
         movedByUser_ = movedByUser_ || (change == PlaceChange::ByUser && Visible());
     });
+    plant_ = os::ReadPlant(context_.values.PlantFolder);
     FollowCalculationFile();
     Recheck();
 }
@@ -427,7 +428,7 @@ void TConductorChecks::WriteSettings() {
 }
 
 core::drawing::Drawing TConductorChecks::SheetDrawing() const {
-    return report::LayOutCalculationSheet(WindowSheet(context_, document_));
+    return report::LayOutCalculationSheet(WindowSheet(context_, document_, plant_));
 }
 
 void TConductorChecks::SaveSheetButtonClick() {
@@ -439,7 +440,7 @@ void TConductorChecks::SaveSheetButtonClick() {
     if (!path) {
         return;
     }
-    const report::SheetInput sheet = WindowSheet(context_, document_);
+    const report::SheetInput sheet = WindowSheet(context_, document_, plant_);
     os::ReplaceWholeFile(*path,
                          host.DrawingPdf(report::LayOutCalculationSheet(sheet),
                                          {title, "Compacting Ratio " + sheet.version, sheet.date}),
@@ -531,7 +532,7 @@ void TConductorChecks::ShowCalculationTitle() {
 void TConductorChecks::Recheck() {
     ShowCalculationTitle();
     dies_ = context_.windows.Calculation->ValidDies();
-    result_ = conductor::CheckConductor(dies_, document_.settings);
+    result_ = conductor::CheckConductor(dies_, document_.settings, os::PlantOf(plant_));
     ShowResult();
 }
 
@@ -550,6 +551,9 @@ void TConductorChecks::ShowResult() {
     }
     if (!entryProblem_.empty()) {
         warnings.push_back({"settings not taken: " + entryProblem_});
+    }
+    for (const std::string& problem : plant_.problems) {
+        warnings.push_back({problem});
     }
     for (const std::string& warning : result_.warnings) {
         warnings.push_back({warning});

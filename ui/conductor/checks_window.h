@@ -10,6 +10,7 @@
 #include "conductor/chain_dies.h"
 #include "conductor/checks_result.h"
 #include "platform/os/conductor_settings_json.h"
+#include "platform/os/plant_folder.h"
 #include "platform/toolkit/form.h"
 #include "platform/toolkit/view_controls.h"
 #include "ui/conductor/checks_window_tables.h"
@@ -138,6 +139,8 @@ class TConductorChecks : public toolkit::Form {
     std::optional<std::string> writeWarning_;
     std::string entryProblem_;
     std::vector<conductor::Die> dies_;
+    // The plant of the program's plant folder, read as the window is built.
+    os::PlantReading plant_;
     conductor::ChecksResult result_;
     // The last request the planner's dialog planned while the program runs; it opens with it
     // for a calculation that keeps no request of its own.

@@ -85,12 +85,7 @@ TextTable ConductorTable(const conductor::ChecksResult& result) {
     if (!result.conductor) {
         return table;
     }
-    const report::ConductorCells made = report::ConductorValues(*result.conductor, kMarks);
-    table.rows = report::QuantityValueUnit(kConductorLines, made);
-    for (std::vector<std::string>& line :
-         report::QuantityValueUnit(report::TargetLines(*result.conductor), made)) {
-        table.rows.push_back(std::move(line));
-    }
+    table.rows = report::ConductorTableRows(kConductorLines, *result.conductor, kMarks);
     return table;
 }
 

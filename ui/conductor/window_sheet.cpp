@@ -28,7 +28,8 @@ std::string SheetTitle(const Context& context) {
 }
 
 report::SheetInput WindowSheet(const Context& context,
-                               const os::ConductorSettingsDocument& document) {
+                               const os::ConductorSettingsDocument& document,
+                               const os::PlantReading& plant) {
     const std::string file = context.windows.Calculation->OwnFile();
     report::ShownCalculation calculation;
     calculation.fields = context.windows.Calculation->FieldTexts();
@@ -43,6 +44,8 @@ report::SheetInput WindowSheet(const Context& context,
     if (os::FileExists(surroundings.settingsName)) {
         surroundings.settingsBytes = os::ReadWholeFile(surroundings.settingsName);
     }
+    surroundings.plant = plant.plant;
+    surroundings.plantSha256 = plant.sha256;
     surroundings.sourceDateEpoch = os::SourceDateEpoch();
     surroundings.today = os::LocalDateToday();
     surroundings.paper =

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/os/conductor_settings_file.h"
+#include "platform/os/plant_folder.h"
 #include "report/calculation_sheet.h"
 #include "ui/windows.h"
 
@@ -16,8 +17,10 @@ std::string SheetTitle(const Context& context);
 // The bytes hashed are the calculation file's while the window matches it, else those it would
 // be saved as, marked as not saved. Dated as --sheet dates it: by SOURCE_DATE_EPOCH when the
 // environment sets it, else today; on the locale's paper. Throws the one-line reason when
-// SOURCE_DATE_EPOCH is no number of seconds.
+// SOURCE_DATE_EPOCH is no number of seconds. Checked against the plant read, named with the
+// SHA-256 of its files; without one, against none.
 report::SheetInput WindowSheet(const Context& context,
-                               const os::ConductorSettingsDocument& document);
+                               const os::ConductorSettingsDocument& document,
+                               const os::PlantReading& plant);
 
 }  // namespace ui
