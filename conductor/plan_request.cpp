@@ -263,6 +263,14 @@ std::optional<std::string> PlanRequestError(const PlanRequest& request) {
     return std::nullopt;
 }
 
+bool PlanSpace::Offers(std::size_t die, int thousandths) const {
+    const std::vector<Diameter>& offered = choices[die];
+    return std::binary_search(offered.begin(), offered.end(), DiameterOf(thousandths),
+                              [](const Diameter& a, const Diameter& b) {
+                                  return a.thousandths < b.thousandths;
+                              });
+}
+
 PlanSpace WithLayerAdded(PlanSpace space) {
     space.layers.push_back(space.layers.back() + kRingGrowth);
     space.wires.push_back(space.layers.back());
@@ -295,7 +303,7 @@ PlanSpace SpaceOf(const PlanRequest& request, double areaNeeded) {
         request.settings, !space.circular && request.settings.compaction != Compaction::Circular);
     if (request.layers.empty()) {
         while (space.wires.size() < static_cast<std::size_t>(core::kDieCount) &&
-               MostMetal(space, request.fill.max) < areaNeeded) {
+               MostMetal(space, {request.fill.min, request.coverage_percent.max}) < areaNeeded) {
             space = WithLayerAdded(std::move(space));
         }
     }

@@ -6,6 +6,10 @@
 namespace conductor {
 namespace {
 
+// The window holds a diameter as the 32-bit float of its text, a few ten-millionths of a
+// millimetre from the value typed as the target; a diameter that near an edge meets it.
+constexpr double kHeldDiameterTolerance = 1e-6;
+
 Check NotHeldCheck(std::string_view name, std::optional<double> value) {
     return {std::string(name), value, std::nullopt, std::nullopt, CheckResult::NotHeld};
 }
@@ -32,8 +36,14 @@ Check DiameterCheck(ConductorResult& conductor, const std::optional<DiameterBand
     const double middle = band->Middle();
     conductor.diameter_deviation_mm = *conductor.diameter_mm - middle;
     conductor.diameter_deviation_percent = (*conductor.diameter_mm / middle - 1) * 100;
-    return WithinBand(kDiameterTargetCheck, *conductor.diameter_mm, band->min_mm, band->max_mm,
-                      middle);
+    Check check = WithinBand(kDiameterTargetCheck, *conductor.diameter_mm, band->min_mm,
+                             band->max_mm, middle);
+    if (check.result == CheckResult::Fail &&
+        *check.margin_percent * middle / 100 >= -kHeldDiameterTolerance) {
+        check.margin_percent = 0;
+        check.result = CheckResult::Pass;
+    }
+    return check;
 }
 
 Check MassCheck(ConductorResult& conductor, const std::optional<ReferenceMass>& reference) {
