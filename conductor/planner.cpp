@@ -355,6 +355,25 @@ class Search {
         return best;
     }
 
+    // Whether the last die's bore can still be the target diameter: the layers after this die
+    // grow its bore at least by their least wires at the most reduction, at most by their
+    // largest at the least.
+    bool ReachesTarget(std::size_t die, double coreLow, double coreHigh) const {
+        const std::optional<DiameterBand>& target = request_.target_diameter;
+        if (!target) {
+            return true;
+        }
+        for (std::size_t next = die + 1; next < space_.wires.size(); ++next) {
+            const std::vector<Diameter>& choices = space_.choices[next];
+            const double least = std::max(layers_->LeastWire(next, coreLow), choices.front().mm);
+            const double most = std::min(layers_->MostWire(next, coreHigh), choices.back().mm);
+            coreLow = (coreLow + 2 * least) * bores_.LeastShare();
+            coreHigh = (coreHigh + 2 * most) * bores_.MostShare();
+        }
+        return coreLow <= target->max_mm * (1 + kBandTolerance) &&
+               coreHigh >= target->min_mm * (1 - kBandTolerance);
+    }
+
     // No plan from here can be offered.
     bool Hopeless(const std::optional<PlanKey>& best) const {
         return !best || (pool_.Bound() && BoundIsWorse(*best, *pool_.Bound()));
@@ -502,7 +521,8 @@ class Search {
             OfferAll(partial);
             return Next::Go;
         }
-        if (!Hopeless(BestAfter(die, partial, reached.front().bore.mm, reached.back().bore.mm))) {
+        if (!Hopeless(BestAfter(die, partial, reached.front().bore.mm, reached.back().bore.mm)) &&
+            ReachesTarget(die, reached.front().bore.mm, reached.back().bore.mm)) {
             Descend(die + 1, partial);
         }
         return stopped_ ? Next::Stop : Next::Go;

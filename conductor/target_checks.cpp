@@ -6,9 +6,9 @@
 namespace conductor {
 namespace {
 
-// The window holds a diameter as the 32-bit float of its text, a few ten-millionths of a
-// millimetre from the value typed as the target; a diameter that near an edge meets it.
-constexpr double kHeldDiameterTolerance = 1e-6;
+// The window holds a diameter as the 32-bit float of its text, some ten-millionths of it from
+// the value typed as the target; a diameter that near an edge meets it.
+constexpr double kHeldDiameterShare = 1e-6;
 
 Check NotHeldCheck(std::string_view name, std::optional<double> value) {
     return {std::string(name), value, std::nullopt, std::nullopt, CheckResult::NotHeld};
@@ -39,7 +39,7 @@ Check DiameterCheck(ConductorResult& conductor, const std::optional<DiameterBand
     Check check = WithinBand(kDiameterTargetCheck, *conductor.diameter_mm, band->min_mm,
                              band->max_mm, middle);
     if (check.result == CheckResult::Fail &&
-        *check.margin_percent * middle / 100 >= -kHeldDiameterTolerance) {
+        *check.margin_percent / 100 >= -kHeldDiameterShare) {
         check.margin_percent = 0;
         check.result = CheckResult::Pass;
     }
