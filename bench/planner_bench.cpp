@@ -59,19 +59,16 @@ void RegisterRequestTable() {
                         const double mm = PlausibleDiameter(row, material);
                         request.target_diameter = cc::DiameterBand{mm, mm};
                     }
-                    const std::string name =
-                        std::string("BM_PlannerTable/") +
-                        (material == cc::Material::Copper ? "cu/" : "al/") +
-                        std::string(row.nominal) + (targeted ? "/target/" : "/free/") +
-                        WireSizesName(sizes);
-                    benchmark::RegisterBenchmark(name.c_str(),
-                                                 [request](benchmark::State& state) {
-                                                     for (auto _ : state) {
-                                                         benchmark::DoNotOptimize(
-                                                             cc::PlanChain(request));
-                                                     }
-                                                 })
-                        ->Unit(benchmark::kMillisecond);
+                    const std::string name = std::string("BM_PlannerTable/") +
+                                             (material == cc::Material::Copper ? "cu/" : "al/") +
+                                             std::string(row.nominal) +
+                                             (targeted ? "/target/" : "/free/") +
+                                             WireSizesName(sizes);
+                    benchmark::RegisterBenchmark(name.c_str(), [request](benchmark::State& state) {
+                        for (auto _ : state) {
+                            benchmark::DoNotOptimize(cc::PlanChain(request));
+                        }
+                    })->Unit(benchmark::kMillisecond);
                 }
             }
         }

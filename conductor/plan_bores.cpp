@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "conductor/plan_limits.h"
 #include "conductor/planner.h"
@@ -13,10 +12,6 @@ namespace {
 constexpr double kTolerance = 1e-9;
 
 }  // namespace
-
-double BoreAreaOf(double mm) {
-    return std::numbers::pi * mm * mm / 4;
-}
 
 BoreRule::BoreRule(const PlanSpace& space, const PlanOptions& options, FillRange last)
     : space_(space),

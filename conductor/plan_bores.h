@@ -11,8 +11,6 @@
 
 namespace conductor {
 
-double BoreAreaOf(double mm);
-
 struct BoreChoice {
     std::vector<Diameter> bores;  // smallest first
     PlanMiss miss;                // when there is none: why (its die and depth left to fill)

@@ -26,6 +26,10 @@ double WireArea(int wires, double mm) {
     return wires * kPi * mm * mm / 4;
 }
 
+double BoreAreaOf(double mm) {
+    return kPi * mm * mm / 4;
+}
+
 double BoreOfFill(double area, double fill) {
     return std::sqrt(area / fill * 4 / kPi);
 }
@@ -53,10 +57,11 @@ double MostMetal(const PlanSpace& space, Reach reach, std::size_t die, double ar
         const double core = LargestBore(space, reach.fill, area);
         const std::vector<Diameter>& choices = space.choices[next];
         const int wires = space.wires[next];
-        const auto fits = std::partition_point(choices.begin(), choices.end(), [&](const Diameter& d) {
-            const LayerFit fit = FitLayer(core, d.mm, wires);
-            return fit.max_wires >= wires && fit.coverage_percent <= reach.coverage_max;
-        });
+        const auto fits =
+            std::partition_point(choices.begin(), choices.end(), [&](const Diameter& d) {
+                const LayerFit fit = FitLayer(core, d.mm, wires);
+                return fit.max_wires >= wires && fit.coverage_percent <= reach.coverage_max;
+            });
         if (fits == choices.begin()) {
             return std::numeric_limits<double>::infinity();
         }
@@ -92,7 +97,8 @@ std::optional<std::string> SameWireRefusal(const PlanSpace& space, Band fill, Ba
             if (coverage.max < 100 && fill.min <= full + kFillTolerance) {
                 wayOut = "widen the coverage or allow two wire sizes";
             } else if (most >= kPlanFillMin) {
-                wayOut = "a fill band down to " + FillLimitText(most) + ", or two wire sizes, would";
+                wayOut =
+                    "a fill band down to " + FillLimitText(most) + ", or two wire sizes, would";
             }
             return "with one wire size, " + std::to_string(wires) + " wires cover at most " +
                    Shortest(coverage.max) + " % of a " + LayersText(space.layers, die + 1) +

@@ -12,6 +12,7 @@ namespace conductor {
 
 double WireArea(int wires, double mm);
 double BoreOfFill(double area, double fill);
+double BoreAreaOf(double mm);
 
 // "1+6+12" for the first count layers.
 std::string LayersText(const std::vector<int>& layers, std::size_t count);

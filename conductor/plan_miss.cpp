@@ -44,8 +44,7 @@ std::string ReasonText(const PlanMiss& miss, const PlanOptions& options) {
                    " % asked; widen the coverage or allow more wire sizes";
         case PlanMiss::Kind::TooMuchMetal:
             return "the least metal the wires make, " + Fixed(miss.value_a, 2) +
-                   " mm², is above the " + Fixed(miss.value_b, 2) +
-                   " mm² that the target allows";
+                   " mm², is above the " + Fixed(miss.value_b, 2) + " mm² that the target allows";
         case PlanMiss::Kind::NoBore:
             return die + "the bores that fill the strand of " + Fixed(miss.value_a, 3) +
                    " mm to the band reduce it by " + Fixed(miss.value_c, 1) + " to " +

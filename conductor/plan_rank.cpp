@@ -79,9 +79,9 @@ void PlanPool::Add(RankedPlan plan) {
                     [&](const RankedPlan& held) { return Alike(held, plan, 0); })) {
         return;  // found again by a later pass
     }
-    const auto place =
-        std::upper_bound(plans_.begin(), plans_.end(), plan.key,
-                         [](const PlanKey& key, const RankedPlan& held) { return Ranks(key, held.key); });
+    const auto place = std::upper_bound(
+        plans_.begin(), plans_.end(), plan.key,
+        [](const PlanKey& key, const RankedPlan& held) { return Ranks(key, held.key); });
     plans_.insert(place, std::move(plan));
     const std::vector<const RankedPlan*> spread = Spread(2 * kAlikeBoreGap);
     if (spread.size() == count_ && (!bound_ || Ranks(spread.back()->key, *bound_))) {

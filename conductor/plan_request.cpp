@@ -192,8 +192,7 @@ std::optional<std::string> BandProblem(const std::string& what, Band band, const
         }
     }
     if (band.min > band.max) {
-        return what + " band " + Shortest(band.min) + "-" + Shortest(band.max) + unit +
-               " is empty";
+        return what + " band " + Shortest(band.min) + "-" + Shortest(band.max) + unit + " is empty";
     }
     return std::nullopt;
 }
@@ -266,8 +265,7 @@ std::optional<std::string> PlanRequestError(const PlanRequest& request) {
     if (const std::optional<DiameterBand>& target = request.target_diameter) {
         for (const double mm : {target->min_mm, target->max_mm}) {
             if (!std::isfinite(mm) || mm <= 0) {
-                return "the target diameter must be a positive length in mm, not " +
-                       Shortest(mm);
+                return "the target diameter must be a positive length in mm, not " + Shortest(mm);
             }
         }
         if (target->min_mm > target->max_mm) {
@@ -309,10 +307,9 @@ std::optional<std::string> PlanRequestError(const PlanRequest& request) {
 
 bool PlanSpace::Offers(std::size_t die, int thousandths) const {
     const std::vector<Diameter>& offered = choices[die];
-    return std::binary_search(offered.begin(), offered.end(), DiameterOf(thousandths),
-                              [](const Diameter& a, const Diameter& b) {
-                                  return a.thousandths < b.thousandths;
-                              });
+    return std::binary_search(
+        offered.begin(), offered.end(), DiameterOf(thousandths),
+        [](const Diameter& a, const Diameter& b) { return a.thousandths < b.thousandths; });
 }
 
 PlanSpace WithLayerAdded(PlanSpace space) {

@@ -251,8 +251,8 @@ class Search {
             return area;
         }
         for (std::size_t next = die + 1; next < space_.wires.size(); ++next) {
-            const std::size_t first = layers_->FirstFrom(next, layers_->LeastWire(next, core) *
-                                                                  (1 - kBandTolerance));
+            const std::size_t first =
+                layers_->FirstFrom(next, layers_->LeastWire(next, core) * (1 - kBandTolerance));
             if (first == space_.choices[next].size()) {
                 return kInfinity;
             }
@@ -303,10 +303,10 @@ class Search {
                 return std::nullopt;
             }
             area += WireArea(space_.wires[next], best->mm);
-            coreLow = std::max(bores_.SmallestCore(area),
-                               (coreLow + 2 * best->mm) * bores_.LeastShare());
-            coreHigh = std::min(bores_.LargestCore(area),
-                                (coreHigh + 2 * best->mm) * bores_.MostShare());
+            coreLow =
+                std::max(bores_.SmallestCore(area), (coreLow + 2 * best->mm) * bores_.LeastShare());
+            coreHigh =
+                std::min(bores_.LargestCore(area), (coreHigh + 2 * best->mm) * bores_.MostShare());
         }
         return area;
     }
@@ -345,8 +345,7 @@ class Search {
             consider(partial.sizes.size(), partial.area);
             return best;
         }
-        if (const std::optional<double> reusing =
-                LeastReusing(die, partial, coreLow, coreHigh)) {
+        if (const std::optional<double> reusing = LeastReusing(die, partial, coreLow, coreHigh)) {
             consider(partial.sizes.size(), *reusing);
         }
         if (MayAddSize(partial)) {
@@ -397,8 +396,8 @@ class Search {
     void TellLayerMiss(std::size_t die, const Diameter& core) {
         const std::vector<Diameter>& choices = space_.choices[die];
         const int wires = space_.wires[die];
-        const auto covering = std::partition_point(
-            choices.begin(), choices.end(), [&](const Diameter& d) {
+        const auto covering =
+            std::partition_point(choices.begin(), choices.end(), [&](const Diameter& d) {
                 return FitLayer(core.mm, d.mm, wires).coverage_percent <
                        request_.coverage_percent.min;
             });
@@ -487,8 +486,7 @@ class Search {
 
     enum class Next { Go, Stop };
 
-    Next TryWire(std::size_t die, const Partial& before, const ChoiceRun& run,
-                 std::size_t index) {
+    Next TryWire(std::size_t die, const Partial& before, const ChoiceRun& run, std::size_t index) {
         Progress(die, index - run.first, run.end - run.first);
         if (Stopping()) {
             return Next::Stop;
@@ -511,12 +509,14 @@ class Search {
             return Next::Go;
         }
         // The best any of the bores reached can lead to.
-        partial.warned = std::all_of(reached.begin(), reached.end(),
-                                     [](const Reached& r) { return r.warned; });
+        partial.warned =
+            std::all_of(reached.begin(), reached.end(), [](const Reached& r) { return r.warned; });
         partial.largest_reduction =
-            std::min_element(reached.begin(), reached.end(), [](const Reached& a, const Reached& b) {
-                return a.largest_reduction < b.largest_reduction;
-            })->largest_reduction;
+            std::min_element(reached.begin(), reached.end(),
+                             [](const Reached& a, const Reached& b) {
+                                 return a.largest_reduction < b.largest_reduction;
+                             })
+                ->largest_reduction;
         if (die == Last()) {
             OfferAll(partial);
             return Next::Go;
@@ -563,8 +563,7 @@ class Search {
                 }
                 any = true;
                 const double reduction = (1 - bore.mm / strand) * 100;
-                const Reached way{bore,
-                                  warned || PlantWarns(area / BoreAreaOf(bore.mm), reduction),
+                const Reached way{bore, warned || PlantWarns(area / BoreAreaOf(bore.mm), reduction),
                                   std::max(worst, reduction), parent};
                 Reached& held = slots[slot];
                 if (held.parent == kNoWay || (held.warned && !way.warned) ||
@@ -762,8 +761,8 @@ class Search {
                 die == 0 || (made.layer_coverage_percent &&
                              InBand(*made.layer_coverage_percent, request_.coverage_percent));
             if (made.touches_strand != true || !made.diameter_reduction_percent ||
-                !InBand(*made.diameter_reduction_percent, request_.reduction_percent) ||
-                !layerOk || !bores_.FillMet(die == Last(), made.area_out_mm2, bores[die])) {
+                !InBand(*made.diameter_reduction_percent, request_.reduction_percent) || !layerOk ||
+                !bores_.FillMet(die == Last(), made.area_out_mm2, bores[die])) {
                 return "die " + std::to_string(die + 1) + ": a fill of " +
                        Fixed(made.fill_percent, 2) + " % leaves a band unmet";
             }
@@ -851,11 +850,11 @@ class Search {
     bool stopped_ = false;
     double place_[2] = {0, 0};  // how far die 1 and die 2 have come through their choices
     std::size_t firstChoices_ = 1;
-    std::vector<Diameter> wires_;  // chosen per die
-    std::vector<Frontier> frontiers_;  // per die, the bores reached with the wires chosen
-    std::vector<Frontier> slots_;      // per die, room for the best way to each bore
-    std::vector<Frontier> ways_;       // per die, the best way to each bore of a plan offered
-    std::vector<double> areas_;        // per die, the metal after it with the wires chosen
+    std::vector<Diameter> wires_;       // chosen per die
+    std::vector<Frontier> frontiers_;   // per die, the bores reached with the wires chosen
+    std::vector<Frontier> slots_;       // per die, room for the best way to each bore
+    std::vector<Frontier> ways_;        // per die, the best way to each bore of a plan offered
+    std::vector<double> areas_;         // per die, the metal after it with the wires chosen
     std::vector<std::size_t> indices_;  // per die, the wire chosen among its choices
     std::vector<int> closing_counts_;
     std::vector<int> calm_counts_;
@@ -896,8 +895,8 @@ PlanResult PlanChain(const PlanRequest& request, PlanWatch& watch) {
     PlanResult result;
     if (std::optional<std::string> refusal = WireCountRefusal(request, space)) {
         result.reason = *refusal;
-    } else if (std::optional<std::string> target = TargetRefusal(
-                   request, *areaNeeded, LastFillRange(settings, space.circular))) {
+    } else if (std::optional<std::string> target =
+                   TargetRefusal(request, *areaNeeded, LastFillRange(settings, space.circular))) {
         result.reason = *target;
     } else {
         result = Search(request, std::move(space), settings, *areaNeeded, watch).Run();

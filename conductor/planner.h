@@ -38,7 +38,7 @@ struct Plan {
     // What the plan says of itself beyond its checks ("planned as a circular conductor, ...");
     // empty when nothing. UTF-8.
     std::string note;
-    int wire_sizes = 0;                     // distinct wire diameters of its dies
+    int wire_sizes = 0;                    // distinct wire diameters of its dies
     double largest_reduction_percent = 0;  // the largest diameter reduction of its dies
 };
 
@@ -46,8 +46,8 @@ struct PlanResult {
     // Plans without warnings first, then fewer wire sizes, less metal, the smaller largest
     // reduction; no two alike (the same wires, every bore within 0.05 mm).
     std::vector<Plan> plans;
-    std::string reason;       // when there is no plan: the rule that stopped it and by how much
-    bool stopped = false;     // the search was stopped through its watch before it ended
+    std::string reason;    // when there is no plan: the rule that stopped it and by how much
+    bool stopped = false;  // the search was stopped through its watch before it ended
 };
 
 // Lets another thread follow a planning and stop it.

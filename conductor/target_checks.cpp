@@ -38,8 +38,7 @@ Check DiameterCheck(ConductorResult& conductor, const std::optional<DiameterBand
     conductor.diameter_deviation_percent = (*conductor.diameter_mm / middle - 1) * 100;
     Check check = WithinBand(kDiameterTargetCheck, *conductor.diameter_mm, band->min_mm,
                              band->max_mm, middle);
-    if (check.result == CheckResult::Fail &&
-        *check.margin_percent / 100 >= -kHeldDiameterShare) {
+    if (check.result == CheckResult::Fail && *check.margin_percent / 100 >= -kHeldDiameterShare) {
         check.margin_percent = 0;
         check.result = CheckResult::Pass;
     }

@@ -92,8 +92,7 @@ void ExpectPlanPasses(const Plan& plan, const PlanRequest& request) {
             EXPECT_TRUE(InBand(fill, band) ||
                         (!request.bores_mm.empty() && InBand(fill, {kPlanFillMin, band.max})) ||
                         (fill < band.max &&
-                         made.area_out_mm2 / (std::numbers::pi * smaller * smaller / 4) >
-                             band.max))
+                         made.area_out_mm2 / (std::numbers::pi * smaller * smaller / 4) > band.max))
                 << fill;
         }
         if (die > 0) {
@@ -246,14 +245,40 @@ INSTANTIATE_TEST_SUITE_P(
         // A wire range that stops short takes more layers under IEC 60228 as well.
         PlanCase{"copper_240_thin_wires", Material::Copper, "240", "", Stock(1.9, 0.05, 10),
                  "1+6+12+18+24"},
-        PlanCase{"copper_95_one_size", Material::Copper, "95", "", {}, "1+6+12",
-                 Standard::Iec60228, WireSizes::One},
-        PlanCase{"copper_400_two_sizes", Material::Copper, "400", "", {}, "1+6+12+18+24",
-                 Standard::Iec60228, WireSizes::AtMostTwo},
-        PlanCase{"copper_95_target_band", Material::Copper, "95", "", {}, "1+6+12",
-                 Standard::Iec60228, WireSizes::Any, DiameterBand{11.6, 12.0}},
-        PlanCase{"aluminium_150_target", Material::Aluminium, "150", "", {}, "1+6+12",
-                 Standard::Iec60228, WireSizes::AtMostTwo, DiameterBand{14.9, 14.9}}),
+        PlanCase{"copper_95_one_size",
+                 Material::Copper,
+                 "95",
+                 "",
+                 {},
+                 "1+6+12",
+                 Standard::Iec60228,
+                 WireSizes::One},
+        PlanCase{"copper_400_two_sizes",
+                 Material::Copper,
+                 "400",
+                 "",
+                 {},
+                 "1+6+12+18+24",
+                 Standard::Iec60228,
+                 WireSizes::AtMostTwo},
+        PlanCase{"copper_95_target_band",
+                 Material::Copper,
+                 "95",
+                 "",
+                 {},
+                 "1+6+12",
+                 Standard::Iec60228,
+                 WireSizes::Any,
+                 DiameterBand{11.6, 12.0}},
+        PlanCase{"aluminium_150_target",
+                 Material::Aluminium,
+                 "150",
+                 "",
+                 {},
+                 "1+6+12",
+                 Standard::Iec60228,
+                 WireSizes::AtMostTwo,
+                 DiameterBand{14.9, 14.9}}),
     [](const ::testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.name); });
 
 // The top plan against every pair of a small stock: each pair fixed gives its best plan, and
@@ -349,9 +374,10 @@ TEST(Planner, BoundsTheFillForOneWireSize) {
         double full;
         double at95;
     };
-    const Case cases[] = {
-        {7, 12, 0.853, 0.746}, {19, 18, 0.839, 0.743}, {37, 24, 0.834, 0.742},
-        {61, 30, 0.831, 0.742}};
+    const Case cases[] = {{7, 12, 0.853, 0.746},
+                          {19, 18, 0.839, 0.743},
+                          {37, 24, 0.834, 0.742},
+                          {61, 30, 0.831, 0.742}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wires);
         // The worked values are given to about a thousandth.
@@ -496,7 +522,9 @@ TEST(Planner, NamesTheRuleThatStopsTheWholeRequest) {
           "92.98 mm² that a margin of 2 % needs"}},
         {"a target diameter too small for the metal",
          "95",
-         [](PlanRequest& r) { r.target_diameter = DiameterBand{10.0, 10.5}; },
+         [](PlanRequest& r) {
+             r.target_diameter = DiameterBand{10.0, 10.5};
+         },
          {"the least metal at the margin, 92.98 mm², fills a bore of 10.50 mm to 1.074, above "
           "0.99: a diameter of at least 10.94 mm would do"}},
         {"a target diameter too large for the reference mass",
@@ -509,9 +537,12 @@ TEST(Planner, NamesTheRuleThatStopsTheWholeRequest) {
           "of 12.50 mm only to 0.780, below 0.80: a diameter of at most 12.34 mm would do"}},
         {"a reduction band the fills cannot meet",
          "95",
-         [](PlanRequest& r) { r.reduction_percent = {1, 3}; },
-         {"die 1: the bores that fill the strand of", "outside the reduction of 1.0 to 3.0 % "
-                                                      "asked"}},
+         [](PlanRequest& r) {
+             r.reduction_percent = {1, 3};
+         },
+         {"die 1: the bores that fill the strand of",
+          "outside the reduction of 1.0 to 3.0 % "
+          "asked"}},
         {"a coverage band no wire meets",
          "95",
          [](PlanRequest& r) {

@@ -137,9 +137,9 @@ TEST(TargetChecks, ATypedDiameterMeetsTheSameTypedTarget) {
     for (const auto& [bore, typed] : held) {
         SCOPED_TRACE(typed);
         cc::Settings settings;
-        for (const cc::DiameterBand band : {cc::DiameterBand{typed, typed},
-                                            cc::DiameterBand{typed - 1, typed},
-                                            cc::DiameterBand{typed, typed + 1}}) {
+        for (const cc::DiameterBand band :
+             {cc::DiameterBand{typed, typed}, cc::DiameterBand{typed - 1, typed},
+              cc::DiameterBand{typed, typed + 1}}) {
             settings.target.diameter = band;
             const cc::ChecksResult result = cc::CheckConductor(
                 std::vector<cc::Die>{{bore * 0.62F, bore * 0.23F, 7}, {bore, bore * 0.2F, 12}},

@@ -148,7 +148,7 @@ TEST_F(PlannerDialogTest, OpensWithTheChecksSettingsAndCancelOrEscClosesOnlyIt) 
             EXPECT_EQ(dialog.KEdit->Text(), "1.03");
             EXPECT_EQ(dialog.MarginEdit->Text(), "2");
             EXPECT_EQ(dialog.LayersEdit->Text(), "Auto");
-            EXPECT_EQ(dialog.FillEdit->Text(), "0.9");
+            EXPECT_EQ(dialog.FillEdit->Text(), "0.92");
             EXPECT_EQ(dialog.FillLastEdit->Text(), "0.92");
             EXPECT_EQ(dialog.WireEdit->Text(), "0.50-5.00");
             EXPECT_EQ(dialog.BoreEdit->Text(), "0.01");
@@ -224,7 +224,7 @@ TEST_F(PlannerDialogTest, TakesTheUsersDecimalSeparatorAsTheChecksWindowDoes) {
     App().SettingsChanged();
     conductor::PlanRequest request = Expected95();
     request.settings.k = 1.03;
-    request.fill = {0.91, 0.91};
+    request.fill.max = 0.91;  // the dialog's fill is the top of the band
     const conductor::PlanResult expected = conductor::PlanChain(request);
     ASSERT_FALSE(expected.plans.empty()) << expected.reason;
     WithDialog([&](ui::TPlannerDialog& dialog) {
