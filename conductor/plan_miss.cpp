@@ -12,7 +12,16 @@ void Keep(PlanMiss& kept, const PlanMiss& miss) {
     }
 }
 
-std::string ReasonText(const PlanMiss& miss, double margin_percent) {
+namespace {
+
+std::string BandText(Band band, int decimals) {
+    return Fixed(band.min, decimals) + " to " + Fixed(band.max, decimals);
+}
+
+}  // namespace
+
+std::string ReasonText(const PlanMiss& miss, const PlanOptions& options) {
+    const double margin_percent = options.margin_percent;
     const std::string die = "die " + std::to_string(miss.die) + ": ";
     switch (miss.kind) {
         case PlanMiss::Kind::None:
@@ -25,7 +34,26 @@ std::string ReasonText(const PlanMiss& miss, double margin_percent) {
         case PlanMiss::Kind::LooseLayer:
             return std::to_string(miss.wires) + " wires of " + Fixed(miss.value_a, 2) +
                    " mm cover only " + Fixed(miss.value_c, 0) + " % of a core of " +
-                   Fixed(miss.value_b, 2) + " mm; a layer must cover 90 %";
+                   Fixed(miss.value_b, 2) + " mm; a layer must cover " +
+                   Shortest(options.coverage_percent.min) + " %";
+        case PlanMiss::Kind::TightLayer:
+            return std::to_string(miss.wires) + " wires of " + Fixed(miss.value_a, 2) +
+                   " mm cover " + Fixed(miss.value_c, 1) + " % of a core of " +
+                   Fixed(miss.value_b, 2) + " mm, above the " +
+                   Shortest(options.coverage_percent.max) +
+                   " % asked; widen the coverage or allow more wire sizes";
+        case PlanMiss::Kind::TooMuchMetal:
+            return "the least metal the wires make, " + Fixed(miss.value_a, 2) +
+                   " mm², is above the " + Fixed(miss.value_b, 2) + " mm² that the target allows";
+        case PlanMiss::Kind::NoBore:
+            return die + "the bores that fill the strand of " + Fixed(miss.value_a, 3) +
+                   " mm to the band reduce it by " + Fixed(miss.value_c, 1) + " to " +
+                   Fixed(miss.value_b, 1) + " %, outside the reduction of " +
+                   BandText(options.reduction_percent, 1) + " % asked";
+        case PlanMiss::Kind::TargetFill:
+            return die + "the metal of " + Fixed(miss.value_a, 2) +
+                   " mm² fills a bore of the target diameter to " + Fixed(miss.value_b, 3) +
+                   " to " + Fixed(miss.value_c, 3) + ", outside the fills accepted";
         case PlanMiss::Kind::Metal:
             return "the most metal the wires reach, " + Fixed(miss.value_a, 2) +
                    " mm², is short of the " + Fixed(miss.value_b, 2) + " mm² that a margin of " +
@@ -36,7 +64,7 @@ std::string ReasonText(const PlanMiss& miss, double margin_percent) {
                    Fixed(miss.value_b, 3) + " mm";
         case PlanMiss::Kind::LowFill:
             return die + "the bore of " + Fixed(miss.value_a, 3) + " mm gives a fill of " +
-                   Fixed(miss.value_b, 3) + ", below 0.80";
+                   Fixed(miss.value_b, 3) + ", below " + Fixed(miss.value_c, 2);
         case PlanMiss::Kind::NoTouch:
             return die + "a bore of " + Fixed(miss.value_a, 3) +
                    " mm does not touch the strand of " + Fixed(miss.value_b, 3) +

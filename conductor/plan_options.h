@@ -24,7 +24,7 @@ struct PlanOptions {
     double margin_percent = 2;
     // The wires of each concentric layer, centre first ("1+6+12" is 1, 6, 12); empty for Auto.
     std::vector<int> layers;
-    Band fill{0.90, 0.90};    // of every die but the last: each die's fill is chosen in it
+    Band fill{0.84, 0.92};    // of every die but the last: each die's fill is chosen in it
     double fill_last = 0.92;  // of the last die when no target diameter is asked
     // The finished diameter: the last die's bore lies in it and its fill follows from the metal.
     std::optional<DiameterBand> target_diameter;

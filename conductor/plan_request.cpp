@@ -18,6 +18,8 @@ constexpr int kAutoLayers[] = {1, 6, 12, 18, 24, 30};
 // Each ring of a concentric strand holds six wires more than the one inside it.
 constexpr int kRingGrowth = 6;
 constexpr double kMarginMax = 50;
+constexpr double kCoverageMax = 100;
+constexpr double kReductionMax = 50;
 constexpr int kPlansMax = 5;
 constexpr double kThousandthTolerance = 1e-6;
 // The most wires the calculation takes at one die.
@@ -177,6 +179,24 @@ bool IsWithin(double value, double low, double high) {
     return value >= low && value <= high;  // false for NaN
 }
 
+// A band in its range (the fill's range is checked with the other fills), its low end not
+// above its high one.
+std::optional<std::string> BandProblem(const std::string& what, Band band, const char* unit,
+                                       double low = 0, double high = 0) {
+    if (high > low) {
+        for (const double value : {band.min, band.max}) {
+            if (!IsWithin(value, low, high)) {
+                return what + " must be from " + Shortest(low) + " to " + Shortest(high) + unit +
+                       ", not " + Shortest(value);
+            }
+        }
+    }
+    if (band.min > band.max) {
+        return what + " band " + Shortest(band.min) + "-" + Shortest(band.max) + unit + " is empty";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Diameter DiameterOf(int thousandths) {
@@ -231,6 +251,28 @@ std::optional<std::string> PlanRequestError(const PlanRequest& request) {
             return "a fill factor must be from 0.80 to 0.99, not " + Shortest(fill);
         }
     }
+    if (std::optional<std::string> problem = BandProblem("the fill", request.fill, "")) {
+        return problem;
+    }
+    if (std::optional<std::string> problem =
+            BandProblem("the coverage", request.coverage_percent, " %", 0, kCoverageMax)) {
+        return problem;
+    }
+    if (std::optional<std::string> problem =
+            BandProblem("the reduction", request.reduction_percent, " %", 0, kReductionMax)) {
+        return problem;
+    }
+    if (const std::optional<DiameterBand>& target = request.target_diameter) {
+        for (const double mm : {target->min_mm, target->max_mm}) {
+            if (!std::isfinite(mm) || mm <= 0) {
+                return "the target diameter must be a positive length in mm, not " + Shortest(mm);
+            }
+        }
+        if (target->min_mm > target->max_mm) {
+            return "the target diameter " + Shortest(target->min_mm) + "-" +
+                   Shortest(target->max_mm) + " mm is empty";
+        }
+    }
     if (std::any_of(request.layers.begin(), request.layers.end(), [](int n) { return n < 1; })) {
         return "every layer needs at least one wire";
     }
@@ -261,6 +303,13 @@ std::optional<std::string> PlanRequestError(const PlanRequest& request) {
         return "from 1 to 5 plans, not " + std::to_string(request.count);
     }
     return std::nullopt;
+}
+
+bool PlanSpace::Offers(std::size_t die, int thousandths) const {
+    const std::vector<Diameter>& offered = choices[die];
+    return std::binary_search(
+        offered.begin(), offered.end(), DiameterOf(thousandths),
+        [](const Diameter& a, const Diameter& b) { return a.thousandths < b.thousandths; });
 }
 
 PlanSpace WithLayerAdded(PlanSpace space) {
@@ -295,7 +344,7 @@ PlanSpace SpaceOf(const PlanRequest& request, double areaNeeded) {
         request.settings, !space.circular && request.settings.compaction != Compaction::Circular);
     if (request.layers.empty()) {
         while (space.wires.size() < static_cast<std::size_t>(core::kDieCount) &&
-               MostMetal(space, request.fill.max) < areaNeeded) {
+               MostMetal(space, {request.fill.min, request.coverage_percent.max}) < areaNeeded) {
             space = WithLayerAdded(std::move(space));
         }
     }

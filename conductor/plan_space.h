@@ -2,6 +2,7 @@
 // What a plan request leaves to choose from: the wires of each die, the diameters each die may
 // take, the bores in stock, as thousandths of a millimetre with the value the window stores.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ struct PlanSpace {
     // a sizing die.
     bool circular = false;
     std::optional<int> least_wires;  // the table's least count for the plan; nothing if not held
+
+    // Whether the die may take the wire of that many thousandths.
+    bool Offers(std::size_t die, int thousandths) const;
 };
 
 // The space with one more layer around it, six wires more than the last, on the last die's

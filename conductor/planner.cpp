@@ -1,6 +1,7 @@
 #include "conductor/planner.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -8,25 +9,24 @@
 
 #include "conductor/chain_dies.h"
 #include "conductor/conductor_checks.h"
+#include "conductor/die_warnings.h"
+#include "conductor/plan_bores.h"
+#include "conductor/plan_layers.h"
 #include "conductor/plan_limits.h"
 #include "conductor/plan_miss.h"
+#include "conductor/plan_rank.h"
+#include "conductor/plan_window.h"
 #include "conductor/strand_geometry.h"
 #include "conductor/text_format.h"
 
 namespace conductor {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kFillTolerance = 1e-9;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kBandTolerance = 1e-9;
 // The search looks at its watch's stop every this many steps: a relaxed load, a few
 // microseconds apart.
 constexpr unsigned kStepsPerLook = 16;
-// A layer that covers less of its core is no closed ring: its wires would wander into the gaps.
-constexpr double kLeastCoveragePercent = 90;
-
-double BoreArea(double mm) {
-    return kPi * mm * mm / 4;
-}
 
 // The least metal that meets the margin, from the checks of a probe chain: a resistance falls
 // as 1/area, an area limit is an area.
@@ -69,9 +69,46 @@ std::optional<std::string> WireCountRefusal(const PlanRequest& request, const Pl
            LayersText(enough, enough.size()) + " would hold it";
 }
 
-struct Bore {
-    Diameter diameter;
-    double fill;
+bool InBand(double value, Band band) {
+    return value >= band.min - kBandTolerance && value <= band.max + kBandTolerance;
+}
+
+// What the dies chosen so far hold: the partial plan's part of the ranking key.
+// The distinct wire diameters of a partial plan, in thousandths: at most one per die.
+class SizeSet {
+  public:
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const int* begin() const { return sizes_.data(); }
+    const int* end() const { return sizes_.data() + count_; }
+    bool Has(int size) const { return std::find(begin(), end(), size) != end(); }
+    void Add(int size) {
+        if (!Has(size)) {
+            sizes_[count_++] = size;
+        }
+    }
+
+  private:
+    std::array<int, core::kDieCount> sizes_{};
+    std::size_t count_ = 0;
+};
+
+// A bore a die can take after the dies before it, by the best way there.
+struct Reached {
+    Diameter bore;
+    bool warned;
+    double largest_reduction;
+    int parent;  // its way there: the entry of the die before, kFirstDie at die 1
+};
+constexpr int kFirstDie = -1;
+constexpr int kNoWay = -2;
+using Frontier = std::vector<Reached>;
+
+struct Partial {
+    double area = 0;
+    SizeSet sizes;
+    bool warned = false;
+    double largest_reduction = 0;
 };
 
 class Search {
@@ -82,25 +119,57 @@ class Search {
           space_(std::move(space)),
           settings_(std::move(settings)),
           areaNeeded_(areaNeeded),
+          lastFill_(LastFillRange(settings_, space_.circular)),
+          window_(WindowOf(request, areaNeeded, lastFill_)),
           watch_(watch),
-          chosen_(space_.wires.size()) {
-        least_rest_.assign(space_.wires.size() + 1, 0);
-        for (std::size_t die = space_.wires.size(); die-- > 0;) {
-            least_rest_[die] =
-                least_rest_[die + 1] + WireArea(space_.wires[die], space_.choices[die].front().mm);
-        }
-    }
+          full_(space_, request.coverage_percent),
+          calm_(space_, Band{request.coverage_percent.min,
+                             std::min(request.coverage_percent.max, kLayerCloseCoveragePercent)}),
+          bores_(space_, request, lastFill_),
+          pool_(request.count),
+          wires_(space_.wires.size()),
+          frontiers_(space_.wires.size()),
+          slots_(space_.wires.size()),
+          ways_(space_.wires.size()),
+          areas_(space_.wires.size()),
+          indices_(space_.wires.size()) {}
 
     PlanResult Run() {
-        Descend(0, 0, 0);
+        // Passes in the order of the ranking: first the layers the checks do not warn of, and
+        // within them plans of one wire size, then of two, ...; each pass finds the plans of its
+        // kind, and their bound cuts the passes after it short.
+        std::vector<LayerTable*> phases;
+        const Band& coverage = request_.coverage_percent;
+        if (coverage.max > kLayerCloseCoveragePercent &&
+            coverage.min <= kLayerCloseCoveragePercent) {
+            phases.push_back(&calm_);
+        }
+        phases.push_back(&full_);
+        const std::size_t most = MostSizes();
+        passes_ = static_cast<int>(phases.size() * most);
+        for (std::size_t phase = 0; phase < phases.size() && !stopped_; ++phase) {
+            const bool calm = phases[phase] == &calm_;
+            for (std::size_t budget = 1; budget <= most && !stopped_; ++budget, ++pass_) {
+                const std::optional<PlanKey>& bound = pool_.Bound();
+                if (bound && ((!calm && !bound->warned) ||
+                              (bound->warned == !calm &&
+                               static_cast<std::size_t>(bound->wire_sizes) < budget))) {
+                    continue;
+                }
+                if (phase + 1 == phases.size() && budget == most) {
+                    miss_ = PlanMiss{};  // the reason is the whole request's
+                }
+                layers_ = phases[phase];
+                budget_ = budget;
+                Descend(0, Partial{});
+            }
+        }
         PlanResult result;
         if (stopped_) {
             result.stopped = true;
             return result;
         }
-        for (Entry& entry : best_) {
-            result.plans.push_back(std::move(entry.plan));
-        }
+        result.plans = pool_.Offered();
         if (result.plans.empty()) {
             result.reason = Reason();
         }
@@ -108,67 +177,29 @@ class Search {
     }
 
   private:
-    struct Entry {
-        double area;
-        Plan plan;
-    };
-
     std::size_t Last() const { return space_.wires.size() - 1; }
-
-    // The fill wanted at the die; a circular conductor's last die only sizes it.
-    double FillOf(std::size_t die) const {
-        if (die != Last()) {
-            return request_.fill.max;
-        }
-        return space_.circular ? std::min(request_.fill_last, kPlanFillMin) : request_.fill_last;
-    }
-
-    // Below the least fill: with bores on the step, larger than the bore of a fill of 0.80
-    // rounded up, so that every fill from 0.80 up can be met; a sizing die has no least fill.
-    bool FillTooLow(std::size_t die, double area, const Diameter& bore) const {
-        if (space_.circular && die == Last()) {
-            return false;
-        }
-        if (!space_.stock_bores.empty()) {
-            return area / BoreArea(bore.mm) < kPlanFillMin - kFillTolerance;
-        }
-        return bore.thousandths > RoundedBore(area, kPlanFillMin).thousandths;
-    }
-
-    // The smallest bore on the step that the metal fills at most to that share.
-    Diameter RoundedBore(double area, double fill) const {
-        const int step = space_.bore_step;
-        int thousandths =
-            static_cast<int>(std::ceil(BoreOfFill(area, fill) * 1000 / step - kFillTolerance)) *
-            step;
-        Diameter bore = DiameterOf(thousandths);
-        while (area / BoreArea(bore.mm) > fill + kFillTolerance) {
-            thousandths += step;
-            bore = DiameterOf(thousandths);
-        }
-        return bore;
-    }
 
     // The reason for no plan: a rule of the whole request, else the partial plan that came
     // furthest.
     std::string Reason() const {
-        if ((request_.wire_sizes == WireSizes::One)) {
-            if (std::optional<std::string> refusal = SameWireRefusal(space_, request_.fill.max)) {
+        if (request_.wire_sizes == WireSizes::One) {
+            if (std::optional<std::string> refusal =
+                    SameWireRefusal(space_, request_.fill, request_.coverage_percent)) {
                 return *refusal;
             }
         }
+        const Reach reach{request_.fill.min, request_.coverage_percent.max};
         if (miss_.kind == PlanMiss::Kind::Metal) {
-            return ReasonText(miss_, request_.margin_percent) +
-                   MetalWayOut(space_, request_.fill.max, areaNeeded_);
+            return ReasonText(miss_, request_) + MetalWayOut(space_, reach, areaNeeded_);
         }
-        const double most = MostMetal(space_, request_.fill.max);
+        const double most = MostMetal(space_, reach);
         if (most < areaNeeded_) {
             return "the wires reach at most " + Fixed(most, 2) + " mm², short of the " +
                    Fixed(areaNeeded_, 2) + " mm² that a margin of " +
                    Shortest(request_.margin_percent) + " % needs" +
-                   MetalWayOut(space_, request_.fill.max, areaNeeded_);
+                   MetalWayOut(space_, reach, areaNeeded_);
         }
-        return ReasonText(miss_, request_.margin_percent);
+        return ReasonText(miss_, request_);
     }
 
     // Counts a step of the search; true when it is to stop.
@@ -188,17 +219,12 @@ class Search {
         if (die == 0) {
             place_[1] = 0;
         }
-        const double share = place_[0] + place_[1] / static_cast<double>(firstChoices_);
+        const double share =
+            (pass_ + place_[0] + place_[1] / static_cast<double>(firstChoices_)) / passes_;
         const int permille = std::min(999, static_cast<int>(share * 1000));
         if (permille > watch_.permille.load(std::memory_order_relaxed)) {
             watch_.permille.store(permille, std::memory_order_relaxed);
         }
-    }
-
-    double Worst() const {
-        return static_cast<int>(best_.size()) < request_.count
-                   ? std::numeric_limits<double>::infinity()
-                   : best_.back().area;
     }
 
     void Miss(PlanMiss miss, std::size_t die, int stage) {
@@ -207,193 +233,511 @@ class Search {
         Keep(miss_, miss);
     }
 
-    // The choices of a die: every one, or with one diameter for all the one of die 1.
-    std::pair<std::size_t, std::size_t> ChoiceRange(std::size_t die) const {
-        if ((request_.wire_sizes == WireSizes::One) && die > 0) {
-            const int wanted = space_.choices[0][chosen_[0]].thousandths;
-            const std::vector<Diameter>& choices = space_.choices[die];
-            const auto found =
-                std::find_if(choices.begin(), choices.end(),
-                             [wanted](const Diameter& d) { return d.thousandths == wanted; });
-            const std::size_t index = static_cast<std::size_t>(found - choices.begin());
-            return {index, found == choices.end() ? index : index + 1};
+    // The wire of die 1 when every die takes it.
+    std::optional<Diameter> OnlyWire() const {
+        if (request_.wire_sizes != WireSizes::One) {
+            return std::nullopt;
         }
-        return {0, space_.choices[die].size()};
+        return wires_[0];
     }
 
-    // The least metal the dies after this one can add: each layer the smallest wire that
-    // covers enough of the smallest core its die's fill leaves.
-    double LeastMetal(std::size_t die, double area) const {
-        for (std::size_t next = die + 1; next < space_.wires.size(); ++next) {
-            const double core = BoreOfFill(area, FillOf(next - 1));
-            const std::vector<Diameter>& choices = space_.choices[next];
-            const int wires = space_.wires[next];
-            const auto covers =
-                std::partition_point(choices.begin(), choices.end(), [&](const Diameter& d) {
-                    return FitLayer(core, d.mm, wires).coverage_percent < kLeastCoveragePercent;
-                });
-            if (covers == choices.end()) {
-                return std::numeric_limits<double>::infinity();
+    // The least metal the dies after this one can add around its bore: each layer the smallest
+    // wire that covers the band's least of the smallest core the fill band leaves.
+    double LeastRest(std::size_t die, double area, double core) const {
+        if (const std::optional<Diameter> only = OnlyWire()) {
+            for (std::size_t next = die + 1; next < space_.wires.size(); ++next) {
+                area += WireArea(space_.wires[next], only->mm);
             }
-            area += WireArea(wires, covers->mm);
+            return area;
+        }
+        for (std::size_t next = die + 1; next < space_.wires.size(); ++next) {
+            const std::size_t first =
+                layers_->FirstFrom(next, layers_->LeastWire(next, core) * (1 - kBandTolerance));
+            if (first == space_.choices[next].size()) {
+                return kInfinity;
+            }
+            const double wire = space_.choices[next][first].mm;
+            area += WireArea(space_.wires[next], wire);
+            core = std::max(bores_.SmallestCore(area), (core + 2 * wire) * bores_.LeastShare());
         }
         return area;
     }
 
-    // The bore for the metal at the die's fill, rounded up to the step or the next stock bore.
-    std::optional<Bore> BoreFor(std::size_t die, double area) {
-        const double wanted = FillOf(die);
-        const auto fillOf = [area](const Diameter& d) { return area / BoreArea(d.mm); };
-        if (space_.stock_bores.empty()) {
-            const Diameter bore = RoundedBore(area, wanted);
-            return Bore{bore, fillOf(bore)};
+    // The most metal the dies after this one can add around its bore: each layer the largest
+    // wire that covers at most the band's most of the largest core the bands leave.
+    double MostRest(std::size_t die, double area, double core) const {
+        if (const std::optional<Diameter> only = OnlyWire()) {
+            return LeastRest(die, area, core);
         }
-        const double exact = BoreOfFill(area, wanted);
-        const std::vector<Diameter>& stock = space_.stock_bores;
-        auto found = std::find_if(stock.begin(), stock.end(), [&](const Diameter& d) {
-            return fillOf(d) <= wanted + kFillTolerance;
-        });
-        if (found == stock.end()) {
-            PlanMiss miss;
-            miss.kind = PlanMiss::Kind::NoStockBore;
-            miss.value_a = exact;
-            miss.value_b = stock.back().mm;
-            Miss(miss, die, 2);
-            return std::nullopt;
+        for (std::size_t next = die + 1; next < space_.wires.size(); ++next) {
+            const std::size_t end =
+                layers_->EndTo(next, layers_->MostWire(next, core) * (1 + kBandTolerance));
+            if (end == 0) {
+                return kInfinity;  // the layer fit, not the metal, stops these plans
+            }
+            const double wire = space_.choices[next][end - 1].mm;
+            area += WireArea(space_.wires[next], wire);
+            core = std::min(bores_.LargestCore(area), (core + 2 * wire) * bores_.MostShare());
         }
-        return Bore{*found, fillOf(*found)};
+        return area;
     }
 
-    // The first choice that covers enough of the core and, at the last die, brings the metal
-    // needed; the choices before it are told as one miss, that of the largest.
-    std::size_t FirstWorth(std::size_t die, std::size_t first, std::size_t end, double areaBefore,
-                           double core) {
+    // The least metal the dies after this one add when they take only the wire sizes already
+    // chosen: each the smallest of them that can close its layer between the least and the
+    // most core; nothing when some layer takes none of them.
+    std::optional<double> LeastReusing(std::size_t die, const Partial& partial, double coreLow,
+                                       double coreHigh) const {
+        double area = partial.area;
+        for (std::size_t next = die + 1; next < space_.wires.size(); ++next) {
+            const double low = layers_->LeastWire(next, coreLow) * (1 - kBandTolerance);
+            const double high = layers_->MostWire(next, coreHigh) * (1 + kBandTolerance);
+            std::optional<Diameter> best;
+            for (const int size : partial.sizes) {
+                const Diameter wire = DiameterOf(size);
+                if (wire.mm >= low && wire.mm <= high && (!best || wire.mm < best->mm) &&
+                    space_.Offers(next, size)) {
+                    best = wire;
+                }
+            }
+            if (!best) {
+                return std::nullopt;
+            }
+            area += WireArea(space_.wires[next], best->mm);
+            coreLow =
+                std::max(bores_.SmallestCore(area), (coreLow + 2 * best->mm) * bores_.LeastShare());
+            coreHigh =
+                std::min(bores_.LargestCore(area), (coreHigh + 2 * best->mm) * bores_.MostShare());
+        }
+        return area;
+    }
+
+    // The most distinct wire sizes the request allows.
+    std::size_t MostSizes() const {
+        switch (request_.wire_sizes) {
+            case WireSizes::One:
+                return 1;
+            case WireSizes::AtMostTwo:
+                return std::min<std::size_t>(2, space_.wires.size());
+            case WireSizes::Any:
+                break;
+        }
+        return space_.wires.size();
+    }
+
+    bool MayAddSize(const Partial& partial) const { return partial.sizes.size() < budget_; }
+
+    // The best key a plan from here can have, the die's bore between the two cores; nothing
+    // when no plan can follow within the metal allowed.
+    std::optional<PlanKey> BestAfter(std::size_t die, const Partial& partial, double coreLow,
+                                     double coreHigh) const {
+        const auto keyOf = [&](std::size_t sizes, double area) {
+            return PlanKey{partial.warned, static_cast<int>(sizes), std::max(area, window_.least),
+                           partial.largest_reduction};
+        };
+        std::optional<PlanKey> best;
+        const auto consider = [&](std::size_t sizes, double area) {
+            const PlanKey key = keyOf(sizes, area);
+            if (area <= window_.most && (!best || Ranks(key, *best))) {
+                best = key;
+            }
+        };
+        if (die == Last()) {
+            consider(partial.sizes.size(), partial.area);
+            return best;
+        }
+        if (const std::optional<double> reusing = LeastReusing(die, partial, coreLow, coreHigh)) {
+            consider(partial.sizes.size(), *reusing);
+        }
+        if (MayAddSize(partial)) {
+            consider(partial.sizes.size() + 1, LeastRest(die, partial.area, coreLow));
+        }
+        return best;
+    }
+
+    // Whether the last die's bore can still be the target diameter: the layers after this die
+    // grow its bore at least by their least wires at the most reduction, at most by their
+    // largest at the least.
+    bool ReachesTarget(std::size_t die, double coreLow, double coreHigh) const {
+        const std::optional<DiameterBand>& target = request_.target_diameter;
+        if (!target) {
+            return true;
+        }
+        for (std::size_t next = die + 1; next < space_.wires.size(); ++next) {
+            const std::vector<Diameter>& choices = space_.choices[next];
+            const double least = std::max(layers_->LeastWire(next, coreLow), choices.front().mm);
+            const double most = std::min(layers_->MostWire(next, coreHigh), choices.back().mm);
+            coreLow = (coreLow + 2 * least) * bores_.LeastShare();
+            coreHigh = (coreHigh + 2 * most) * bores_.MostShare();
+        }
+        return coreLow <= target->max_mm * (1 + kBandTolerance) &&
+               coreHigh >= target->min_mm * (1 - kBandTolerance);
+    }
+
+    // No plan from here can be offered.
+    bool Hopeless(const std::optional<PlanKey>& best) const {
+        return !best || (pool_.Bound() && BoundIsWorse(*best, *pool_.Bound()));
+    }
+
+    // The best key a plan from here can have, were its sizes the fewest the wires so far allow.
+    PlanKey BoundOf(const Partial& partial, double area, std::size_t sizes) const {
+        return {partial.warned, static_cast<int>(sizes), std::max(area, window_.least),
+                partial.largest_reduction};
+    }
+    PlanKey BoundOf(const Partial& partial, double area) const {
+        return BoundOf(partial, area, partial.sizes.size());
+    }
+
+    bool Beaten(const PlanKey& bound) const {
+        return pool_.Bound() && BoundIsWorse(bound, *pool_.Bound());
+    }
+
+    // Why no wire of the die closes its layer: the largest when every one is too loose, else
+    // the smallest that covers enough, which then covers too much or does not fit.
+    void TellLayerMiss(std::size_t die, const Diameter& core) {
         const std::vector<Diameter>& choices = space_.choices[die];
         const int wires = space_.wires[die];
-        const auto begin = choices.begin() + static_cast<std::ptrdiff_t>(first);
-        const auto stop = choices.begin() + static_cast<std::ptrdiff_t>(end);
-        auto worth = begin;
-        if (die > 0) {
-            worth = std::partition_point(worth, stop, [&](const Diameter& d) {
-                return FitLayer(core, d.mm, wires).coverage_percent < kLeastCoveragePercent;
+        const auto covering =
+            std::partition_point(choices.begin(), choices.end(), [&](const Diameter& d) {
+                return FitLayer(core.mm, d.mm, wires).coverage_percent <
+                       request_.coverage_percent.min;
             });
-            if (worth != begin) {
-                const Diameter& loose = *std::prev(worth);
-                PlanMiss miss;
-                miss.kind = PlanMiss::Kind::LooseLayer;
-                miss.wires = wires;
-                miss.value_a = loose.mm;
-                miss.value_b = core;
-                miss.value_c = FitLayer(core, loose.mm, wires).coverage_percent;
-                Miss(miss, die, 0);
+        PlanMiss miss;
+        miss.wires = wires;
+        miss.value_b = core.mm;
+        if (covering == choices.end()) {
+            miss.kind = PlanMiss::Kind::LooseLayer;
+            miss.value_a = choices.back().mm;
+            miss.value_c = FitLayer(core.mm, choices.back().mm, wires).coverage_percent;
+        } else {
+            const LayerFit fit = FitLayer(core.mm, covering->mm, wires);
+            miss.value_a = covering->mm;
+            if (fit.max_wires < wires) {
+                miss.kind = PlanMiss::Kind::LayerFit;
+                miss.max_wires = fit.max_wires;
+                miss.value_c = fit.core_needed_mm.value_or(0);
+            } else {
+                miss.kind = PlanMiss::Kind::TightLayer;
+                miss.value_c = fit.coverage_percent;
             }
         }
-        if (die == Last()) {
-            const auto shortOfMetal = worth;
-            worth = std::partition_point(worth, stop, [&](const Diameter& d) {
-                return areaBefore + WireArea(wires, d.mm) < areaNeeded_;
-            });
-            if (worth != shortOfMetal) {
-                PlanMiss miss;
-                miss.kind = PlanMiss::Kind::Metal;
-                miss.value_a = areaBefore + WireArea(wires, std::prev(worth)->mm);
-                miss.value_b = areaNeeded_;
-                Miss(miss, die, 1);
-            }
-        }
-        return static_cast<std::size_t>(worth - choices.begin());
+        Miss(miss, die, 0);
     }
 
-    void Descend(std::size_t die, double areaBefore, double core) {
-        const int wires = space_.wires[die];
-        const auto [first, end] = ChoiceRange(die);
-        if (die == 0) {
-            firstChoices_ = std::max<std::size_t>(end - first, 1);
+    // The partial plan with the die's wire added.
+    Partial WithWire(std::size_t die, const Partial& before, std::size_t index) {
+        const Diameter& wire = space_.choices[die][index];
+        Partial partial = before;
+        partial.area += WireArea(space_.wires[die], wire.mm);
+        partial.sizes.Add(wire.thousandths);
+        wires_[die] = wire;
+        areas_[die] = partial.area;
+        indices_[die] = index;
+        return partial;
+    }
+
+    // The first wire of the run with which the plan can still reach the least metal; the
+    // most metal grows with the wire. The wires before it are told as one miss, that of the
+    // largest.
+    std::size_t FirstReaching(std::size_t die, const Partial& before, const ChoiceRun& run) {
+        const auto reach = [&](std::size_t index) {
+            const Partial partial = WithWire(die, before, index);
+            return MostRest(die, partial.area, bores_.LargestCore(partial.area));
+        };
+        std::size_t low = run.first;
+        std::size_t high = run.end;
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (reach(middle) < window_.least) {
+                low = middle + 1;
+            } else {
+                high = middle;
+            }
         }
-        for (std::size_t index = FirstWorth(die, first, end, areaBefore, core); index < end;
-             ++index) {
-            Progress(die, index - first, end - first);
-            if (Stopping()) {
-                return;
+        if (low > run.first) {
+            PlanMiss miss;
+            miss.kind = PlanMiss::Kind::Metal;
+            miss.value_a = reach(low - 1);
+            miss.value_b = window_.least;
+            Miss(miss, die, 1);
+        }
+        return low;
+    }
+
+    // The wires of the die that close its layer around some core the die before can leave.
+    ChoiceRun WireRun(std::size_t die) {
+        if (die == 0) {
+            const std::size_t count = space_.choices[0].size();
+            return {0, count, count};
+        }
+        ChoiceRun run{space_.choices[die].size(), 0, 0};
+        for (const Reached& reached : frontiers_[die - 1]) {
+            const ChoiceRun closing = layers_->Closing(die, reached.bore);
+            if (!closing.Empty()) {
+                run.first = std::min(run.first, closing.first);
+                run.end = std::max(run.end, closing.end);
             }
-            const Diameter& wire = space_.choices[die][index];
-            const double area = areaBefore + WireArea(wires, wire.mm);
-            if (area + least_rest_[die + 1] > Worst() ||
-                (!(request_.wire_sizes == WireSizes::One) && LeastMetal(die, area) > Worst())) {
-                break;
-            }
-            if (die > 0) {
-                const LayerFit fit = FitLayer(core, wire.mm, wires);
-                if (fit.max_wires < wires) {
-                    PlanMiss miss;
-                    miss.kind = PlanMiss::Kind::LayerFit;
-                    miss.wires = wires;
-                    miss.max_wires = fit.max_wires;
-                    miss.value_a = wire.mm;
-                    miss.value_b = core;
-                    miss.value_c = fit.core_needed_mm.value_or(0);
-                    Miss(miss, die, 0);
-                    break;
-                }
-                if (fit.coverage_percent < kLeastCoveragePercent) {
-                    PlanMiss miss;
-                    miss.kind = PlanMiss::Kind::LooseLayer;
-                    miss.wires = wires;
-                    miss.value_a = wire.mm;
-                    miss.value_b = core;
-                    miss.value_c = fit.coverage_percent;
-                    Miss(miss, die, 0);
+        }
+        if (run.Empty()) {
+            TellLayerMiss(die, frontiers_[die - 1].front().bore);
+            return {};
+        }
+        return run;
+    }
+
+    enum class Next { Go, Stop };
+
+    Next TryWire(std::size_t die, const Partial& before, const ChoiceRun& run, std::size_t index) {
+        Progress(die, index - run.first, run.end - run.first);
+        if (Stopping()) {
+            return Next::Stop;
+        }
+        Partial partial = WithWire(die, before, index);
+        // Larger wires bring more metal: once the least a plan from here holds is too much, so
+        // is every later wire's.
+        const double least = LeastRest(die, partial.area, bores_.SmallestCore(partial.area));
+        if (least > window_.most) {
+            TellTooMuchMetal(die, least);
+            return Next::Stop;
+        }
+        // Later wires may repeat a size chosen before, never beat the partial's warnings.
+        if (Beaten(BoundOf(partial, least, std::max<std::size_t>(before.sizes.size(), 1)))) {
+            return Next::Stop;
+        }
+        Frontier& reached = frontiers_[die];
+        ReachBores(die, partial.area, index);
+        if (reached.empty()) {
+            return Next::Go;
+        }
+        // The best any of the bores reached can lead to.
+        partial.warned =
+            std::all_of(reached.begin(), reached.end(), [](const Reached& r) { return r.warned; });
+        partial.largest_reduction =
+            std::min_element(reached.begin(), reached.end(),
+                             [](const Reached& a, const Reached& b) {
+                                 return a.largest_reduction < b.largest_reduction;
+                             })
+                ->largest_reduction;
+        if (die == Last()) {
+            OfferAll(partial);
+            return Next::Go;
+        }
+        if (!Hopeless(BestAfter(die, partial, reached.front().bore.mm, reached.back().bore.mm)) &&
+            ReachesTarget(die, reached.front().bore.mm, reached.back().bore.mm)) {
+            Descend(die + 1, partial);
+        }
+        return stopped_ ? Next::Stop : Next::Go;
+    }
+
+    // The bores the die can take with its wire after each bore the die before reached: of the
+    // ways to one bore, only the best is kept (without warnings, then the smaller largest
+    // reduction), since the dies after it see only that bore.
+    void Ways(std::size_t die, double area, std::size_t index, const Frontier* before,
+              Frontier& next) {
+        const bool last = die == Last();
+        const Diameter& wire = wires_[die];
+        const int wires = space_.wires[die];
+        std::vector<Diameter> filling = bores_.Filling(last, area);
+        std::erase_if(filling,
+                      [&](const Diameter& bore) { return !bores_.FillMet(last, area, bore); });
+        next.clear();
+        if (filling.empty()) {
+            Miss(bores_.FillMiss(last, area), die, 2);
+            return;
+        }
+        // Of the ways to one bore, the best: without warnings, then the smaller largest
+        // reduction.
+        std::vector<Reached>& slots = slots_[die];
+        slots.assign(filling.size(), Reached{{}, true, kInfinity, kNoWay});
+        const auto fromStrand = [&](double strand, bool warned, double worst, int parent) {
+            const double smallest = strand * bores_.LeastShare() * (1 - kBandTolerance);
+            const double largest = strand * bores_.MostShare() * (1 + kBandTolerance);
+            std::size_t slot = static_cast<std::size_t>(
+                std::partition_point(filling.begin(), filling.end(),
+                                     [&](const Diameter& d) { return d.mm < smallest; }) -
+                filling.begin());
+            bool any = false;
+            for (; slot < filling.size() && filling[slot].mm <= largest; ++slot) {
+                const Diameter& bore = filling[slot];
+                if (!bores_.ReductionMet(bore, strand)) {
                     continue;
                 }
+                any = true;
+                const double reduction = (1 - bore.mm / strand) * 100;
+                const Reached way{bore, warned || PlantWarns(area / BoreAreaOf(bore.mm), reduction),
+                                  std::max(worst, reduction), parent};
+                Reached& held = slots[slot];
+                if (held.parent == kNoWay || (held.warned && !way.warned) ||
+                    (held.warned == way.warned && way.largest_reduction < held.largest_reduction)) {
+                    held = way;
+                }
             }
-            const double reach = (request_.wire_sizes == WireSizes::One)
-                                     ? area
-                                     : MostMetal(space_, request_.fill.max, die, area);
-            if (reach < areaNeeded_ &&
-                (!(request_.wire_sizes == WireSizes::One) || die == Last())) {
+            if (!any) {
                 PlanMiss miss;
-                miss.kind = PlanMiss::Kind::Metal;
-                miss.value_a = reach;
-                miss.value_b = areaNeeded_;
-                Miss(miss, die, 1);
-                continue;
-            }
-            const std::optional<Bore> bore = BoreFor(die, area);
-            if (!bore) {
-                break;
-            }
-            if (FillTooLow(die, area, bore->diameter)) {
-                PlanMiss miss;
-                miss.kind = PlanMiss::Kind::LowFill;
-                miss.value_a = bore->diameter.mm;
-                miss.value_b = bore->fill;
+                miss.kind = PlanMiss::Kind::NoBore;
+                miss.value_a = strand;
+                miss.value_b = (1 - filling.front().mm / strand) * 100;
+                miss.value_c = (1 - filling.back().mm / strand) * 100;
                 Miss(miss, die, 2);
-                continue;
             }
-            const double strand =
-                die == 0 ? FirstStrandDiameter(wires, wire.mm).diameter_mm : core + 2 * wire.mm;
-            if (bore->diameter.mm >= strand) {
-                PlanMiss miss;
-                miss.kind = PlanMiss::Kind::NoTouch;
-                miss.value_a = bore->diameter.mm;
-                miss.value_b = strand;
-                miss.value_c = area / BoreArea(strand);
-                Miss(miss, die, 2);
-                continue;
-            }
-            chosen_[die] = index;
-            bores_.resize(die);
-            bores_.push_back(bore->diameter);
-            if (die == Last()) {
-                Offer();
-            } else {
-                Descend(die + 1, area, bore->diameter.mm);
+        };
+        if (die == 0) {
+            fromStrand(FirstStrandDiameter(wires, wire.mm).diameter_mm, false, 0, kFirstDie);
+        } else {
+            for (std::size_t entry = 0; entry < before->size(); ++entry) {
+                const Reached& from = (*before)[entry];
+                const ChoiceRun closing = layers_->Closing(die, from.bore);
+                if (index < closing.first || index >= closing.end) {
+                    continue;
+                }
+                fromStrand(from.bore.mm + 2 * wire.mm, from.warned || index >= closing.warned_from,
+                           from.largest_reduction, static_cast<int>(entry));
             }
         }
+        for (const Reached& held : slots) {
+            if (held.parent != kNoWay) {
+                next.push_back(held);
+            }
+        }
+    }
+
+    // The bores the die can take with its wire after some bore the die before reached, each
+    // without warnings when some way there has none. The reductions are left to the plans
+    // offered (Ways): a bore's sources form one run of the bores before, so each is found by
+    // two searches instead of a look at every pair.
+    void ReachBores(std::size_t die, double area, std::size_t index) {
+        const bool last = die == Last();
+        const Diameter& wire = wires_[die];
+        std::vector<Diameter> filling = bores_.Filling(last, area);
+        std::erase_if(filling,
+                      [&](const Diameter& bore) { return !bores_.FillMet(last, area, bore); });
+        Frontier& next = frontiers_[die];
+        next.clear();
+        if (filling.empty()) {
+            Miss(bores_.FillMiss(last, area), die, 2);
+            return;
+        }
+        if (die == 0 || settings_.limits.diameter_reduction_max_percent) {
+            Ways(die, area, index, die == 0 ? nullptr : &frontiers_[die - 1], next);
+            return;
+        }
+        const Frontier& before = frontiers_[die - 1];
+        // How many bores before, up to each, the wire's layer closes around, and how many of
+        // them without a warning.
+        closing_counts_.assign(1, 0);
+        calm_counts_.assign(1, 0);
+        for (const Reached& from : before) {
+            const ChoiceRun closing = layers_->Closing(die, from.bore);
+            const bool closes = index >= closing.first && index < closing.end;
+            const bool calm = closes && !from.warned && index < closing.warned_from;
+            closing_counts_.push_back(closing_counts_.back() + (closes ? 1 : 0));
+            calm_counts_.push_back(calm_counts_.back() + (calm ? 1 : 0));
+        }
+        bool anyPair = false;
+        for (const Diameter& bore : filling) {
+            // The bores before whose strands this bore reduces within the band: a strand from
+            // the bore over the band's most share kept to the bore over its least.
+            const double shortest = bore.mm / bores_.MostShare() * (1 - kBandTolerance);
+            const double longest = bore.mm / bores_.LeastShare() * (1 + kBandTolerance);
+            const auto strandOf = [&](std::size_t entry) {
+                return before[entry].bore.mm + 2 * wire.mm;
+            };
+            std::size_t lo = static_cast<std::size_t>(
+                std::partition_point(
+                    before.begin(), before.end(),
+                    [&](const Reached& r) { return r.bore.mm + 2 * wire.mm < shortest; }) -
+                before.begin());
+            std::size_t hi = static_cast<std::size_t>(
+                std::partition_point(
+                    before.begin(), before.end(),
+                    [&](const Reached& r) { return r.bore.mm + 2 * wire.mm <= longest; }) -
+                before.begin());
+            // The edges as ReductionMet decides them.
+            while (lo < hi && !bores_.ReductionMet(bore, strandOf(lo))) {
+                ++lo;
+            }
+            while (hi > lo && !bores_.ReductionMet(bore, strandOf(hi - 1))) {
+                --hi;
+            }
+            if (closing_counts_[hi] == closing_counts_[lo]) {
+                continue;
+            }
+            anyPair = true;
+            const bool calm = calm_counts_[hi] > calm_counts_[lo];
+            next.push_back({bore, !calm || PlantWarns(area / BoreAreaOf(bore.mm), 0), 0,
+                            static_cast<int>(lo)});
+        }
+        if (!anyPair) {
+            PlanMiss miss;
+            miss.kind = PlanMiss::Kind::NoBore;
+            miss.value_a = before.front().bore.mm + 2 * wire.mm;
+            miss.value_b = (1 - filling.front().mm / miss.value_a) * 100;
+            miss.value_c = (1 - filling.back().mm / miss.value_a) * 100;
+            Miss(miss, die, 2);
+        }
+    }
+
+    void Descend(std::size_t die, const Partial& before) {
+        ChoiceRun run = WireRun(die);
+        if (run.Empty()) {
+            return;
+        }
+        if (die == 0) {
+            firstChoices_ = std::max<std::size_t>(run.end - run.first, 1);
+        }
+        run.first = FirstReaching(die, before, run);
+        // The sizes chosen before come first: a plan with fewer sizes ranks before any other.
+        std::array<std::size_t, core::kDieCount> known{};
+        std::size_t knownCount = 0;
+        const std::vector<Diameter>& choices = space_.choices[die];
+        for (const int size : before.sizes) {
+            const auto found = std::lower_bound(
+                choices.begin() + static_cast<std::ptrdiff_t>(run.first),
+                choices.begin() + static_cast<std::ptrdiff_t>(run.end), size,
+                [](const Diameter& d, int value) { return d.thousandths < value; });
+            if (found != choices.begin() + static_cast<std::ptrdiff_t>(run.end) &&
+                found->thousandths == size) {
+                known[knownCount++] = static_cast<std::size_t>(found - choices.begin());
+            }
+        }
+        std::sort(known.begin(), known.begin() + static_cast<std::ptrdiff_t>(knownCount));
+        for (std::size_t k = 0; k < knownCount; ++k) {
+            if (TryWire(die, before, run, known[k]) == Next::Stop) {
+                break;
+            }
+        }
+        if (stopped_ || !MayAddSize(before)) {
+            return;
+        }
+        for (std::size_t index = run.first; index < run.end; ++index) {
+            if (before.sizes.Has(choices[index].thousandths)) {
+                continue;
+            }
+            if (TryWire(die, before, run, index) == Next::Stop) {
+                return;
+            }
+        }
+    }
+
+    void TellTooMuchMetal(std::size_t die, double least) {
+        PlanMiss miss;
+        miss.kind = PlanMiss::Kind::TooMuchMetal;
+        miss.value_a = least;
+        miss.value_b = window_.most;
+        Miss(miss, die, 1);
+    }
+
+    // The plant's own limits warn of a die beyond them.
+    bool PlantWarns(double fill, double reduction) const {
+        const PlantLimits& limits = settings_.limits;
+        return (limits.fill_min && fill * 100 < *limits.fill_min * 100) ||
+               (limits.fill_max && fill * 100 > *limits.fill_max * 100) ||
+               (limits.diameter_reduction_max_percent &&
+                reduction > *limits.diameter_reduction_max_percent);
     }
 
     // Why the checks of a plan do not let it be offered; nothing when they do.
-    std::optional<std::string> Refusal(const ChecksResult& result) const {
+    std::optional<std::string> Refusal(const ChecksResult& result,
+                                       const std::vector<Diameter>& bores) const {
         if (result.verdict != CheckResult::Pass) {
             for (const Check& check : result.checks) {
                 if (check.result == CheckResult::Fail) {
@@ -413,57 +757,107 @@ class Search {
         }
         for (std::size_t die = 0; die < result.dies.size(); ++die) {
             const DieResult& made = result.dies[die];
-            if (made.touches_strand != true || FillTooLow(die, made.area_out_mm2, bores_[die]) ||
-                made.fill_percent > FillOf(die) * 100 + kFillTolerance) {
+            const bool layerOk =
+                die == 0 || (made.layer_coverage_percent &&
+                             InBand(*made.layer_coverage_percent, request_.coverage_percent));
+            if (made.touches_strand != true || !made.diameter_reduction_percent ||
+                !InBand(*made.diameter_reduction_percent, request_.reduction_percent) || !layerOk ||
+                !bores_.FillMet(die == Last(), made.area_out_mm2, bores[die])) {
                 return "die " + std::to_string(die + 1) + ": a fill of " +
-                       Fixed(made.fill_percent, 2) + " %";
+                       Fixed(made.fill_percent, 2) + " % leaves a band unmet";
             }
         }
         return std::nullopt;
     }
 
-    void Offer() {
-        Plan plan;
+    static double LargestReduction(const ChecksResult& result) {
+        double largest = 0;
+        for (const DieResult& die : result.dies) {
+            largest = std::max(largest, die.diameter_reduction_percent.value_or(0));
+        }
+        return largest;
+    }
+
+    // The plans of the wires chosen: for each bore of the last die the best way to it.
+    void OfferAll(const Partial& partial) {
         for (std::size_t die = 0; die < space_.wires.size(); ++die) {
-            plan.dies.push_back({DiameterText(bores_[die].thousandths),
-                                 DiameterText(space_.choices[die][chosen_[die]].thousandths),
-                                 space_.wires[die]});
+            Ways(die, areas_[die], indices_[die], die == 0 ? nullptr : &ways_[die - 1], ways_[die]);
+        }
+        for (std::size_t entry = 0; entry < ways_[Last()].size(); ++entry) {
+            Offer(partial, entry);
+        }
+    }
+
+    // The plan that ends in the last die's bore of that entry.
+    void Offer(const Partial& partial, std::size_t entry) {
+        const Reached& end = ways_[Last()][entry];
+        const PlanKey predicted{end.warned, static_cast<int>(partial.sizes.size()), partial.area,
+                                end.largest_reduction};
+        if (partial.area < window_.least - kBandTolerance || Beaten(predicted)) {
+            return;
+        }
+        std::vector<Diameter> bores(space_.wires.size());
+        int at = static_cast<int>(entry);
+        for (std::size_t die = space_.wires.size(); die-- > 0;) {
+            const Reached& reached = ways_[die][static_cast<std::size_t>(at)];
+            bores[die] = reached.bore;
+            at = reached.parent;
+        }
+        RankedPlan ranked;
+        Plan& plan = ranked.plan;
+        for (std::size_t die = 0; die < space_.wires.size(); ++die) {
+            plan.dies.push_back({DiameterText(bores[die].thousandths),
+                                 DiameterText(wires_[die].thousandths), space_.wires[die]});
+            ranked.wires.push_back(wires_[die].thousandths);
+            ranked.bores.push_back(bores[die].thousandths);
         }
         const std::vector<Die> dies = ValidDies(InputsOf(plan));
         plan.checks = CheckConductor(dies, settings_);
         if (space_.circular) {
             plan.note = CircularNote(settings_);
         }
-        if (const std::optional<std::string> refusal = Refusal(plan.checks)) {
+        if (const std::optional<std::string> refusal = Refusal(plan.checks, bores)) {
             PlanMiss miss;
             miss.kind = PlanMiss::Kind::Checks;
             miss.text = *refusal;
             Miss(miss, Last(), 3);
             return;
         }
-        const double area = plan.checks.conductor->area_mm2;
-        const auto place =
-            std::upper_bound(best_.begin(), best_.end(), area,
-                             [](double value, const Entry& entry) { return value < entry.area; });
-        best_.insert(place, Entry{area, std::move(plan)});
-        if (static_cast<int>(best_.size()) > request_.count) {
-            best_.pop_back();
-        }
+        plan.wire_sizes = static_cast<int>(partial.sizes.size());
+        plan.largest_reduction_percent = LargestReduction(plan.checks);
+        ranked.key = {!plan.checks.warnings.empty(), plan.wire_sizes,
+                      plan.checks.conductor->area_mm2, plan.largest_reduction_percent};
+        pool_.Add(std::move(ranked));
     }
 
     const PlanRequest& request_;
     PlanSpace space_;
-    Settings settings_;  // the request's, without a measured resistance or a target
+    Settings settings_;  // the request's, its target diameter the request's own
     double areaNeeded_;
+    FillRange lastFill_;
+    MetalWindow window_;
     PlanWatch& watch_;
+    LayerTable full_;
+    // The layers the checks do not warn of: searched first, their plans bound the full search.
+    LayerTable calm_;
+    LayerTable* layers_ = &full_;
+    int pass_ = 0;
+    int passes_ = 1;
+    std::size_t budget_ = 1;  // the most wire sizes of the plans this pass looks for
+    BoreRule bores_;
+    PlanPool pool_;
     unsigned steps_ = 0;
     bool stopped_ = false;
     double place_[2] = {0, 0};  // how far die 1 and die 2 have come through their choices
     std::size_t firstChoices_ = 1;
-    std::vector<double> least_rest_;  // the least metal of the dies from each die on
-    std::vector<std::size_t> chosen_;
-    std::vector<Diameter> bores_;
-    std::vector<Entry> best_;  // least metal first
+    std::vector<Diameter> wires_;       // chosen per die
+    std::vector<Frontier> frontiers_;   // per die, the bores reached with the wires chosen
+    std::vector<Frontier> slots_;       // per die, room for the best way to each bore
+    std::vector<Frontier> ways_;        // per die, the best way to each bore of a plan offered
+    std::vector<double> areas_;         // per die, the metal after it with the wires chosen
+    std::vector<std::size_t> indices_;  // per die, the wire chosen among its choices
+    std::vector<int> closing_counts_;
+    std::vector<int> calm_counts_;
     PlanMiss miss_;
 };
 
@@ -480,10 +874,12 @@ PlanResult PlanChain(const PlanRequest& request, PlanWatch& watch) {
     }
     Settings settings = request.settings;
     settings.measured.reset();
-    // The search does not plan to a target: one kept in the checks' settings that the request
-    // started from would turn every plan away.
-    settings.target = {};
-    const std::optional<double> areaNeeded = AreaNeeded(settings, request.margin_percent);
+    // The plans are checked against the request's target diameter; the reference mass is the
+    // settings' own.
+    settings.target.diameter = request.target_diameter;
+    Settings probe = settings;
+    probe.target = {};
+    const std::optional<double> areaNeeded = AreaNeeded(probe, request.margin_percent);
     if (!areaNeeded) {
         return {{},
                 std::string(TitleOf(settings.standard)) + " holds no limit of the metal for " +
@@ -499,6 +895,9 @@ PlanResult PlanChain(const PlanRequest& request, PlanWatch& watch) {
     PlanResult result;
     if (std::optional<std::string> refusal = WireCountRefusal(request, space)) {
         result.reason = *refusal;
+    } else if (std::optional<std::string> target =
+                   TargetRefusal(request, *areaNeeded, LastFillRange(settings, space.circular))) {
+        result.reason = *target;
     } else {
         result = Search(request, std::move(space), settings, *areaNeeded, watch).Run();
     }

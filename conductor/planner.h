@@ -1,6 +1,7 @@
 #pragma once
-// The die-chain planner: from a nominal size, a material and the plant's fill factors to the
-// chains of dies with the least metal that pass the conductor checks with a resistance margin.
+// The die-chain planner: from a nominal size, a material, the plant's bands of fill, coverage and
+// reduction and an optional target to the chains of dies that pass the conductor checks with a
+// resistance margin, ranked as a plant would choose them.
 // Every plan offered is one that CheckConductor itself passed, from the texts the calculation
 // window would hold.
 
@@ -37,12 +38,16 @@ struct Plan {
     // What the plan says of itself beyond its checks ("planned as a circular conductor, ...");
     // empty when nothing. UTF-8.
     std::string note;
+    int wire_sizes = 0;                    // distinct wire diameters of its dies
+    double largest_reduction_percent = 0;  // the largest diameter reduction of its dies
 };
 
 struct PlanResult {
-    std::vector<Plan> plans;  // least metal first
-    std::string reason;       // when there is no plan: the rule that stopped it and by how much
-    bool stopped = false;     // the search was stopped through its watch before it ended
+    // Plans without warnings first, then fewer wire sizes, less metal, the smaller largest
+    // reduction; no two alike (the same wires, every bore within 0.05 mm).
+    std::vector<Plan> plans;
+    std::string reason;    // when there is no plan: the rule that stopped it and by how much
+    bool stopped = false;  // the search was stopped through its watch before it ended
 };
 
 // Lets another thread follow a planning and stop it.

@@ -184,8 +184,9 @@ TEST(CrcalcPlan, AFileThatCannotBeWrittenFailsTheRun) {
 
 // A list's JSON holds each size's plans as the JSON of that size alone writes them.
 TEST(CrcalcPlan, JsonOfAListHoldsEachSizeAsItsOwnJson) {
-    const std::vector<std::string> options = {"--layer-wires", "2.60,2.50", "--count", "1",
-                                              "--json"};
+    // At a fill of 0.92 before the last die, 18 wires of 2.50 mm do not fit around 120's core.
+    const std::vector<std::string> options = {"--layer-wires", "2.60,2.50", "--fill", "0.92",
+                                              "--count",       "1",         "--json"};
     const crcalc_test::Run run = RunCrcalc(With({"plan", "--nominal", "95,120"}, options));
     EXPECT_EQ(run.status, 1);
     const Json sizes = Json::parse(run.out).at("sizes");
@@ -204,8 +205,9 @@ TEST(CrcalcPlan, JsonOfAListHoldsEachSizeAsItsOwnJson) {
 // settings beside it; a size without a plan writes nothing.
 TEST(CrcalcPlan, SaveDirSavesTheBestPlanOfEachSize) {
     const crcalc_test::TemporaryFolder folder;
-    const crcalc_test::Run run = RunCrcalc({"plan", "--nominal", "95,120", "--layer-wires",
-                                            "2.60,2.50", "--save-dir", folder.Path("")});
+    const crcalc_test::Run run =
+        RunCrcalc({"plan", "--nominal", "95,120", "--layer-wires", "2.60,2.50", "--fill", "0.92",
+                   "--save-dir", folder.Path("")});
     EXPECT_EQ(run.status, 1) << run.err;
     const std::string saved = folder.Path("copper 95.CRC");
     core::LineList lines;

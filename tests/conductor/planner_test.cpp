@@ -8,9 +8,11 @@
 #include <set>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 
 #include "conductor/chain_dies.h"
 #include "conductor/conductor_checks.h"
+#include "conductor/plan_limits.h"
 #include "conductor_test_support.h"
 
 namespace conductor {
@@ -39,31 +41,108 @@ bool IsShortDiameter(const std::string& text) {
     return point == std::string::npos || (text.size() - point - 1 <= 3 && text.back() != '0');
 }
 
-// The plan as the window would hold it, checked by the conductor checks themselves.
+bool InBand(double value, Band band) {
+    return value >= band.min - 1e-9 && value <= band.max + 1e-9;
+}
+
+// The settings a plan is checked with: the request's target diameter, the settings' mass.
+Settings CheckedSettings(const PlanRequest& request) {
+    Settings settings = request.settings;
+    settings.target.diameter = request.target_diameter;
+    return settings;
+}
+
+// The plan as the window would hold it, checked by the conductor checks themselves: it passes
+// with the margin, every band and the target.
 void ExpectPlanPasses(const Plan& plan, const PlanRequest& request) {
     const std::vector<Die> dies = ValidDies(InputsOf(plan));
     ASSERT_EQ(dies.size(), plan.dies.size());
-    const ChecksResult result = CheckConductor(dies, request.settings);
+    const ChecksResult result = CheckConductor(dies, CheckedSettings(request));
     EXPECT_EQ(result.verdict, CheckResult::Pass);
     const std::string_view marginCheck =
         request.settings.standard == Standard::AstmB496 ? kAstmAreaCheck : kResistanceCheck;
     EXPECT_GE(*FindCheck(result, marginCheck).margin_percent, request.margin_percent);
     EXPECT_EQ(result.conductor->area_mm2, plan.checks.conductor->area_mm2);
+    if (request.target_diameter) {
+        EXPECT_EQ(FindCheck(result, kDiameterTargetCheck).result, CheckResult::Pass);
+    }
+    if (request.settings.target.mass) {
+        EXPECT_EQ(FindCheck(result, kMassTargetCheck).result, CheckResult::Pass);
+    }
+    double largest = 0;
     for (std::size_t die = 0; die < dies.size(); ++die) {
         SCOPED_TRACE("die " + std::to_string(die + 1));
-        const double wanted = die + 1 == dies.size() ? request.fill_last : request.fill.max;
+        const DieResult& made = result.dies[die];
+        const bool last = die + 1 == dies.size();
         EXPECT_TRUE(IsShortDiameter(plan.dies[die].bore)) << plan.dies[die].bore;
         EXPECT_TRUE(IsShortDiameter(plan.dies[die].wire)) << plan.dies[die].wire;
-        EXPECT_EQ(result.dies[die].touches_strand, true);
-        EXPECT_LE(result.dies[die].fill_percent, wanted * 100);
-        // At least 0.80, or the bore the next step smaller fills above it.
-        const double smaller = dies[die].bore_diameter_mm - request.bore_step_mm;
-        EXPECT_TRUE(result.dies[die].fill_percent >= 80 ||
-                    result.dies[die].area_out_mm2 / (std::numbers::pi * smaller * smaller / 4) >
-                        0.80)
-            << result.dies[die].fill_percent;
+        EXPECT_EQ(made.touches_strand, true);
+        EXPECT_TRUE(InBand(*made.diameter_reduction_percent, request.reduction_percent))
+            << *made.diameter_reduction_percent;
+        largest = std::max(largest, *made.diameter_reduction_percent);
+        const double fill = made.fill_percent / 100;
+        if (last && request.target_diameter) {
+            EXPECT_TRUE(InBand(fill, {kPlanFillMin, kPlanFillMax})) << fill;
+        } else {
+            const Band band = last ? Band{request.fill_last, request.fill_last} : request.fill;
+            // In the band, or a band narrower than the bore step: the bore the next step
+            // smaller fills above it.
+            const double smaller = dies[die].bore_diameter_mm - request.bore_step_mm;
+            // With bores in stock, any fill from 0.80 up to the band's top.
+            EXPECT_TRUE(InBand(fill, band) ||
+                        (!request.bores_mm.empty() && InBand(fill, {kPlanFillMin, band.max})) ||
+                        (fill < band.max &&
+                         made.area_out_mm2 / (std::numbers::pi * smaller * smaller / 4) > band.max))
+                << fill;
+        }
         if (die > 0) {
-            EXPECT_LE(plan.dies[die].wires, *result.dies[die].layer_max_wires);
+            EXPECT_LE(plan.dies[die].wires, *made.layer_max_wires);
+            EXPECT_TRUE(InBand(*made.layer_coverage_percent, request.coverage_percent))
+                << *made.layer_coverage_percent;
+        }
+    }
+    EXPECT_DOUBLE_EQ(plan.largest_reduction_percent, largest);
+    std::set<std::string> sizes;
+    for (const PlannedDie& die : plan.dies) {
+        sizes.insert(die.wire);
+    }
+    EXPECT_EQ(plan.wire_sizes, static_cast<int>(sizes.size()));
+    switch (request.wire_sizes) {
+        case WireSizes::One:
+            EXPECT_EQ(sizes.size(), 1u);
+            break;
+        case WireSizes::AtMostTwo:
+            EXPECT_LE(sizes.size(), 2u);
+            break;
+        case WireSizes::Any:
+            break;
+    }
+}
+
+// The plan's place in the ranking: without warnings, fewer wire sizes, less metal, the smaller
+// largest reduction.
+std::tuple<bool, int, double, double> RankOf(const Plan& plan) {
+    return {!plan.checks.warnings.empty(), plan.wire_sizes, plan.checks.conductor->area_mm2,
+            plan.largest_reduction_percent};
+}
+
+// Two plans are alike when their wires match and no bore differs by more than 0.05 mm.
+bool AreAlike(const Plan& a, const Plan& b) {
+    for (std::size_t die = 0; die < a.dies.size(); ++die) {
+        if (a.dies[die].wire != b.dies[die].wire ||
+            std::abs(std::stod(a.dies[die].bore) - std::stod(b.dies[die].bore)) > 0.05 + 1e-9) {
+            return false;
+        }
+    }
+    return a.dies.size() == b.dies.size();
+}
+
+// The plans come in the ranking's order, no two alike.
+void ExpectRankedAndDistinct(const PlanResult& result) {
+    for (std::size_t index = 1; index < result.plans.size(); ++index) {
+        EXPECT_LE(RankOf(result.plans[index - 1]), RankOf(result.plans[index])) << index;
+        for (std::size_t other = 0; other < index; ++other) {
+            EXPECT_FALSE(AreAlike(result.plans[other], result.plans[index])) << other << index;
         }
     }
 }
@@ -84,6 +163,7 @@ PlanResult ExpectPlansPass(const PlanRequest& request) {
         SCOPED_TRACE(Chain(plan));
         ExpectPlanPasses(plan, request);
     }
+    ExpectRankedAndDistinct(result);
     return result;
 }
 
@@ -95,11 +175,13 @@ struct PlanCase {
     std::vector<double> wires;  // a stock list; empty for the default range
     const char* construction;
     Standard standard = Standard::Iec60228;
+    WireSizes wire_sizes = WireSizes::Any;
+    std::optional<DiameterBand> target = std::nullopt;
 };
 
 class PlansOfRequests : public ::testing::TestWithParam<PlanCase> {};
 
-TEST_P(PlansOfRequests, PassTheChecksAndRankByMetal) {
+TEST_P(PlansOfRequests, PassTheChecksAndComeRankedAndDistinct) {
     const PlanCase& c = GetParam();
     PlanRequest request = Request(c.material, c.nominal);
     request.settings.standard = c.standard;
@@ -110,22 +192,17 @@ TEST_P(PlansOfRequests, PassTheChecksAndRankByMetal) {
         request.wires = WireChoice::Stock;
         request.wire_list_mm = c.wires;
     }
+    request.wire_sizes = c.wire_sizes;
+    request.target_diameter = c.target;
     const PlanResult result = PlanChain(request);
     ASSERT_EQ(result.plans.size(), 5u) << result.reason;
     EXPECT_EQ(result.reason, "");
-    std::set<std::string> chains;
-    for (std::size_t index = 0; index < result.plans.size(); ++index) {
-        const Plan& plan = result.plans[index];
+    for (const Plan& plan : result.plans) {
         SCOPED_TRACE(Chain(plan));
         ExpectPlanPasses(plan, request);
         EXPECT_EQ(plan.checks.conductor->construction, c.construction);
-        chains.insert(Chain(plan));
-        if (index > 0) {
-            EXPECT_LE(result.plans[index - 1].checks.conductor->mass_kg_per_km,
-                      plan.checks.conductor->mass_kg_per_km);
-        }
     }
-    EXPECT_EQ(chains.size(), result.plans.size());
+    ExpectRankedAndDistinct(result);
 }
 
 const std::vector<double> kTwentyWires = Stock(2.0, 0.05, 20);
@@ -167,52 +244,145 @@ INSTANTIATE_TEST_SUITE_P(
                  Standard::AstmB496},
         // A wire range that stops short takes more layers under IEC 60228 as well.
         PlanCase{"copper_240_thin_wires", Material::Copper, "240", "", Stock(1.9, 0.05, 10),
-                 "1+6+12+18+24+30"}),
+                 "1+6+12+18+24"},
+        PlanCase{"copper_95_one_size",
+                 Material::Copper,
+                 "95",
+                 "",
+                 {},
+                 "1+6+12",
+                 Standard::Iec60228,
+                 WireSizes::One},
+        PlanCase{"copper_400_two_sizes",
+                 Material::Copper,
+                 "400",
+                 "",
+                 {},
+                 "1+6+12+18+24",
+                 Standard::Iec60228,
+                 WireSizes::AtMostTwo},
+        PlanCase{"copper_95_target_band",
+                 Material::Copper,
+                 "95",
+                 "",
+                 {},
+                 "1+6+12",
+                 Standard::Iec60228,
+                 WireSizes::Any,
+                 DiameterBand{11.6, 12.0}},
+        PlanCase{"aluminium_150_target",
+                 Material::Aluminium,
+                 "150",
+                 "",
+                 {},
+                 "1+6+12",
+                 Standard::Iec60228,
+                 WireSizes::AtMostTwo,
+                 DiameterBand{14.9, 14.9}}),
     [](const ::testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.name); });
 
-// The ranking against every pair of a small stock: each pair fixed gives at most one plan, and
-// the five with the least metal are the planner's five.
-TEST(Planner, OffersTheFivePlansOfLeastMetal) {
+// The top plan against every pair of a small stock: each pair fixed gives its best plan, and
+// the best of them by the ranking is the planner's first; no plan ranks before it.
+TEST(Planner, OffersTheBestPlanOfEveryPairOfWires) {
     const std::vector<double> stock = {2.3, 2.35, 2.4, 2.45, 2.5, 2.55, 2.6, 2.65, 2.7};
-    std::vector<double> areas;
-    for (const double core : stock) {
-        for (const double outer : stock) {
-            PlanRequest fixed = Request(Material::Copper, "95");
-            fixed.wires = WireChoice::PerDie;
-            fixed.wire_list_mm = {core, outer};
-            fixed.count = 1;
-            const PlanResult result = PlanChain(fixed);
-            if (!result.plans.empty()) {
-                areas.push_back(result.plans.front().checks.conductor->area_mm2);
+    for (const bool targeted : {false, true}) {
+        SCOPED_TRACE(targeted ? "to 11.6-12.0 mm" : "without a target");
+        std::optional<std::tuple<bool, int, double, double>> best;
+        for (const double core : stock) {
+            for (const double outer : stock) {
+                PlanRequest fixed = Request(Material::Copper, "95");
+                fixed.wires = WireChoice::PerDie;
+                fixed.wire_list_mm = {core, outer};
+                if (targeted) {
+                    fixed.target_diameter = DiameterBand{11.6, 12.0};
+                }
+                fixed.count = 1;
+                const PlanResult result = PlanChain(fixed);
+                if (!result.plans.empty() && (!best || RankOf(result.plans.front()) < *best)) {
+                    best = RankOf(result.plans.front());
+                }
             }
         }
-    }
-    std::sort(areas.begin(), areas.end());
-    ASSERT_GE(areas.size(), 5u);
-    PlanRequest request = Request(Material::Copper, "95");
-    request.wires = WireChoice::Stock;
-    request.wire_list_mm = stock;
-    const PlanResult result = PlanChain(request);
-    ASSERT_EQ(result.plans.size(), 5u);
-    for (std::size_t index = 0; index < 5; ++index) {
-        EXPECT_EQ(result.plans[index].checks.conductor->area_mm2, areas[index]);
+        ASSERT_TRUE(best);
+        PlanRequest request = Request(Material::Copper, "95");
+        request.wires = WireChoice::Stock;
+        request.wire_list_mm = stock;
+        if (targeted) {
+            request.target_diameter = DiameterBand{11.6, 12.0};
+        }
+        const PlanResult result = ExpectPlansPass(request);
+        ASSERT_FALSE(result.plans.empty());
+        EXPECT_EQ(RankOf(result.plans.front()), *best);
     }
 }
 
-// The planner does not plan to a target yet: a target kept in the checks' settings, which the
-// request starts from, must not turn every plan away.
-TEST(Planner, PlansAsWithoutTheTargetOfTheChecksSettings) {
+// The checks are asked the request's target diameter, not one kept in the checks' settings;
+// the settings' reference mass holds.
+TEST(Planner, PlansToTheRequestsTargetAndTheSettingsMass) {
     const PlanRequest plain = Request(Material::Copper, "95");
-    PlanRequest targeted = plain;
-    targeted.settings.target.diameter = DiameterBand{11.8, 11.8};
-    targeted.settings.target.mass = ReferenceMass{600};
+    PlanRequest kept = plain;
+    kept.settings.target.diameter = DiameterBand{10.0, 10.0};
     const PlanResult expected = PlanChain(plain);
-    const PlanResult result = PlanChain(targeted);
+    const PlanResult result = PlanChain(kept);
     ASSERT_FALSE(expected.plans.empty());
     ASSERT_EQ(result.plans.size(), expected.plans.size()) << result.reason;
     for (std::size_t index = 0; index < result.plans.size(); ++index) {
-        EXPECT_EQ(result.plans[index].checks.conductor->area_mm2,
-                  expected.plans[index].checks.conductor->area_mm2);
+        EXPECT_EQ(Chain(result.plans[index]), Chain(expected.plans[index]));
+    }
+
+    PlanRequest heavy = plain;
+    heavy.settings.target.mass = ReferenceMass{900};
+    for (const Plan& plan : ExpectPlansPass(heavy).plans) {
+        EXPECT_GE(plan.checks.conductor->mass_kg_per_km, 900 * 0.97);
+        EXPECT_LE(plan.checks.conductor->mass_kg_per_km, 900 * 1.03);
+    }
+}
+
+// The engineer's conductors of one maker's 18/30 kV catalogue, planned to the catalogue's
+// diameter with the default options: the first plan is that diameter, within 3 % of the
+// catalogue's mass.
+TEST(Planner, PlansTheCataloguesConductorsToTheirDiameter) {
+    struct Case {
+        const char* nominal;
+        Material material;
+        double diameter_mm;
+        double mass_kg_per_km;
+    };
+    const Case cases[] = {
+        {"95", Material::Copper, 11.8, 843},
+        {"240", Material::Aluminium, 18.73, 638},
+        {"50", Material::Copper, 8.3, 421},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nominal);
+        PlanRequest request = Request(c.material, c.nominal);
+        request.target_diameter = DiameterBand{c.diameter_mm, c.diameter_mm};
+        const PlanResult result = ExpectPlansPass(request);
+        ASSERT_FALSE(result.plans.empty());
+        const ConductorResult& made = *result.plans.front().checks.conductor;
+        EXPECT_NEAR(*made.diameter_mm, c.diameter_mm, 1e-6);
+        EXPECT_NEAR(made.mass_kg_per_km / c.mass_kg_per_km, 1, 0.03) << made.mass_kg_per_km;
+    }
+}
+
+// The fill before a layer of one wire size up to which the layer still closes within the
+// coverage: the worked values of 12, 18, 24 and 30 wires around 1+6, 19, 37 and 61.
+TEST(Planner, BoundsTheFillForOneWireSize) {
+    struct Case {
+        int inside;
+        int wires;
+        double full;
+        double at95;
+    };
+    const Case cases[] = {{7, 12, 0.853, 0.746},
+                          {19, 18, 0.839, 0.743},
+                          {37, 24, 0.834, 0.742},
+                          {61, 30, 0.831, 0.742}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wires);
+        // The worked values are given to about a thousandth.
+        EXPECT_NEAR(SameWireFillMax(c.inside, c.wires, 100), c.full, 0.001);
+        EXPECT_NEAR(SameWireFillMax(c.inside, c.wires, 95), c.at95, 0.001);
     }
 }
 
@@ -225,6 +395,14 @@ TEST(Planner, KeepsTheRequestsChoices) {
     same.fill_last = 0.95;
     for (const Plan& plan : ExpectPlansPass(same).plans) {
         EXPECT_EQ(plan.dies[0].wire, plan.dies[1].wire);
+    }
+
+    PlanRequest banded = Request(Material::Copper, "185");
+    banded.coverage_percent = {90, 95};
+    banded.reduction_percent = {3, 8};
+    banded.fill = {0.86, 0.90};
+    for (const Plan& plan : ExpectPlansPass(banded).plans) {
+        EXPECT_TRUE(plan.checks.warnings.empty()) << plan.checks.warnings.front();
     }
 
     PlanRequest stocked = Request(Material::Copper, "95");
@@ -274,13 +452,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {2.5, 2.52},
                    "1+6+12",
                    {},
-                   "12 wires of 2.52 mm do not fit around 6.98 mm; a core of 7.22 mm or 11 "
+                   "12 wires of 2.52 mm do not fit around 6.90 mm; a core of 7.22 mm or 11 "
                    "wires would"},
         NoPlanCase{"loose_layer",
                    {3.5, 1.8},
                    "1+6+12",
                    {},
-                   "12 wires of 1.80 mm cover only 60 % of a core of 9.77 mm; a layer must "
+                   "12 wires of 1.80 mm cover only 60 % of a core of 9.66 mm; a layer must "
                    "cover 90 %"},
         NoPlanCase{"metal",
                    {2.4, 2.3},
@@ -292,12 +470,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {2.6, 2.5},
                    "1+6+12",
                    {5, 6, 7},
-                   "die 1 needs a bore of at least 7.251 mm; the largest in stock is 7.000 mm"},
+                   "die 1 needs a bore of at least 7.172 mm; the largest in stock is 7.000 mm"},
         NoPlanCase{"low_fill",
                    {2.6, 2.5},
                    "1+6+12",
                    {5, 8, 12},
-                   "die 1: the bore of 8.000 mm gives a fill of 0.739, below 0.80"},
+                   "die 1: the bore of 8.000 mm gives a fill of 0.739, below 0.84"},
         NoPlanCase{"wire_count",
                    {4.2},
                    "1+6",
@@ -316,25 +494,63 @@ TEST(Planner, NamesTheRuleThatStopsTheWholeRequest) {
         std::vector<const char*> words;
     };
     const Case cases[] = {
-        {"one wire size around 1+6",
+        {"one wire size and at most 95 % coverage",
          "95",
-         [](PlanRequest& r) { r.wire_sizes = WireSizes::One; },
-         {"with one wire size, 12 wires close around a 1+6 core only up to a fill of 0.853 "
-          "before the last die; 11 wires, or two wire sizes, would"}},
-        {"one wire size at a fill of 0.85",
-         "185",
          [](PlanRequest& r) {
              r.wire_sizes = WireSizes::One;
-             r.fill = {0.85, 0.85};
+             r.coverage_percent = {90, 95};
          },
-         {"18 wires close around a 1+6+12 core only up to a fill of 0.839", "17 wires"}},
-        {"one wire size on typed layers",
+         {"with one wire size, 12 wires cover at most 95 % of a 1+6 core only up to a fill of "
+          "0.746 before die 2: widen the coverage or allow two wire sizes"}},
+        {"one wire size at the default fills",
+         "185",
+         [](PlanRequest& r) { r.wire_sizes = WireSizes::One; },
+         {"with one wire size, 18 wires cover at most 100 % of a 1+6+12 core only up to a fill "
+          "of 0.839 before die 3: a fill band down to 0.839, or two wire sizes, would"}},
+        {"one wire size on typed layers at high fills",
          "95",
          [](PlanRequest& r) {
              r.wire_sizes = WireSizes::One;
              r.layers = {1, 6, 12};
+             r.fill = {0.86, 0.92};
          },
-         {"12 wires close around a 1+6 core"}},
+         {"12 wires cover at most 100 % of a 1+6 core only up to a fill of 0.853 before die 2"}},
+        {"a reference mass below the margin's metal",
+         "95",
+         [](PlanRequest& r) { r.settings.target.mass = ReferenceMass{800}; },
+         {"the reference mass of 800 kg/km (±3 %) allows at most 90.87 mm², short of the "
+          "92.98 mm² that a margin of 2 % needs"}},
+        {"a target diameter too small for the metal",
+         "95",
+         [](PlanRequest& r) {
+             r.target_diameter = DiameterBand{10.0, 10.5};
+         },
+         {"the least metal at the margin, 92.98 mm², fills a bore of 10.50 mm to 1.074, above "
+          "0.99: a diameter of at least 10.94 mm would do"}},
+        {"a target diameter too large for the reference mass",
+         "95",
+         [](PlanRequest& r) {
+             r.target_diameter = DiameterBand{12.5, 12.5};
+             r.settings.target.mass = ReferenceMass{843};
+         },
+         {"the reference mass of 843 kg/km (±3 %) allows at most 95.76 mm², which fills a bore "
+          "of 12.50 mm only to 0.780, below 0.80: a diameter of at most 12.34 mm would do"}},
+        {"a reduction band the fills cannot meet",
+         "95",
+         [](PlanRequest& r) {
+             r.reduction_percent = {1, 3};
+         },
+         {"die 1: the bores that fill the strand of",
+          "outside the reduction of 1.0 to 3.0 % "
+          "asked"}},
+        {"a coverage band no wire meets",
+         "95",
+         [](PlanRequest& r) {
+             r.wires = WireChoice::PerDie;
+             r.wire_list_mm = {2.6, 2.3};
+             r.coverage_percent = {98, 100};
+         },
+         {"12 wires of 2.30 mm cover only", "a layer must cover 98 %"}},
         {"too few layers for the metal",
          "1000",
          [](PlanRequest& r) {
@@ -345,14 +561,16 @@ TEST(Planner, NamesTheRuleThatStopsTheWholeRequest) {
          "240",
          [](PlanRequest& r) {
              r.layers = {1, 6, 12, 18};
-             r.wire_max_mm = 2.4;
+             r.wire_max_mm = 2.3;
+             r.fill = {0.92, 0.92};
          },
-         {"the wires reach at most ", "the layers 1+6+12+18+24 would"}},
+         {"the most metal the wires reach, 139.86 mm²", "the layers 1+6+12+18+24+30 would"}},
         {"thin wires at a high fill",
          "240",
          [](PlanRequest& r) {
              r.wires = WireChoice::Stock;
              r.wire_list_mm = {1.5, 1.6, 1.7, 1.8, 1.9, 1.95};
+             r.fill = {0.92, 0.92};
          },
          {"the most metal the wires reach", "a fill of 0.86 before the last die would"}},
         {"fewer wires than the table",
@@ -368,7 +586,7 @@ TEST(Planner, NamesTheRuleThatStopsTheWholeRequest) {
         PlanRequest request = Request(Material::Copper, c.nominal);
         c.change(request);
         const PlanResult result = PlanChain(request);
-        EXPECT_TRUE(result.plans.empty());
+        EXPECT_TRUE(result.plans.empty()) << Chain(result.plans.front());
         for (const char* words : c.words) {
             EXPECT_NE(result.reason.find(words), std::string::npos) << result.reason;
         }

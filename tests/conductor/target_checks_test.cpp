@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "conductor/conductor_checks.h"
 #include "conductor/settings.h"
@@ -153,6 +155,27 @@ TEST(TargetChecks, DecideTheVerdictOnlyWithATarget) {
     settings.target.diameter = cc::DiameterBand{11.5, 11.6};
     settings.target.mass = cc::ReferenceMass{871, 1};
     EXPECT_EQ(cc::CheckConductor(kWorked, settings).verdict, CheckResult::Pass);
+}
+
+// The window holds a typed bore as the float of its text: the same text typed as the target, or
+// as an edge of it, is met (11.8 and 37.6 are held a little above and below their values).
+TEST(TargetChecks, ATypedDiameterMeetsTheSameTypedTarget) {
+    const std::pair<float, double> held[] = {{11.8F, 11.8}, {37.6F, 37.6}, {18.73F, 18.73}};
+    for (const auto& [bore, typed] : held) {
+        SCOPED_TRACE(typed);
+        cc::Settings settings;
+        for (const cc::DiameterBand band :
+             {cc::DiameterBand{typed, typed}, cc::DiameterBand{typed - 1, typed},
+              cc::DiameterBand{typed, typed + 1}}) {
+            settings.target.diameter = band;
+            const cc::ChecksResult result = cc::CheckConductor(
+                std::vector<cc::Die>{{bore * 0.62F, bore * 0.23F, 7}, {bore, bore * 0.2F, 12}},
+                settings);
+            const cc::Check& check = FindCheck(result, cc::kDiameterTargetCheck);
+            EXPECT_EQ(check.result, CheckResult::Pass) << band.min_mm << "-" << band.max_mm;
+            EXPECT_GE(*check.margin_percent, 0);
+        }
+    }
 }
 
 // A layer that is not closed gives no diameter to check.

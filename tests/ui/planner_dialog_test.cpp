@@ -151,7 +151,7 @@ TEST_F(PlannerDialogTest, OpensWithTheChecksSettingsAndCancelOrEscClosesOnlyIt) 
             EXPECT_EQ(dialog.KEdit->Text(), "1.03");
             EXPECT_EQ(dialog.MarginEdit->Text(), "2");
             EXPECT_EQ(dialog.LayersEdit->Text(), "Auto");
-            EXPECT_EQ(dialog.FillEdit->Text(), "0.9");
+            EXPECT_EQ(dialog.FillEdit->Text(), "0.84–0.92");
             EXPECT_EQ(dialog.FillLastEdit->Text(), "0.92");
             EXPECT_EQ(dialog.WireEdit->Text(), "0.50-5.00");
             EXPECT_EQ(dialog.BoreEdit->Text(), "0.01");
@@ -729,8 +729,9 @@ TEST_F(PlannerDialogTest, OpensWithTheLastRequestPlannedWhenTheCalculationKeepsN
 // Use keeps the request with the calculation: the dialog opens with it again, the settings
 // file keeps it once the calculation is saved, and the sheet names it.
 TEST_F(PlannerDialogTest, UseKeepsTheRequestThatMadeTheDiesWithTheCalculation) {
+    // The fixed wires of 2.6 and 2.5 mm make 96.07 mm², 871 kg/km.
     TypeInto(checks->TargetDiameterEdit, "11.5–11.6");
-    TypeInto(checks->TargetMassEdit, "843");
+    TypeInto(checks->TargetMassEdit, "870");
     WithDialog([&](ui::TPlannerDialog& dialog) {
         Fill95(dialog);
         dialog.MarginEdit->SetText("3");
@@ -742,7 +743,7 @@ TEST_F(PlannerDialogTest, UseKeepsTheRequestThatMadeTheDiesWithTheCalculation) {
         dialog.UseButton->Click();
     });
     EXPECT_EQ(checks->TargetDiameterEdit->Text(), "11.5–11.6") << "the checks keep their target";
-    EXPECT_EQ(checks->TargetMassEdit->Text(), "843");
+    EXPECT_EQ(checks->TargetMassEdit->Text(), "870");
     WithDialog([&](ui::TPlannerDialog& dialog) {
         EXPECT_EQ(dialog.MarginEdit->Text(), "3");
         EXPECT_EQ(dialog.CoverageEdit->Text(), "90–99");
