@@ -181,8 +181,8 @@ void TPlannerDialog::CreateControls() {
     UseButton = build.Button("UseButton", ButtonRow, "&Use");
     CancelButton = build.Button("CancelButton", ButtonRow, "&Cancel");
     ProgressLabel = build.Label("ProgressLabel", ButtonRow, "");
-    PlansLabel = build.Label("PlansLabel", PageBox, "Pl&ans, least metal first");
-    PlanGrid = labelled(PlansLabel, build.Grid("PlanGrid", PageBox, "Plans, least metal first"));
+    PlansLabel = build.Label("PlansLabel", PageBox, "Pl&ans, best first");
+    PlanGrid = labelled(PlansLabel, build.Grid("PlanGrid", PageBox, "Plans, best first"));
     ReasonLabel = build.Label("ReasonLabel", PageBox, "");
     StandardList->SetItems(TitlesOf<conductor::Standard>(conductor::kStandardNames));
     MaterialList->SetItems(TitlesOf<conductor::Material>(conductor::kMaterialNames));
