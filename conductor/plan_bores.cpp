@@ -163,26 +163,4 @@ PlanMiss BoreRule::FillMiss(bool last, double area) const {
     return miss;
 }
 
-BoreChoice BoreRule::Candidates(bool last, double area, double strand_mm) const {
-    BoreChoice choice;
-    std::vector<Diameter> bores = Filling(last, area);
-    std::erase_if(bores, [&](const Diameter& bore) { return !FillMet(last, area, bore); });
-    if (bores.empty()) {
-        choice.miss = FillMiss(last, area);
-        return choice;
-    }
-    const double smallest = bores.front().mm;
-    const double largest = bores.back().mm;
-    std::erase_if(bores, [&](const Diameter& bore) { return !ReductionMet(bore, strand_mm); });
-    if (bores.empty()) {
-        choice.miss.kind = PlanMiss::Kind::NoBore;
-        choice.miss.value_a = strand_mm;
-        choice.miss.value_b = (1 - smallest / strand_mm) * 100;
-        choice.miss.value_c = (1 - largest / strand_mm) * 100;
-        return choice;
-    }
-    choice.bores = std::move(bores);
-    return choice;
-}
-
 }  // namespace conductor

@@ -11,16 +11,9 @@
 
 namespace conductor {
 
-struct BoreChoice {
-    std::vector<Diameter> bores;  // smallest first
-    PlanMiss miss;                // when there is none: why (its die and depth left to fill)
-};
-
 class BoreRule {
   public:
     BoreRule(const PlanSpace& space, const PlanOptions& options, FillRange last);
-
-    BoreChoice Candidates(bool last, double area, double strand_mm) const;
 
     // Whether the fill of the metal in the bore keeps to the die's rule, as the checks found it.
     bool FillMet(bool last, double area, const Diameter& bore) const;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 
 #include "conductor/chain_dies.h"
 #include "conductor/conductor_checks.h"
@@ -383,9 +384,6 @@ class Search {
         return {partial.warned, static_cast<int>(sizes), std::max(area, window_.least),
                 partial.largest_reduction};
     }
-    PlanKey BoundOf(const Partial& partial, double area) const {
-        return BoundOf(partial, area, partial.sizes.size());
-    }
 
     bool Beaten(const PlanKey& bound) const {
         return pool_.Bound() && BoundIsWorse(bound, *pool_.Bound());
@@ -699,7 +697,12 @@ class Search {
                 known[knownCount++] = static_cast<std::size_t>(found - choices.begin());
             }
         }
-        std::sort(known.begin(), known.begin() + static_cast<std::ptrdiff_t>(knownCount));
+        // Smallest first, as the wires of the run are tried: at most one per die.
+        for (std::size_t k = 1; k < knownCount; ++k) {
+            for (std::size_t at = k; at > 0 && known[at - 1] > known[at]; --at) {
+                std::swap(known[at - 1], known[at]);
+            }
+        }
         for (std::size_t k = 0; k < knownCount; ++k) {
             if (TryWire(die, before, run, known[k]) == Next::Stop) {
                 break;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <numbers>
 #include <set>
 #include <stdexcept>
@@ -726,6 +727,46 @@ TEST(Planner, RefusesRequestsOutOfRange) {
          },
          "the wire range 0.001-20 on a step of 0.001 mm offers more than 10000 diameters"},
         {"k", [](PlanRequest& r) { r.settings.k = 1.2; }, "k must be from 1.00 to 1.10, not 1.2"},
+        {"fill band",
+         [](PlanRequest& r) {
+             r.fill = {0.92, 0.84};
+         },
+         "the fill band 0.92-0.84 is empty"},
+        {"coverage range",
+         [](PlanRequest& r) {
+             r.coverage_percent = {90, 101};
+         },
+         "the coverage must be from 0 to 100 %, not 101"},
+        {"coverage band",
+         [](PlanRequest& r) {
+             r.coverage_percent = {95, 90};
+         },
+         "the coverage band 95-90 % is empty"},
+        {"reduction range",
+         [](PlanRequest& r) {
+             r.reduction_percent = {-1, 12};
+         },
+         "the reduction must be from 0 to 50 %, not -1"},
+        {"reduction band",
+         [](PlanRequest& r) {
+             r.reduction_percent = {12, 1};
+         },
+         "the reduction band 12-1 % is empty"},
+        {"target diameter",
+         [](PlanRequest& r) {
+             r.target_diameter = DiameterBand{0, 11.8};
+         },
+         "the target diameter must be a positive length in mm, not 0"},
+        {"target not finite",
+         [](PlanRequest& r) {
+             r.target_diameter = DiameterBand{11.8, std::numeric_limits<double>::infinity()};
+         },
+         "the target diameter must be a positive length in mm, not inf"},
+        {"target band",
+         [](PlanRequest& r) {
+             r.target_diameter = DiameterBand{12, 11.6};
+         },
+         "the target diameter 12-11.6 mm is empty"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
