@@ -24,8 +24,13 @@ std::string Shortest(double value) {
     return Written(value, std::chars_format::general, 6);
 }
 
+// A value that rounds to zero is written without a sign: a deviation of -0.0000001 % reads 0.00.
 std::string Fixed(double value, int decimals) {
-    return Written(value, std::chars_format::fixed, decimals);
+    std::string text = Written(value, std::chars_format::fixed, decimals);
+    if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos) {
+        text.erase(0, 1);
+    }
+    return text;
 }
 
 std::string WireCountText(const WireCountCell& cell) {

@@ -46,7 +46,9 @@ TEST(TextFormat, WritesAsPrintfDoesInTheCLocale) {
     for (const Case& c :
          {Case{7.2166, 3, "7.217", "7.2166"}, Case{0.5, 0, "0", "0.5"},
           Case{-1.25, 1, "-1.2", "-1.25"}, Case{1234567.0, 2, "1234567.00", "1.23457e+06"},
-          Case{0.0001, 4, "0.0001", "0.0001"}, Case{0.00001, 2, "0.00", "1e-05"}}) {
+          Case{0.0001, 4, "0.0001", "0.0001"}, Case{0.00001, 2, "0.00", "1e-05"},
+          Case{-0.00001, 2, "0.00", "-1e-05"}, Case{-0.0049, 2, "0.00", "-0.0049"},
+          Case{-0.006, 2, "-0.01", "-0.006"}}) {
         SCOPED_TRACE(c.fixed);
         EXPECT_EQ(conductor::Fixed(c.value, c.decimals), c.fixed);
         EXPECT_EQ(conductor::Shortest(c.value), c.shortest);
