@@ -74,9 +74,13 @@ std::optional<std::string> TargetRefusal(const PlanRequest& request, double area
     const double leastFill = least / BoreAreaOf(band->max_mm);
     if (leastFill > last.max) {
         const double wider = std::ceil(BoreOfFill(least, last.max) * kHundredths) / kHundredths;
-        return "the least metal at the margin, " + Fixed(least, 2) + " mm², fills a bore of " +
-               Fixed(band->max_mm, 2) + " mm to " + Fixed(leastFill, 3) + ", above " +
-               Fixed(last.max, 2) + ": a diameter of at least " + Fixed(wider, 2) + " mm would do";
+        // The least metal is the margin's, or the reference mass's when that asks for more.
+        const std::string cause = least > areaNeeded && mass
+                                      ? "the least metal that " + MassText(*mass) + " allows, "
+                                      : std::string("the least metal at the margin, ");
+        return cause + Fixed(least, 2) + " mm², fills a bore of " + Fixed(band->max_mm, 2) +
+               " mm to " + Fixed(leastFill, 3) + ", above " + Fixed(last.max, 2) +
+               ": a diameter of at least " + Fixed(wider, 2) + " mm would do";
     }
     const double mostFill = most / BoreAreaOf(band->min_mm);
     if (mostFill < last.min) {

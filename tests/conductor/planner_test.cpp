@@ -528,6 +528,14 @@ TEST(Planner, NamesTheRuleThatStopsTheWholeRequest) {
          },
          {"the least metal at the margin, 92.98 mm², fills a bore of 10.50 mm to 1.074, above "
           "0.99: a diameter of at least 10.94 mm would do"}},
+        {"a target diameter too small for the reference mass",
+         "95",
+         [](PlanRequest& r) {
+             r.target_diameter = DiameterBand{10.0, 10.5};
+             r.settings.target.mass = ReferenceMass{900};
+         },
+         {"the least metal that the reference mass of 900 kg/km (±3 %) allows, 96.27 mm², fills "
+          "a bore of 10.50 mm to 1.112, above 0.99: a diameter of at least 11.13 mm would do"}},
         {"a target diameter too large for the reference mass",
          "95",
          [](PlanRequest& r) {
