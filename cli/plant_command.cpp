@@ -100,8 +100,11 @@ void WriteCagesAndPrices(std::ostream& out, const conductor::Plant& plant) {
     }
     out << "Strander cages: " << (cages.empty() ? "none" : cages) << '\n';
     const conductor::MetalPrices& prices = plant.prices;
-    const std::string currency =
-        prices.currency.empty() ? std::string() : " " + TerminalText(prices.currency);
+    std::string currency;
+    if (!prices.currency.empty()) {
+        currency = ' ';
+        currency += TerminalText(prices.currency);
+    }
     std::vector<std::vector<std::string>> rows;
     for (const conductor::Material material :
          {conductor::Material::Copper, conductor::Material::CopperCoated,

@@ -75,7 +75,7 @@ std::string CsvLine(const std::vector<std::string>& cells) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         std::string cell = cells[i];
         if (StartsAsFormula(cell) && !IsNumber(cell)) {
-            cell.insert(0, "'");
+            cell.insert(cell.begin(), '\'');
         }
         if (cell.find_first_of(",\"\r\n") != std::string::npos) {
             std::string quoted = "\"";

@@ -5,7 +5,10 @@ namespace conductor {
 std::string LayersText(const std::vector<int>& layers) {
     std::string text;
     for (const int wires : layers) {
-        text += (text.empty() ? "" : "+") + std::to_string(wires);
+        if (!text.empty()) {
+            text += '+';
+        }
+        text += std::to_string(wires);
     }
     return text;
 }

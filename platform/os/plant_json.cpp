@@ -22,7 +22,10 @@ class Problems {
 };
 
 std::string Named(std::string_view key) {
-    return "\"" + std::string(key) + "\"";
+    std::string named(1, '"');
+    named += key;
+    named += '"';
+    return named;
 }
 
 const Json* Member(const Json& object, std::string_view key) {

@@ -30,7 +30,10 @@ std::string SizeText(const conductor::Settings& settings) {
 std::string ListText(const std::vector<double>& values) {
     std::string text;
     for (const double value : values) {
-        text += (text.empty() ? "" : " ") + conductor::Shortest(value);
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += conductor::Shortest(value);
     }
     return text;
 }
