@@ -1,0 +1,89 @@
+#include "conductor/annex_c_target.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "conductor/iec60228_annex_c_table.h"
+#include "conductor/planner.h"
+#include "conductor_test_support.h"
+
+namespace conductor {
+namespace {
+
+using testing_support::FindCheck;
+
+PlanRequest AnnexCRequest(Material material, std::string_view nominal) {
+    PlanRequest request;
+    request.settings.material = material;
+    request.settings.nominal = std::string(nominal);
+    request.target_annex_c = true;
+    request.count = 1;
+    return request;
+}
+
+// Every size the annex holds, in copper and in aluminium, planned with the default options:
+// the best plan's diameter lies in the size's band, and its checks pass the annex's own.
+TEST(AnnexCTarget, PlansOfEverySizeLandInTheirBand) {
+    for (const Material material : {Material::Copper, Material::Aluminium}) {
+        for (const AnnexCRow& row : Iec60228AnnexC()) {
+            SCOPED_TRACE(std::string(TitleOf(material)) + " " + std::string(row.nominal));
+            const PlanResult result = PlanChain(AnnexCRequest(material, row.nominal));
+            ASSERT_FALSE(result.plans.empty()) << result.reason;
+            const ChecksResult& checks = result.plans.front().checks;
+            ASSERT_TRUE(checks.conductor && checks.conductor->diameter_mm);
+            const double diameter = *checks.conductor->diameter_mm;
+            EXPECT_GE(diameter, row.d_min_mm - 1e-6);
+            EXPECT_LE(diameter, row.d_max_mm + 1e-6);
+            EXPECT_EQ(FindCheck(checks, kAnnexCDiameterCheck).result, CheckResult::Pass);
+            EXPECT_EQ(checks.verdict, CheckResult::Pass);
+        }
+    }
+}
+
+TEST(AnnexCTarget, SizesTheAnnexLeavesOutSayWhy) {
+    const struct {
+        Standard standard;
+        Compaction compaction;
+        const char* nominal;
+        const char* reason;
+    } cases[] = {
+        {Standard::Iec60228, Compaction::Auto, "1000",
+         "IEC 60228 Annex C holds no diameter for 1000 mm²"},
+        {Standard::Iec60228, Compaction::Auto, "6",
+         "IEC 60228 Annex C holds no diameter for 6 mm²"},
+        {Standard::Iec60228, Compaction::Circular, "95",
+         "IEC 60228 Annex C holds no diameter for a circular conductor"},
+        {Standard::AstmB496, Compaction::Auto, "4/0",
+         "IEC 60228 Annex C holds no diameter under ASTM B496"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nominal);
+        PlanRequest request = AnnexCRequest(Material::Copper, c.nominal);
+        request.settings.standard = c.standard;
+        request.settings.compaction = c.compaction;
+        const PlanResult result = PlanChain(request);
+        EXPECT_TRUE(result.plans.empty());
+        EXPECT_EQ(result.reason, c.reason);
+    }
+}
+
+TEST(AnnexCTarget, RefusedBesideATypedTarget) {
+    PlanRequest request = AnnexCRequest(Material::Copper, "95");
+    request.target_diameter = DiameterBand{11.6, 12.0};
+    EXPECT_EQ(PlanRequestError(request),
+              "the target diameter is typed or IEC 60228 Annex C, not both");
+    EXPECT_THROW(PlanChain(request), std::invalid_argument);
+}
+
+TEST(AnnexCTarget, TheBandOfTheSize) {
+    Settings settings;
+    settings.nominal = "95";
+    const auto band = AnnexCTarget(settings);
+    ASSERT_TRUE(std::holds_alternative<DiameterBand>(band));
+    EXPECT_EQ(std::get<DiameterBand>(band).min_mm, 11.0);
+    EXPECT_EQ(std::get<DiameterBand>(band).max_mm, 12.0);
+}
+
+}  // namespace
+}  // namespace conductor
