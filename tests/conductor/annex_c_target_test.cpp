@@ -23,7 +23,9 @@ PlanRequest AnnexCRequest(Material material, std::string_view nominal) {
 }
 
 // Every size the annex holds, in copper and in aluminium, planned with the default options:
-// the best plan's diameter lies in the size's band, and its checks pass the annex's own.
+// the best plan is planned to the size's band (its target), its diameter lies in it, and its
+// checks pass the annex's own. (The default last fill alone lands in these bands too, so the
+// target the checks were made with is what shows the band asked.)
 TEST(AnnexCTarget, PlansOfEverySizeLandInTheirBand) {
     for (const Material material : {Material::Copper, Material::Aluminium}) {
         for (const AnnexCRow& row : Iec60228AnnexC()) {
@@ -32,6 +34,10 @@ TEST(AnnexCTarget, PlansOfEverySizeLandInTheirBand) {
             ASSERT_FALSE(result.plans.empty()) << result.reason;
             const ChecksResult& checks = result.plans.front().checks;
             ASSERT_TRUE(checks.conductor && checks.conductor->diameter_mm);
+            ASSERT_TRUE(checks.settings.target.diameter);
+            EXPECT_EQ(checks.settings.target.diameter->min_mm, row.d_min_mm);
+            EXPECT_EQ(checks.settings.target.diameter->max_mm, row.d_max_mm);
+            EXPECT_EQ(FindCheck(checks, kDiameterTargetCheck).result, CheckResult::Pass);
             const double diameter = *checks.conductor->diameter_mm;
             EXPECT_GE(diameter, row.d_min_mm - 1e-6);
             EXPECT_LE(diameter, row.d_max_mm + 1e-6);
