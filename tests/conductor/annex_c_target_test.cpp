@@ -49,25 +49,20 @@ TEST(AnnexCTarget, PlansOfEverySizeLandInTheirBand) {
 
 TEST(AnnexCTarget, SizesTheAnnexLeavesOutSayWhy) {
     const struct {
-        Standard standard;
-        Compaction compaction;
-        const char* nominal;
+        Settings settings;
         const char* reason;
     } cases[] = {
-        {Standard::Iec60228, Compaction::Auto, "1000",
-         "IEC 60228 Annex C holds no diameter for 1000 mm²"},
-        {Standard::Iec60228, Compaction::Auto, "6",
-         "IEC 60228 Annex C holds no diameter for 6 mm²"},
-        {Standard::Iec60228, Compaction::Circular, "95",
+        {Settings{.nominal = "1000"}, "IEC 60228 Annex C holds no diameter for 1000 mm²"},
+        {Settings{.nominal = "6"}, "IEC 60228 Annex C holds no diameter for 6 mm²"},
+        {Settings{.compaction = Compaction::Circular, .nominal = "95"},
          "IEC 60228 Annex C holds no diameter for a circular conductor"},
-        {Standard::AstmB496, Compaction::Auto, "4/0",
+        {Settings{.standard = Standard::AstmB496, .nominal = "4/0"},
          "IEC 60228 Annex C holds no diameter under ASTM B496"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.nominal);
-        PlanRequest request = AnnexCRequest(Material::Copper, c.nominal);
-        request.settings.standard = c.standard;
-        request.settings.compaction = c.compaction;
+        SCOPED_TRACE(c.settings.nominal);
+        PlanRequest request = AnnexCRequest(Material::Copper, c.settings.nominal);
+        request.settings = c.settings;
         const PlanResult result = PlanChain(request);
         EXPECT_TRUE(result.plans.empty());
         EXPECT_EQ(result.reason, c.reason);
