@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <tuple>
 
 #include "conductor/iec60228_annex_c_table.h"
 #include "conductor/planner.h"
@@ -48,24 +49,25 @@ TEST(AnnexCTarget, PlansOfEverySizeLandInTheirBand) {
 }
 
 TEST(AnnexCTarget, SizesTheAnnexLeavesOutSayWhy) {
-    const struct {
-        Settings settings;
-        const char* reason;
-    } cases[] = {
-        {Settings{.nominal = "1000"}, "IEC 60228 Annex C holds no diameter for 1000 mm²"},
-        {Settings{.nominal = "6"}, "IEC 60228 Annex C holds no diameter for 6 mm²"},
-        {Settings{.compaction = Compaction::Circular, .nominal = "95"},
+    // The size, its standard and compaction, and the reason.
+    const std::tuple<const char*, Standard, Compaction, const char*> cases[] = {
+        {"1000", Standard::Iec60228, Compaction::Auto,
+         "IEC 60228 Annex C holds no diameter for 1000 mm²"},
+        {"6", Standard::Iec60228, Compaction::Auto,
+         "IEC 60228 Annex C holds no diameter for 6 mm²"},
+        {"95", Standard::Iec60228, Compaction::Circular,
          "IEC 60228 Annex C holds no diameter for a circular conductor"},
-        {Settings{.standard = Standard::AstmB496, .nominal = "4/0"},
+        {"4/0", Standard::AstmB496, Compaction::Auto,
          "IEC 60228 Annex C holds no diameter under ASTM B496"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.settings.nominal);
-        PlanRequest request = AnnexCRequest(Material::Copper, c.settings.nominal);
-        request.settings = c.settings;
+    for (const auto& [nominal, standard, compaction, reason] : cases) {
+        SCOPED_TRACE(nominal);
+        PlanRequest request = AnnexCRequest(Material::Copper, nominal);
+        request.settings.standard = standard;
+        request.settings.compaction = compaction;
         const PlanResult result = PlanChain(request);
         EXPECT_TRUE(result.plans.empty());
-        EXPECT_EQ(result.reason, c.reason);
+        EXPECT_EQ(result.reason, reason);
     }
 }
 
