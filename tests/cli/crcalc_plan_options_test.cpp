@@ -103,6 +103,17 @@ TEST(CrcalcPlanOptions, AListPlansEachSizeToItsOwnAnnexCBand) {
     EXPECT_EQ(sizes[2].at("reason"), "IEC 60228 Annex C holds no diameter for 1000 mm²");
 }
 
+// A catalogue's rows are planned to their own diameters, which the annex would override.
+TEST(CrcalcPlanOptions, AnnexCIsRefusedWithACatalogue) {
+    const crcalc_test::Run run = crcalc_test::RunCrcalc(
+        {"plan", "--targets", "catalogue.csv", "--target-diameter", "annex-c"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--target-diameter annex-c: each row of --targets is planned to its "
+                           "own diameter"),
+              std::string::npos)
+        << run.err;
+}
+
 TEST(CrcalcPlanOptions, WireSizesTakeOneTwoOrAnyAndSameWireIsOne) {
     const struct {
         std::vector<std::string> options;
