@@ -10,6 +10,8 @@
 namespace cli {
 namespace {
 
+constexpr const char* kAnnexCTarget = "annex-c";
+
 constexpr const char* kPlanFooter = R"(Examples:
   crcalc plan --material cu --nominal 95
   crcalc plan --material al --nominal 240 --layers 1+6+12+18+24 --wires 2.40,2.45,2.52,2.60
@@ -17,6 +19,7 @@ constexpr const char* kPlanFooter = R"(Examples:
   crcalc plan --material cu --nominal 50,70,95,120,150,185,240 --csv > range.csv
   crcalc plan --material al --nominal 95,120,150 --save-dir plans
   crcalc plan --material cu --nominal 95 --target-diameter 11.6-12.0 --wire-sizes 2 --coverage 90-95
+  crcalc plan --material al --nominal 95,120,150 --target-diameter annex-c
   crcalc plan --targets catalogue.csv --csv > plans.csv
 Each plan offered passes the conductor checks with the margin asked, every layer fitting
 around its core and covering it within the coverage band, every die reducing the strand's
@@ -71,13 +74,17 @@ std::optional<std::string> ReadBandOption(const BandOption& given, conductor::Ba
 
 // The bands, the target diameter and the wire sizes as typed, over the defaults.
 std::optional<std::string> ApplyBands(PlanChoices& choices, conductor::PlanRequest& request) {
+    // "annex-c" asks for the band IEC 60228 Annex C gives each size; any other text is a band.
+    const bool annexC = choices.targetDiameter == kAnnexCTarget;
+    const std::optional<std::string> noTarget;
     conductor::Band target{0, 0};
     const struct {
         BandOption given;
         conductor::Band& band;
     } bands[] = {
         {{"--fill", choices.fill, "a fill", "0.84-0.92"}, request.fill},
-        {{"--target-diameter", choices.targetDiameter, "a diameter in mm", "11.8 or 11.6-12.0"},
+        {{"--target-diameter", annexC ? noTarget : choices.targetDiameter, "a diameter in mm",
+          "11.8, 11.6-12.0 or annex-c"},
          target},
         {{"--coverage", choices.coverage, "a coverage in %", "90-95"}, request.coverage_percent},
         {{"--reduction", choices.reduction, "a reduction in %", "1-12"}, request.reduction_percent},
@@ -87,7 +94,8 @@ std::optional<std::string> ApplyBands(PlanChoices& choices, conductor::PlanReque
             return problem;
         }
     }
-    if (choices.targetDiameter) {
+    request.target_annex_c = annexC;
+    if (choices.targetDiameter && !annexC) {
         request.target_diameter = conductor::DiameterBand{target.min, target.max};
     }
     return ApplyChoice(choices.wireSizes, "--wire-sizes", request.wire_sizes);
@@ -161,8 +169,9 @@ void AddPlanCommand(CLI::App& program, PlanChoices& choices) {
                             conductor::Shortest(defaults.fill_last) + ")");
     command->add_option("--target-diameter", choices.targetDiameter,
                         "the finished diameter in mm, one value or a band LOW-HIGH (as 11.8 or "
-                        "11.6-12.0): the last die's bore lies in it and its fill follows from the "
-                        "metal (default: none)");
+                        "11.6-12.0), or annex-c for the band IEC 60228 Annex C gives each size "
+                        "(10 to 630 mm² compacted): the last die's bore lies in it and its fill "
+                        "follows from the metal (default: none)");
     CLI::Option* stock =
         command
             ->add_option("--wires", choices.stock,
@@ -281,6 +290,10 @@ std::optional<std::string> MakePlanRequest(PlanChoices& choices) {
         }
     }
     if (!choices.targets.empty()) {
+        if (request.target_annex_c) {
+            return "--target-diameter annex-c: each row of --targets is planned to its own "
+                   "diameter";
+        }
         if (std::optional<std::string> problem = ApplyConductorOptions(texts, request.settings)) {
             return problem;
         }

@@ -28,6 +28,9 @@ struct PlanOptions {
     double fill_last = 0.92;  // of the last die when no target diameter is asked
     // The finished diameter: the last die's bore lies in it and its fill follows from the metal.
     std::optional<DiameterBand> target_diameter;
+    // The finished diameter is the band IEC 60228 Annex C gives for the size planned; the
+    // planner finds it, so target_diameter stays empty.
+    bool target_annex_c = false;
     WireChoice wires = WireChoice::Range;
     double wire_min_mm = 0.50;
     double wire_max_mm = 5.00;

@@ -262,6 +262,9 @@ std::optional<std::string> PlanRequestError(const PlanRequest& request) {
             BandProblem("the reduction", request.reduction_percent, " %", 0, kReductionMax)) {
         return problem;
     }
+    if (request.target_annex_c && request.target_diameter) {
+        return "the target diameter is typed or IEC 60228 Annex C, not both";
+    }
     if (const std::optional<DiameterBand>& target = request.target_diameter) {
         for (const double mm : {target->min_mm, target->max_mm}) {
             if (!std::isfinite(mm) || mm <= 0) {

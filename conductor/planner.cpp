@@ -7,7 +7,9 @@
 #include <numbers>
 #include <stdexcept>
 #include <utility>
+#include <variant>
 
+#include "conductor/annex_c_target.h"
 #include "conductor/chain_dies.h"
 #include "conductor/conductor_checks.h"
 #include "conductor/die_warnings.h"
@@ -874,6 +876,17 @@ PlanResult PlanChain(const PlanRequest& request) {
 PlanResult PlanChain(const PlanRequest& request, PlanWatch& watch) {
     if (const std::optional<std::string> problem = PlanRequestError(request)) {
         throw std::invalid_argument(*problem);
+    }
+    if (request.target_annex_c) {
+        // Planned as to a typed target: the band of the annex for the size.
+        const std::variant<DiameterBand, std::string> band = AnnexCTarget(request.settings);
+        if (const std::string* none = std::get_if<std::string>(&band)) {
+            return {{}, *none};
+        }
+        PlanRequest typed = request;
+        typed.target_annex_c = false;
+        typed.target_diameter = std::get<DiameterBand>(band);
+        return PlanChain(typed, watch);
     }
     Settings settings = request.settings;
     settings.measured.reset();

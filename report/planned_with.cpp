@@ -31,14 +31,19 @@ std::string ShortestBandText(const conductor::Band& band, std::string_view dash)
     return band.min == band.max ? low : low + std::string(dash) + conductor::Shortest(band.max);
 }
 
-std::string PlannedWithText(const conductor::PlanOptions& plan) {
+std::string PlannedWithText(const conductor::PlanOptions& plan,
+                            const std::optional<conductor::DiameterBand>& annexC) {
     std::string text = "Planned with: ";
     if (plan.target_diameter) {
         text += "target " + DiameterBandText(*plan.target_diameter) + " mm, ";
     }
+    if (plan.target_annex_c) {
+        text += "target IEC 60228 Annex C" +
+                (annexC ? " " + DiameterBandText(*annexC) + " mm, " : std::string(", "));
+    }
     text += "margin " + conductor::Shortest(plan.margin_percent) + " %, fill " +
             ShortestBandText(plan.fill);
-    if (!plan.target_diameter) {
+    if (!plan.target_diameter && !plan.target_annex_c) {
         text += ", last die " + conductor::Shortest(plan.fill_last);
     }
     return text + ", " + std::string(conductor::TitleOf(plan.wire_sizes)) + ", coverage " +

@@ -58,6 +58,15 @@ std::string Title(cc::CheckResult result) {
     return std::string(cc::TitleOf(result));
 }
 
+// The band of IEC 60228 Annex C the conductor's diameter was checked against, if any.
+std::optional<cc::DiameterBand> AnnexCBandOf(const cc::ChecksResult& checks) {
+    if (!checks.conductor || !checks.conductor->annex_c_min_mm ||
+        !checks.conductor->annex_c_max_mm) {
+        return std::nullopt;
+    }
+    return cc::DiameterBand{*checks.conductor->annex_c_min_mm, *checks.conductor->annex_c_max_mm};
+}
+
 SheetSection Summary(const SheetInput& input) {
     const cc::ChecksResult& checks = input.checks;
     SheetSection section{SectionRole::Summary,
@@ -67,12 +76,20 @@ SheetSection Summary(const SheetInput& input) {
                          {{"Check", "Value", "Limit", "Unit", "Margin %", "Result"},
                           {"Verdict", "", "", "", "", Title(checks.verdict)}}};
     section.boldRows = 1;
-    const Rows rows = report::AllTexts(report::ShownCheckRows(checks, kMarks));
+    std::vector<report::CheckCells> checkRows = report::ShownCheckRows(checks, kMarks);
+    // The annex's check names its whole band as its limit, which the margin is taken to.
+    const std::optional<cc::DiameterBand> annexC = AnnexCBandOf(checks);
+    for (report::CheckCells& row : checkRows) {
+        if (annexC && row[report::CheckColumn::Check] == cc::kAnnexCDiameterCheck) {
+            row.Set(report::CheckColumn::Limit, DiameterBandText(*annexC));
+        }
+    }
+    const Rows rows = report::AllTexts(checkRows);
     section.rows.insert(section.rows.end(), rows.begin(), rows.end());
     // Under the checks, the request that made the dies, in one line: its parts are short
     // numbers, and even the longest request stays well inside the page's width.
     if (checks.settings.plan) {
-        section.rows.push_back({PlannedWithText(*checks.settings.plan)});
+        section.rows.push_back({PlannedWithText(*checks.settings.plan, annexC)});
     }
     // The die stock and wires the plant checks were made against, by the hash of its files.
     if (input.plant) {

@@ -11,6 +11,9 @@
 namespace os {
 namespace {
 
+// The plan key's word for a target diameter taken from IEC 60228 Annex C.
+constexpr const char* kAnnexCTarget = "annex-c";
+
 using Json = nlohmann::ordered_json;
 
 // What makes a file unusable; caught once, at the top, and turned into the problem text.
@@ -209,6 +212,16 @@ conductor::PlanOptions PlanOf(const Json& plan) {
                    {least.value_or(*largest), largest.value_or(*least)});
         read.target_diameter = conductor::DiameterBand{band.min, band.max};
     }
+    if (const Json* target = Member(plan, "target_diameter")) {
+        const std::string text = TextOf(*target, "target_diameter");
+        if (text != kAnnexCTarget) {
+            throw Damage("\"target_diameter\" is not annex-c: " + Json(text).dump());
+        }
+        if (read.target_diameter) {
+            throw Damage("\"target_diameter\" is annex-c beside a typed target diameter");
+        }
+        read.target_annex_c = true;
+    }
     ReadChoice(plan, "wires", read.wires);
     number("wire_min_mm", read.wire_min_mm);
     number("wire_max_mm", read.wire_max_mm);
@@ -244,6 +257,9 @@ Json PlanJson(const conductor::PlanOptions& plan) {
     if (plan.target_diameter) {
         object["target_diameter_min_mm"] = plan.target_diameter->min_mm;
         object["target_diameter_max_mm"] = plan.target_diameter->max_mm;
+    }
+    if (plan.target_annex_c) {
+        object["target_diameter"] = kAnnexCTarget;
     }
     object["wires"] = std::string(conductor::KeyOf(plan.wires));
     object["wire_min_mm"] = plan.wire_min_mm;

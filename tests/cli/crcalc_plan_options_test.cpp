@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,48 @@ TEST(CrcalcPlanOptions, OneValueIsABandOfOne) {
     EXPECT_EQ(one.request->coverage_percent, (conductor::Band{95, 95}));
 }
 
+TEST(CrcalcPlanOptions, AnnexCAsksForTheBandOfTheSize) {
+    const Parsed annexC = Parse({"--target-diameter", "annex-c"});
+    ASSERT_TRUE(annexC.request) << annexC.problem;
+    EXPECT_TRUE(annexC.request->target_annex_c);
+    EXPECT_FALSE(annexC.request->target_diameter);
+    EXPECT_FALSE(Parse({"--target-diameter", "11.8"}).request->target_annex_c);
+}
+
+// Each size of a list is planned to its own band of the annex, and a size it holds none for
+// has the reason in its place.
+TEST(CrcalcPlanOptions, AListPlansEachSizeToItsOwnAnnexCBand) {
+    const crcalc_test::Run run =
+        crcalc_test::RunCrcalc({"plan", "--material", "al", "--nominal", "50,240,1000",
+                                "--target-diameter", "annex-c", "--count", "1", "--json"});
+    EXPECT_EQ(run.status, 1) << run.err;
+    const nlohmann::json sizes = nlohmann::json::parse(run.out).at("sizes");
+    ASSERT_EQ(sizes.size(), 3u);
+    const struct { double least, largest; } bands[] = {{7.7, 8.6}, {17.6, 19.2}};
+    for (std::size_t size = 0; size < 2; ++size) {
+        SCOPED_TRACE(sizes[size].at("nominal").get<std::string>());
+        const nlohmann::json& made = sizes[size].at("plans").at(0).at("conductor");
+        EXPECT_EQ(made.at("target_diameter_min_mm"), bands[size].least);
+        EXPECT_EQ(made.at("target_diameter_max_mm"), bands[size].largest);
+        EXPECT_EQ(made.at("annex_c_min_mm"), bands[size].least);
+        EXPECT_GE(made.at("diameter_mm").get<double>(), bands[size].least);
+        EXPECT_LE(made.at("diameter_mm").get<double>(), bands[size].largest);
+    }
+    EXPECT_TRUE(sizes[2].at("plans").empty());
+    EXPECT_EQ(sizes[2].at("reason"), "IEC 60228 Annex C holds no diameter for 1000 mm²");
+}
+
+// A catalogue's rows are planned to their own diameters, which the annex would override.
+TEST(CrcalcPlanOptions, AnnexCIsRefusedWithACatalogue) {
+    const crcalc_test::Run run = crcalc_test::RunCrcalc(
+        {"plan", "--targets", "catalogue.csv", "--target-diameter", "annex-c"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--target-diameter annex-c: each row of --targets is planned to its "
+                           "own diameter"),
+              std::string::npos)
+        << run.err;
+}
+
 TEST(CrcalcPlanOptions, WireSizesTakeOneTwoOrAnyAndSameWireIsOne) {
     const struct {
         std::vector<std::string> options;
@@ -97,8 +140,8 @@ TEST(CrcalcPlanOptions, AValueThatIsNoneOfItsKindIsNamedWithItsOption) {
          "--fill: \"0.84..0.92\" is not a fill or a band LOW-HIGH, as 0.84-0.92"},
         {{"--fill", "0.92-0.84"}, "--fill: \"0.92-0.84\" runs downward; give LOW-HIGH"},
         {{"--target-diameter", "11.8mm"},
-         "--target-diameter: \"11.8mm\" is not a diameter in mm or a band LOW-HIGH, as 11.8 or "
-         "11.6-12.0"},
+         "--target-diameter: \"11.8mm\" is not a diameter in mm or a band LOW-HIGH, as 11.8, "
+         "11.6-12.0 or annex-c"},
         {{"--target-diameter", "12-11.6"},
          "--target-diameter: \"12-11.6\" runs downward; give LOW-HIGH"},
         {{"--coverage", "ninety"},

@@ -176,15 +176,19 @@ TEST(ConductorSettingsJson, WritesTheRequestThatMadeTheDiesAndReadsItBackExactly
     untargeted.wire_sizes = conductor::WireSizes::Any;
     untargeted.wire_list_mm.clear();
     untargeted.bores_mm.clear();
+    conductor::PlanOptions annexC = untargeted;
+    annexC.target_annex_c = true;
     for (const conductor::PlanOptions& plan :
-         {EveryPlanValue(), auto95, untargeted, conductor::PlanOptions{}}) {
+         {EveryPlanValue(), auto95, untargeted, annexC, conductor::PlanOptions{}}) {
         os::ConductorSettingsDocument document;
         document.settings.nominal = "95";
         document.settings.plan = plan;
         const std::string written = os::ConductorSettingsText(document);
         SCOPED_TRACE(written);
         EXPECT_EQ(written.find("target_diameter") != std::string::npos,
-                  plan.target_diameter.has_value());
+                  plan.target_diameter || plan.target_annex_c);
+        EXPECT_EQ(written.find(R"("target_diameter": "annex-c")") != std::string::npos,
+                  plan.target_annex_c);
         const os::ConductorSettingsParse parse = os::ParseConductorSettings(written);
         ASSERT_TRUE(parse.document) << parse.problem;
         ASSERT_TRUE(parse.document->settings.plan);
@@ -231,6 +235,10 @@ TEST(ConductorSettingsJson, ABadValueInThePlanKeyDamagesTheFileAsAnyKeyDoes) {
         {R"({"fill_max": 0.5})", "\"fill_min\" is above \"fill_max\""},
         {R"({"target_diameter_min_mm": 12, "target_diameter_max_mm": 11.6})",
          "\"target_diameter_min_mm\" is above \"target_diameter_max_mm\""},
+        {R"({"target_diameter": 11.8})", "\"target_diameter\" is not a text"},
+        {R"({"target_diameter": "annex-b"})", "\"target_diameter\" is not annex-c: \"annex-b\""},
+        {R"({"target_diameter": "annex-c", "target_diameter_max_mm": 11.8})",
+         "\"target_diameter\" is annex-c beside a typed target diameter"},
         {R"({"wires": "any"})", "\"wires\" is not a known choice: \"any\""},
         {R"({"wire_sizes": 2})", "\"wire_sizes\" is not a text"},
         {R"({"wire_sizes": "3"})", "\"wire_sizes\" is not a known choice: \"3\""},

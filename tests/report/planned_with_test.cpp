@@ -39,15 +39,36 @@ TEST(PlannedWith, NamesTheRequestsPartsInOrder) {
          "90–100 %, reduction 1–12 %"},
     };
     for (const auto& test : cases) {
-        EXPECT_EQ(report::PlannedWithText(test.plan), test.text);
+        EXPECT_EQ(report::PlannedWithText(test.plan, std::nullopt), test.text);
     }
     conductor::PlanOptions oneFill = Request(std::nullopt, WireSizes::One, {90, 95});
     oneFill.fill = {0.9, 0.9};
     oneFill.margin_percent = 0.5;
     oneFill.reduction_percent = {2, 10};
-    EXPECT_EQ(report::PlannedWithText(oneFill),
+    EXPECT_EQ(report::PlannedWithText(oneFill, std::nullopt),
               "Planned with: margin 0.5 %, fill 0.9, last die 0.92, one wire size, coverage "
               "90–95 %, reduction 2–10 %");
+}
+
+// A target from the annex names the band the conductor was checked against, or the annex alone
+// where it has none.
+TEST(PlannedWith, AnAnnexCTargetNamesTheBandOfTheSize) {
+    conductor::PlanOptions plan = Request(std::nullopt, conductor::WireSizes::Any, {90, 100});
+    plan.target_annex_c = true;
+    const struct {
+        std::optional<conductor::DiameterBand> band;
+        const char* target;
+    } cases[] = {
+        {conductor::DiameterBand{11.0, 12.0}, "target IEC 60228 Annex C 11.0–12.0 mm, "},
+        {conductor::DiameterBand{28.7, 32.5}, "target IEC 60228 Annex C 28.7–32.5 mm, "},
+        {std::nullopt, "target IEC 60228 Annex C, "},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(report::PlannedWithText(plan, test.band),
+                  std::string("Planned with: ") + test.target +
+                      "margin 2 %, fill 0.84–0.92, any wire sizes, coverage 90–100 %, "
+                      "reduction 1–12 %");
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ inline void ExpectSamePlanOptions(const conductor::PlanOptions& read,
         EXPECT_EQ(read.target_diameter->min_mm, asked.target_diameter->min_mm);
         EXPECT_EQ(read.target_diameter->max_mm, asked.target_diameter->max_mm);
     }
+    EXPECT_EQ(read.target_annex_c, asked.target_annex_c);
     EXPECT_EQ(read.wires, asked.wires);
     EXPECT_EQ(read.wire_min_mm, asked.wire_min_mm);
     EXPECT_EQ(read.wire_max_mm, asked.wire_max_mm);

@@ -287,6 +287,34 @@ std::string CellRightOf(const Page& page, const std::string& label) {
     return "";
 }
 
+// The annex's check in the summary names the whole band as its limit, and a plan to that band
+// names it under the checks; a circular conductor has no band.
+TEST(CalculationSheet, NamesTheAnnexCBandInTheChecks) {
+    conductor::Settings settings;
+    conductor::PlanOptions plan;
+    plan.target_annex_c = true;
+    settings.plan = plan;
+    const Drawing drawing = report::LayOutCalculationSheet(SheetOf(kTwoDies, settings));
+    const Page& first = drawing.pages.front();
+    EXPECT_EQ(CellRightOf(first, "diameter (IEC 60228 Annex C)"), "11.530");
+    const TextRun* band = FindText(first, "11.0–12.0");
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->at.y, FindText(first, "diameter (IEC 60228 Annex C)")->at.y);
+    const TextRun* line =
+        FindText(first,
+                 "Planned with: target IEC 60228 Annex C 11.0–12.0 mm, margin 2 %, fill "
+                 "0.84–0.92, any wire sizes, coverage 90–100 %, reduction 1–12 %");
+    ASSERT_NE(line, nullptr);
+    EXPECT_GT(line->at.y, band->at.y);
+    EXPECT_LT(line->at.y, FindText(first, "Inputs and the calculation window's results")->at.y);
+    settings.compaction = conductor::Compaction::Circular;
+    const Drawing circular = report::LayOutCalculationSheet(SheetOf(kTwoDies, settings));
+    EXPECT_FALSE(HasText(circular, "11.0–12.0"));
+    EXPECT_TRUE(HasText(circular,
+                        "Planned with: target IEC 60228 Annex C, margin 2 %, fill "
+                        "0.84–0.92, any wire sizes, coverage 90–100 %, reduction 1–12 %"));
+}
+
 TEST(CalculationSheet, MarksAnUnsavedCalculationAndNamesTheSettingsFile) {
     report::SheetInput input = SheetOf(kTwoDies);
     input.calculationSaved = false;

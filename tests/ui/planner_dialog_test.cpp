@@ -689,6 +689,44 @@ TEST_F(PlannerDialogTest, EveryControlHasAnAccessKeyOfItsOwn) {
     });
 }
 
+// Choosing the annex shows the band of the size chosen in the target field, which it keeps
+// from typing, and plans to it; "typed" gives the typed target back.
+TEST_F(PlannerDialogTest, TheAnnexChosenAsTheTargetShowsTheBandOfTheSizeAndPlansToIt) {
+    WithDialog([&](ui::TPlannerDialog& dialog) {
+        Fill95(dialog);
+        dialog.TargetEdit->SetText("11.8");
+        EXPECT_EQ(dialog.TargetList->ChosenText(), "typed");
+        Choose(*dialog.TargetList, "IEC 60228 Annex C");
+        EXPECT_EQ(dialog.TargetEdit->Text(), "11.0–12.0");
+        EXPECT_FALSE(dialog.TargetEdit->Enabled());
+        Choose(*dialog.NominalList, "1000");
+        EXPECT_EQ(dialog.TargetEdit->Text(), "none held");
+        dialog.PlanButton->Click();
+        FinishPlanning(dialog);
+        EXPECT_EQ(dialog.ReasonLabel->Caption(),
+                  "No plan: IEC 60228 Annex C holds no diameter for 1000 mm²");
+        Choose(*dialog.NominalList, "95");
+        EXPECT_EQ(dialog.TargetEdit->Text(), "11.0–12.0");
+        dialog.PlanButton->Click();
+        FinishPlanning(dialog);
+        ASSERT_TRUE(dialog.LastRequest());
+        EXPECT_TRUE(dialog.LastRequest()->target_annex_c);
+        EXPECT_FALSE(dialog.LastRequest()->target_diameter);
+        ASSERT_FALSE(dialog.PlanGrid->Rows().empty()) << dialog.ReasonLabel->Caption();
+        Choose(*dialog.TargetList, "typed");
+        EXPECT_EQ(dialog.TargetEdit->Text(), "11.8");
+        EXPECT_TRUE(dialog.TargetEdit->Enabled());
+        Choose(*dialog.TargetList, "IEC 60228 Annex C");
+        dialog.UseButton->Click();
+    });
+    // The calculation keeps the annex as its request's target, and the dialog opens with it.
+    WithDialog([&](ui::TPlannerDialog& dialog) {
+        EXPECT_EQ(dialog.TargetList->ChosenText(), "IEC 60228 Annex C");
+        EXPECT_EQ(dialog.TargetEdit->Text(), "11.0–12.0");
+        dialog.CancelButton->Click();
+    });
+}
+
 void ExpectShown(const ui::TPlannerDialog& dialog, const std::vector<std::string>& texts) {
     const std::vector<std::string> shown = {
         dialog.MarginEdit->Text(),     dialog.LayersEdit->Text(),

@@ -136,6 +136,28 @@ TEST(PlannerEntry, AnEmptyTargetAsksForNone) {
     EXPECT_FALSE(std::get<conductor::PlanRequest>(read).target_diameter);
 }
 
+// With the annex chosen the field shows the band of the size, and the request asks for the
+// annex whatever the field holds.
+TEST(PlannerEntry, TheAnnexChosenShowsTheBandOfTheSizeAndReadsAsTheAnnex) {
+    conductor::PlanRequest annexC = EveryField();
+    annexC.target_diameter.reset();
+    annexC.target_annex_c = true;
+    const struct {
+        const char* nominal;
+        const char* shown;
+    } cases[] = {{"95", "11.0–12.0"}, {"630", "28.7–32.5"}, {"1000", "none held"}};
+    for (const auto& test : cases) {
+        annexC.settings.nominal = test.nominal;
+        const ui::PlanTexts texts = ui::TextsOf(annexC);
+        EXPECT_EQ(texts.targetDiameter, test.shown);
+        EXPECT_TRUE(ui::ChoicesOf(annexC).targetAnnexC);
+        const auto read = ui::ReadPlanTexts(annexC.settings, ui::ChoicesOf(annexC), texts, '.');
+        ASSERT_TRUE(std::holds_alternative<conductor::PlanRequest>(read))
+            << std::get<std::string>(read);
+        testing_support::ExpectSamePlanOptions(std::get<conductor::PlanRequest>(read), annexC);
+    }
+}
+
 // Use's settings keep the request that made the dies.
 TEST(PlannerEntry, PlannedSettingsKeepTheRequest) {
     conductor::Plan plan;

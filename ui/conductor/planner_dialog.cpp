@@ -33,6 +33,10 @@ constexpr const char* kMaterialTitle = "&Material";
 constexpr const char* kWireTitle = "&Wires";
 constexpr const char* kWireSizesTitle = "Wire si&zes";
 constexpr const char* kBoreTitle = "&Bores";
+constexpr const char* kTargetChoiceTitle = "Target c&hoice";
+// The target list's items: the field's own value, or the band of IEC 60228 Annex C.
+constexpr int kTypedTarget = 0;
+constexpr int kAnnexCTarget = 1;
 
 // The sizes' unit as the standard names them.
 std::string NominalTitle(conductor::Standard standard) {
@@ -79,6 +83,7 @@ TPlannerDialog::TPlannerDialog(Context& context, const conductor::Settings& sett
     request.settings = settings;
     if (settings.target.diameter) {
         request.target_diameter = settings.target.diameter;
+        request.target_annex_c = false;
     }
     ShowRequest(request);
     ShowPlans();
@@ -91,6 +96,8 @@ void TPlannerDialog::ShowRequest(const conductor::PlanRequest& request) {
     WireStepEdit->SetEnabled(choices.wires == conductor::WireChoice::Range);
     WireSizesList->SetItemIndex(IndexOf(choices.wireSizes));
     BoreList->SetItemIndex(choices.boresInStock ? 1 : 0);
+    TargetList->SetItemIndex(choices.targetAnnexC ? kAnnexCTarget : kTypedTarget);
+    TargetEdit->SetEnabled(!choices.targetAnnexC);
     KEdit->SetText(texts.k);
     MarginEdit->SetText(texts.margin);
     LayersEdit->SetText(texts.layers);
@@ -148,6 +155,9 @@ void TPlannerDialog::CreateControls() {
     TargetEdit = labelled(TargetLabel, build.Field("TargetEdit", TargetRow,
                                                    "Target diameter in millimetres, a value or "
                                                    "a band; empty for none"));
+    TargetChoiceLabel = build.Label("TargetChoiceLabel", TargetRow, kTargetChoiceTitle);
+    TargetList =
+        labelled(TargetChoiceLabel, build.Choice("TargetList", TargetRow, kTargetChoiceTitle));
     CoverageLabel = build.Label("CoverageLabel", TargetRow, "Layer co&verage (%)");
     CoverageEdit = labelled(CoverageLabel, build.Field("CoverageEdit", TargetRow,
                                                        "Layer coverage in percent, a value or a "
@@ -189,6 +199,7 @@ void TPlannerDialog::CreateControls() {
     WireList->SetItems(TitlesOf<conductor::WireChoice>(conductor::kWireChoiceNames));
     WireSizesList->SetItems(TitlesOf<conductor::WireSizes>(conductor::kWireSizesNames));
     BoreList->SetItems({"any bore on a step", "bores in stock"});
+    TargetList->SetItems({"typed", "IEC 60228 Annex C"});
     UseButton->SetEnabled(false);
     PlanTimer = Add<toolkit::Timer>("PlanTimer");
     PlanTimer->SetInterval(kPollMilliseconds);
@@ -201,6 +212,8 @@ void TPlannerDialog::BindHandlers() {
     MaterialList->OnChange = [this] { MaterialListChange(); };
     WireList->OnChange = [this] { WireListChange(); };
     BoreList->OnChange = [this] { BoreListChange(); };
+    TargetList->OnChange = [this] { TargetListChange(); };
+    NominalList->OnChange = [this] { ShowAnnexCTarget(); };
     PlanButton->OnClick = [this] { PlanButtonClick(); };
     UseButton->OnClick = [this] { UseButtonClick(); };
     CancelButton->OnClick = [this] { CancelButtonClick(); };
@@ -229,9 +242,26 @@ void TPlannerDialog::StandardListChange() {
     NominalLabel->SetCaption(title);
     NominalList->SetAccessibleName(title);
     FillNominalList(NominalList->ChosenText());
+    ShowAnnexCTarget();
 }
 void TPlannerDialog::MaterialListChange() {
     FillNominalList(NominalList->ChosenText());
+    ShowAnnexCTarget();
+}
+
+void TPlannerDialog::TargetListChange() {
+    const bool annexC = TargetList->ItemIndex() == kAnnexCTarget;
+    if (annexC) {
+        typedTarget_ = TargetEdit->Text();
+    }
+    TargetEdit->SetEnabled(!annexC);
+    TargetEdit->SetText(annexC ? AnnexCTargetText(ChosenSettings()) : typedTarget_);
+}
+
+void TPlannerDialog::ShowAnnexCTarget() {
+    if (TargetList->ItemIndex() == kAnnexCTarget) {
+        TargetEdit->SetText(AnnexCTargetText(ChosenSettings()));
+    }
 }
 
 // A range has a step; a list has none.
@@ -261,7 +291,7 @@ void TPlannerDialog::PlanButtonClick() {
     ProgressLabel->SetCaption("");
     const PlanChoices choices{ChoiceAt<conductor::WireChoice>(*WireList),
                               ChoiceAt<conductor::WireSizes>(*WireSizesList),
-                              BoreList->ItemIndex() == 1};
+                              BoreList->ItemIndex() == 1, TargetList->ItemIndex() == kAnnexCTarget};
     const auto read = ReadPlanTexts(
         ChosenSettings(), choices,
         {KEdit->Text(), MarginEdit->Text(), LayersEdit->Text(), FillEdit->Text(),

@@ -34,9 +34,12 @@ class TPlannerDialog : public toolkit::Form {
                    *FillLabel = nullptr, *FillLastLabel = nullptr, *TargetLabel = nullptr,
                    *CoverageLabel = nullptr, *ReductionLabel = nullptr, *WireLabel = nullptr,
                    *WireValuesLabel = nullptr, *WireStepLabel = nullptr, *WireSizesLabel = nullptr,
-                   *BoreLabel = nullptr, *BoreValuesLabel = nullptr;
+                   *BoreLabel = nullptr, *BoreValuesLabel = nullptr, *TargetChoiceLabel = nullptr;
     toolkit::ChoiceList *StandardList = nullptr, *MaterialList = nullptr, *NominalList = nullptr,
                         *WireList = nullptr, *WireSizesList = nullptr, *BoreList = nullptr;
+    // The target diameter as typed into TargetEdit, or the IEC 60228 Annex C band of the size,
+    // which TargetEdit then shows.
+    toolkit::ChoiceList* TargetList = nullptr;
     toolkit::Edit *KEdit = nullptr, *MarginEdit = nullptr, *LayersEdit = nullptr,
                   *FillEdit = nullptr, *FillLastEdit = nullptr, *TargetEdit = nullptr,
                   *CoverageEdit = nullptr, *ReductionEdit = nullptr, *WireEdit = nullptr,
@@ -55,6 +58,7 @@ class TPlannerDialog : public toolkit::Form {
     void MaterialListChange();
     void WireListChange();
     void BoreListChange();
+    void TargetListChange();
     // Starts a planning of the request the fields hold, stopping one that runs.
     void PlanButtonClick();
     void UseButtonClick();
@@ -89,6 +93,8 @@ class TPlannerDialog : public toolkit::Form {
     void FillNominalList(const std::string& nominal);
     void ShowRequest(const conductor::PlanRequest& request);
     conductor::Settings ChosenSettings() const;
+    // With the annex chosen, the target field shows the band of the size chosen.
+    void ShowAnnexCTarget();
     // The table of the plans found, none before the first Plan.
     void ShowPlans();
     void ShowOutcome(conductor::PlanResult result);
@@ -107,6 +113,7 @@ class TPlannerDialog : public toolkit::Form {
     conductor::PlanOptions plansRequest_;  // the request of the plans shown
     std::optional<conductor::PlanOptions> lastRequest_;
     std::optional<UsedPlan> chosen_;
+    std::string typedTarget_;  // the typed target, given back when "typed" is chosen again
 };
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "conductor/annex_c_target.h"
 #include "conductor/nominal_size.h"
 #include "conductor/request_names.h"
 #include "conductor/text_format.h"
@@ -70,7 +71,9 @@ PlanTexts TextsOf(const conductor::PlanRequest& request) {
             request.layers.empty() ? "Auto" : conductor::LayersText(request.layers),
             report::ShortestBandText(request.fill),
             Shortest(request.fill_last),
-            request.target_diameter ? report::DiameterBandText(*request.target_diameter) : "",
+            request.target_annex_c    ? AnnexCTargetText(request.settings)
+            : request.target_diameter ? report::DiameterBandText(*request.target_diameter)
+                                      : "",
             report::ShortestBandText(request.coverage_percent),
             report::ShortestBandText(request.reduction_percent),
             range ? conductor::Fixed(request.wire_min_mm, 2) + "-" +
@@ -81,7 +84,14 @@ PlanTexts TextsOf(const conductor::PlanRequest& request) {
 }
 
 PlanChoices ChoicesOf(const conductor::PlanOptions& options) {
-    return {options.wires, options.wire_sizes, !options.bores_mm.empty()};
+    return {options.wires, options.wire_sizes, !options.bores_mm.empty(), options.target_annex_c};
+}
+
+std::string AnnexCTargetText(const conductor::Settings& settings) {
+    const std::variant<conductor::DiameterBand, std::string> band =
+        conductor::AnnexCTarget(settings);
+    const conductor::DiameterBand* held = std::get_if<conductor::DiameterBand>(&band);
+    return held ? report::DiameterBandText(*held) : "none held";
 }
 
 std::variant<conductor::PlanRequest, std::string> ReadPlanTexts(const conductor::Settings& settings,
@@ -114,8 +124,10 @@ std::variant<conductor::PlanRequest, std::string> ReadPlanTexts(const conductor:
         single.value = *value;
     }
     conductor::Band target{0, 0};
-    // An empty target field asks for no target.
-    const bool targeted = texts.targetDiameter.find_first_not_of(" \t") != std::string::npos;
+    // An empty target field asks for no target; with the annex chosen the field only shows it.
+    request.target_annex_c = choices.targetAnnexC;
+    const bool targeted =
+        !choices.targetAnnexC && texts.targetDiameter.find_first_not_of(" \t") != std::string::npos;
     const struct {
         BandField field;
         conductor::Band& band;

@@ -16,10 +16,12 @@ struct PlanTexts {
     std::string layers;  // "Auto" or "1+6+12"
     std::string fill;    // one value or a band "0.84–0.92"
     std::string fillLast;
-    std::string targetDiameter;  // "11.8", a band "11.6–12.0", or empty for none
-    std::string coverage;        // in %, one value or a band "90–100"
-    std::string reduction;       // in %, one value or a band "1–12"
-    std::string wires;           // "0.50-5.00" for a range, else the diameters
+    // "11.8", a band "11.6–12.0", or empty for none; with IEC 60228 Annex C chosen the band of
+    // the size, or "none held".
+    std::string targetDiameter;
+    std::string coverage;   // in %, one value or a band "90–100"
+    std::string reduction;  // in %, one value or a band "1–12"
+    std::string wires;      // "0.50-5.00" for a range, else the diameters
     std::string wireStep;
     std::string bores;  // the bore step, or the bores in stock
 };
@@ -29,7 +31,12 @@ struct PlanChoices {
     conductor::WireChoice wires = conductor::WireChoice::Range;
     conductor::WireSizes wireSizes = conductor::WireSizes::Any;
     bool boresInStock = false;
+    bool targetAnnexC = false;  // the target diameter is the IEC 60228 Annex C band of the size
 };
+
+// The target field's text with IEC 60228 Annex C chosen: the band of the settings' size
+// ("11.0–12.0"), or "none held".
+std::string AnnexCTargetText(const conductor::Settings& settings);
 
 // The request's values as the fields show them, the lists of wires and bores parted by blanks.
 PlanTexts TextsOf(const conductor::PlanRequest& request);
