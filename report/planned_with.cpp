@@ -38,8 +38,13 @@ std::string PlannedWithText(const conductor::PlanOptions& plan,
         text += "target " + DiameterBandText(*plan.target_diameter) + " mm, ";
     }
     if (plan.target_annex_c) {
-        text += "target IEC 60228 Annex C" +
-                (annexC ? " " + DiameterBandText(*annexC) + " mm, " : std::string(", "));
+        text += "target IEC 60228 Annex C";
+        if (annexC) {
+            text += ' ';
+            text += DiameterBandText(*annexC);
+            text += " mm";
+        }
+        text += ", ";
     }
     text += "margin " + conductor::Shortest(plan.margin_percent) + " %, fill " +
             ShortestBandText(plan.fill);
