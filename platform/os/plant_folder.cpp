@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "conductor/plant_tables.h"
 #include "core/sha256.h"
@@ -52,6 +54,13 @@ std::optional<std::string> FileBytes(const std::string& folder, std::string_view
         return std::nullopt;
     }
     return bytes;
+}
+
+// A file of the program's own may be written where nothing stands yet or a regular file does;
+// a link or anything else there is refused.
+bool WritablePlace(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) != 0 ? errno == ENOENT : S_ISREG(status.st_mode);
 }
 
 void Append(std::vector<std::string>& problems, const std::vector<std::string>& more) {
@@ -115,10 +124,20 @@ void WritePlant(const std::string& given, const conductor::Plant& plant) {
         throw std::runtime_error("Cannot create folder " + folder);
     }
     const PlantTexts texts = PlantTextsOf(plant);
-    ReplaceWholeFile(JoinPath(folder, std::string(conductor::kDieStockFile)), texts.dies, kOwnFile);
-    ReplaceWholeFile(JoinPath(folder, std::string(conductor::kWiresDrawnFile)), texts.wires,
-                     kOwnFile);
-    ReplaceWholeFile(JoinPath(folder, std::string(kPlantJsonFile)), texts.plant, kOwnFile);
+    const std::pair<std::string, const std::string*> files[] = {
+        {JoinPath(folder, std::string(conductor::kDieStockFile)), &texts.dies},
+        {JoinPath(folder, std::string(conductor::kWiresDrawnFile)), &texts.wires},
+        {JoinPath(folder, std::string(kPlantJsonFile)), &texts.plant}};
+    // Every place is looked at before the first is written, so that a link in the place of
+    // the last one does not leave the other two written.
+    for (const auto& [path, text] : files) {
+        if (!WritablePlace(path)) {
+            throw std::runtime_error("Cannot create file " + path);
+        }
+    }
+    for (const auto& [path, text] : files) {
+        ReplaceWholeFile(path, *text, kOwnFile);
+    }
 }
 
 }  // namespace os

@@ -53,7 +53,8 @@ PlantTexts PlantTextsOf(const conductor::Plant& plant);
 
 // Creates the folder when it is missing and replaces each of the three files as one step
 // (ReplaceWholeFile), as a file of the program's own: a link or anything else that is not a
-// regular file in a file's place is refused, and nothing behind it is touched. Throws
+// regular file in any file's place is refused before any is written, so that none of the three
+// is touched and nothing behind them. Throws
 // std::runtime_error "Cannot create file <path>".
 void WritePlant(const std::string& folder, const conductor::Plant& plant);
 

@@ -190,18 +190,31 @@ TEST(PlantFolder, WritesThePlantItReadsBack) {
     EXPECT_EQ(FileBytes(at + "/plant.json"), texts.plant);
 }
 
+// A link in the place of any one file leaves all three as they were, the other two too.
 TEST(PlantFolder, NeverWritesThroughALink) {
-    for (const char* file : {"dies.csv", "wires.csv", "plant.json"}) {
+    const std::vector<std::string> files = {"dies.csv", "wires.csv", "plant.json"};
+    for (const std::string& file : files) {
         const TemporaryFolder folder;
         const std::string elsewhere = folder.Path() + "elsewhere";
         WriteFileBytes(elsewhere, "kept");
         fs::create_directory(folder.Path() + "Plant");
+        for (const std::string& other : files) {
+            if (other != file) {
+                WriteFileBytes(folder.Path() + "Plant/" + other, "earlier " + other);
+            }
+        }
         const std::string link = folder.Path() + "Plant/" + file;
         fs::create_symlink(elsewhere, link);
         EXPECT_THROW(os::WritePlant(folder.Path() + "Plant", NorthWorks()), std::runtime_error)
             << file;
         EXPECT_TRUE(fs::is_symlink(link)) << file;
         EXPECT_EQ(FileBytes(elsewhere), "kept") << file;
+        for (const std::string& other : files) {
+            if (other != file) {
+                EXPECT_EQ(FileBytes(folder.Path() + "Plant/" + other), "earlier " + other)
+                    << file << " left " << other;
+            }
+        }
     }
 }
 
