@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/plant_folder_choice.h"
 #include "platform/os/plant_json.h"
 #include "tests/support/test_support.h"
 
@@ -216,6 +217,26 @@ TEST(PlantFolder, NeverWritesThroughALink) {
             }
         }
     }
+}
+
+// The folder chosen in the checks window is kept for the next start, where the variable still
+// wins; a link in the file's place is refused.
+TEST(PlantFolderChoice, IsKeptForTheNextStartWhereTheVariableWins) {
+    const TemporaryFolder folder;
+    const std::string data = folder.Path();
+    EXPECT_EQ(os::ReadPlantFolderChoice(data), std::nullopt);
+    EXPECT_EQ(os::PlantFolderAtStart(std::nullopt, data), data + "Plant/");
+    os::WritePlantFolderChoice(data, "/mnt/shared/Plant");
+    EXPECT_EQ(FileBytes(data + "plant-folder.txt"), "/mnt/shared/Plant\n");
+    EXPECT_EQ(os::ReadPlantFolderChoice(data), "/mnt/shared/Plant");
+    EXPECT_EQ(os::PlantFolderAtStart(std::nullopt, data), "/mnt/shared/Plant/");
+    EXPECT_EQ(os::PlantFolderAtStart("/srv/plant", data), "/srv/plant/");
+    EXPECT_THROW(os::WritePlantFolderChoice(data, "two\nlines"), std::runtime_error);
+    fs::remove(data + "plant-folder.txt");
+    WriteFileBytes(data + "elsewhere", "kept");
+    fs::create_symlink(data + "elsewhere", data + "plant-folder.txt");
+    EXPECT_THROW(os::WritePlantFolderChoice(data, "/mnt/other"), std::runtime_error);
+    EXPECT_EQ(FileBytes(data + "elsewhere"), "kept");
 }
 
 }  // namespace
