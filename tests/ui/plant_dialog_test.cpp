@@ -9,12 +9,15 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/calculation_fields.h"
 #include "platform/os/plant_folder.h"
 #include "platform/os/plant_folder_choice.h"
+#include "platform/toolkit/access_marks.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/calculator/calculation_window.h"
 #include "ui/conductor/checks_window.h"
@@ -290,6 +293,63 @@ TEST_F(PlantDialogTest, PlantFolderIsChosenReadAndKept) {
     EXPECT_EQ(os::PlantFolderAtStart(std::nullopt, DataFolder()), shared + "/");
     WithDialog([](ui::TPlantDialog& dialog) {
         EXPECT_EQ(dialog.NameEdit->Text(), "Shared");
+        dialog.CancelButton->Click();
+    });
+}
+
+// Every control that takes the focus is named for a screen reader without "&", and has an
+// access key of its own (its caption's or its label's) that no other control of the window has;
+// OK, Cancel and Reload answer Enter, Esc and F5 instead.
+TEST_F(PlantDialogTest, EveryControlHasANameAndAnAccessKeyOfItsOwn) {
+    const auto check = [](const toolkit::Form& form, const std::set<std::string>& keyless) {
+        std::map<int, std::string> keys;
+        std::map<const toolkit::Control*, int> keyOf;
+        for (const auto& component : form.Components()) {
+            int letter = 0;
+            const toolkit::Control* target = nullptr;
+            if (const auto* label = dynamic_cast<const toolkit::Label*>(component.get())) {
+                letter = label->FocusControl() ? toolkit::MarkedLetter(label->Caption()) : 0;
+                target = label->FocusControl();
+            } else if (const auto* button = dynamic_cast<const toolkit::Button*>(component.get())) {
+                letter = toolkit::MarkedLetter(button->Caption());
+                target = button;
+            }
+            if (letter != 0) {
+                EXPECT_TRUE(keys.emplace(letter, component->Name()).second)
+                    << form.Name() << ": " << component->Name() << " takes Alt+"
+                    << static_cast<char>(letter) << " of " << keys[letter];
+                keyOf[target] = letter;
+            }
+        }
+        for (const auto& component : form.Components()) {
+            const auto* control = dynamic_cast<const toolkit::Control*>(component.get());
+            if (!control || !control->CanFocus()) {
+                continue;
+            }
+            const std::string name = control->AccessibleName();
+            EXPECT_FALSE(name.empty()) << control->Name();
+            EXPECT_EQ(name.find('&'), std::string::npos) << control->Name() << ": " << name;
+            EXPECT_TRUE(keyOf.contains(control) != keyless.contains(control->Name()))
+                << form.Name() << ": " << control->Name();
+        }
+    };
+    check(*checks, {"StandardList", "MaterialList", "CompactionList", "NominalList", "KEdit",
+                    "MeasuredEdit", "CelsiusEdit", "FillMinEdit", "FillMaxEdit", "ReductionEdit",
+                    "TargetDiameterEdit", "TargetMassEdit", "MassToleranceEdit",
+                    "DescriptionEdit", "CalcNoEdit", "RevisionEdit", "PreparedEdit",
+                    "CheckedEdit", "DieGrid", "ConductorGrid", "CheckGrid", "LayerGrid",
+                    "WarningGrid"});
+    WithDialog([&](ui::TPlantDialog& dialog) {
+        check(dialog, {"OkButton", "CancelButton", "ReloadButton"});
+        const std::string export_ = folder.Path() + "export.csv";
+        WriteFileBytes(export_, "bore,count\r\n11.4,1\r\n");
+        host.WhenOpenDialog(
+            [&](toolkit::OpenDialog&) { return std::optional<std::string>(export_); });
+        host.WhenModal("PlantImportDialog", [&](toolkit::Form& import) {
+            check(import, {"CancelButton"});
+            import.Close();
+        });
+        host.Click(*dialog.ImportButton);
         dialog.CancelButton->Click();
     });
 }
