@@ -159,15 +159,14 @@ void TPlantDialog::CreateControls() {
     WireButtonRow = build.Box("WireButtonRow", WireColumn, Orientation::Row);
     AddWireButton = build.Button("AddWireButton", WireButtonRow, "Add &wire");
     RemoveWireButton = build.Button("RemoveWireButton", WireButtonRow, "Remo&ve wire");
-    NoticeRow = build.Box("NoticeRow", PageBox, Orientation::Row);
-    NoticeLabel = Add<toolkit::WrappingLabel>("NoticeLabel", NoticeRow);
-    NoticeLabel->SetWrapWidth(kClientWidth - 160);
-    ReloadButton = build.Button("ReloadButton", NoticeRow, "Reload (F5)");
+    NoticeLabel = Add<toolkit::WrappingLabel>("NoticeLabel", PageBox);
+    NoticeLabel->SetWrapWidth(kClientWidth - 20);
     ProblemLabel = Add<toolkit::WrappingLabel>("ProblemLabel", PageBox);
     ProblemLabel->SetWrapWidth(kClientWidth - 20);
     ButtonRow = build.Box("ButtonRow", PageBox, Orientation::Row);
     OkButton = build.Button("OkButton", ButtonRow, "OK");
     CancelButton = build.Button("CancelButton", ButtonRow, "Cancel");
+    ReloadButton = build.Button("ReloadButton", ButtonRow, "Reload (F5)");
     for (toolkit::Edit* narrow :
          {CountEdit, WireSizesEdit, CuPriceEdit, CuCoatedPriceEdit, AlPriceEdit, CurrencyEdit}) {
         narrow->SetBounds({0, 0, 60, narrow->Height()});

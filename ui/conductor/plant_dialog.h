@@ -26,7 +26,7 @@ class TPlantDialog : public toolkit::Form {
     toolkit::Box *PageBox = nullptr, *NameRow = nullptr, *LimitRow = nullptr, *PriceRow = nullptr,
                  *TableRow = nullptr, *DieColumn = nullptr, *DieFieldRow = nullptr,
                  *DieButtonRow = nullptr, *WireColumn = nullptr, *WireFieldRow = nullptr,
-                 *WireButtonRow = nullptr, *NoticeRow = nullptr, *ButtonRow = nullptr;
+                 *WireButtonRow = nullptr, *ButtonRow = nullptr;
     // Each label's access key focuses the control after it.
     toolkit::Label *NameLabel = nullptr, *FillLabel = nullptr, *CoverageLabel = nullptr,
                    *ReductionLabel = nullptr, *WireSizesLabel = nullptr, *CagesLabel = nullptr,
@@ -50,7 +50,7 @@ class TPlantDialog : public toolkit::Form {
     toolkit::ChoiceList* MaterialList = nullptr;
     toolkit::Edit *DiameterEdit = nullptr, *WireNoteEdit = nullptr;
     toolkit::Button *AddWireButton = nullptr, *RemoveWireButton = nullptr;
-    // "The plant's files were changed by someone else…", with Reload beside it.
+    // "The plant's files were changed by someone else…"; Reload then stands beside OK.
     toolkit::WrappingLabel* NoticeLabel = nullptr;
     toolkit::Button* ReloadButton = nullptr;
     // What OK could not read or write.
