@@ -34,24 +34,17 @@ std::optional<std::string> FileBytes(const std::string& folder, std::string_view
     if (!FileExists(path)) {
         return std::nullopt;
     }
-    std::string bytes;
+    std::optional<std::string> bytes;
     try {
-        ReadInPieces(
-            path,
-            [&bytes](std::string_view piece) {
-                bytes += piece;
-                return bytes.size() <= kLargestPlantFile;
-            },
-            kLargestPlantFile + 1);
+        bytes = BytesUpTo(path, kLargestPlantFile);
     } catch (const std::runtime_error&) {
         problems.push_back(std::string(name) + ": it cannot be read; it is left out");
         return std::nullopt;
     }
-    if (bytes.size() > kLargestPlantFile) {
+    if (!bytes) {
         problems.push_back(std::string(name) + ": larger than " +
                            std::to_string(kLargestPlantFile / (1024 * 1024)) +
                            " MiB; it is left out");
-        return std::nullopt;
     }
     return bytes;
 }
@@ -68,6 +61,18 @@ void Append(std::vector<std::string>& problems, const std::vector<std::string>& 
 }
 
 }  // namespace
+
+std::optional<std::string> BytesUpTo(const std::string& path, std::size_t mostBytes) {
+    std::string bytes;
+    ReadInPieces(
+        path,
+        [&bytes, mostBytes](std::string_view piece) {
+            bytes += piece;
+            return bytes.size() <= mostBytes;
+        },
+        mostBytes + 1);
+    return bytes.size() <= mostBytes ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
+}
 
 std::optional<std::string> PlantFolderVariable() {
     const char* value = std::getenv(kPlantFolderVariable);

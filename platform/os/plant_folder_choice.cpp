@@ -23,19 +23,16 @@ std::optional<std::string> ReadPlantFolderChoice(const std::string& dataFolder) 
     if (!FileExists(path)) {
         return std::nullopt;
     }
-    std::string bytes;
+    std::optional<std::string> bytes;
     try {
-        ReadInPieces(
-            path,
-            [&bytes](std::string_view piece) {
-                bytes += piece;
-                return bytes.size() <= kLargestChoice;
-            },
-            kLargestChoice + 1);
+        bytes = BytesUpTo(path, kLargestChoice);
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }
-    std::string folder = bytes.substr(0, bytes.find('\n'));
+    if (!bytes) {
+        return std::nullopt;
+    }
+    std::string folder = bytes->substr(0, bytes->find('\n'));
     if (!folder.empty() && folder.back() == '\r') {
         folder.pop_back();
     }

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/os/files.h"
 #include "platform/os/plant_folder.h"
 #include "platform/toolkit/application.h"
 #include "ui/conductor/box_builder.h"
@@ -32,23 +31,17 @@ int ItemOf(const std::optional<std::size_t>& column) {
 }  // namespace
 
 std::string ReadImportFile(const std::string& path) {
-    std::string bytes;
+    std::optional<std::string> bytes;
     try {
-        os::ReadInPieces(
-            path,
-            [&bytes](std::string_view piece) {
-                bytes += piece;
-                return bytes.size() <= os::kLargestPlantFile;
-            },
-            os::kLargestPlantFile + 1);
+        bytes = os::BytesUpTo(path, os::kLargestPlantFile);
     } catch (const std::runtime_error&) {
         throw std::runtime_error("Cannot read " + path);
     }
-    if (bytes.size() > os::kLargestPlantFile) {
+    if (!bytes) {
         throw std::runtime_error("Cannot read " + path + ": it is larger than " +
                                  std::to_string(os::kLargestPlantFile / (1024 * 1024)) + " MiB");
     }
-    return bytes;
+    return *bytes;
 }
 
 TPlantImportDialog::TPlantImportDialog(Context& context, const std::string& path, std::string text)
