@@ -39,7 +39,10 @@ TEST_F(DesktopPlantTest, AddsADieByKeyboardAndWritesItOnEnter) {
         user.Type("12.5");
         RealUser::WaitFor([&] { return dialog.BoreEdit->Text() == "12.5"; });
         user.Key(Qt::Key_Return);
-        RealUser::WaitFor([&] { return dialog.Written(); });
+        // A dialog that did not write is closed, so that the test fails rather than waits.
+        if (!RealUser::WaitFor([&] { return dialog.Written(); })) {
+            dialog.Close();
+        }
     });
     program.Application().Dispatch([&] { dialog.ShowModal(); });
     ASSERT_NE(bore, nullptr);

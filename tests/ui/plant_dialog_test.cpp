@@ -333,11 +333,28 @@ TEST_F(PlantDialogTest, EveryControlHasANameAndAnAccessKeyOfItsOwn) {
                 << form.Name() << ": " << control->Name();
         }
     };
-    check(*checks, {"StandardList", "MaterialList", "CompactionList", "NominalList", "KEdit",
-                    "MeasuredEdit", "CelsiusEdit", "FillMinEdit", "FillMaxEdit", "ReductionEdit",
-                    "TargetDiameterEdit", "TargetMassEdit", "MassToleranceEdit",
-                    "DescriptionEdit", "CalcNoEdit", "RevisionEdit", "PreparedEdit",
-                    "CheckedEdit", "DieGrid", "ConductorGrid", "CheckGrid", "LayerGrid",
+    check(*checks, {"StandardList",
+                    "MaterialList",
+                    "CompactionList",
+                    "NominalList",
+                    "KEdit",
+                    "MeasuredEdit",
+                    "CelsiusEdit",
+                    "FillMinEdit",
+                    "FillMaxEdit",
+                    "ReductionEdit",
+                    "TargetDiameterEdit",
+                    "TargetMassEdit",
+                    "MassToleranceEdit",
+                    "DescriptionEdit",
+                    "CalcNoEdit",
+                    "RevisionEdit",
+                    "PreparedEdit",
+                    "CheckedEdit",
+                    "DieGrid",
+                    "ConductorGrid",
+                    "CheckGrid",
+                    "LayerGrid",
                     "WarningGrid"});
     WithDialog([&](ui::TPlantDialog& dialog) {
         check(dialog, {"OkButton", "CancelButton", "ReloadButton"});
