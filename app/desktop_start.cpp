@@ -6,6 +6,7 @@
 
 #include "app/desktop_ending.h"
 #include "platform/os/plant_folder.h"
+#include "platform/os/plant_folder_choice.h"
 #include "platform/os/system.h"
 #include "ui/calculator/outside_openings.h"
 #include "ui/calculator/recovery.h"
@@ -32,8 +33,7 @@ int RunDesktopProgram(toolkit::Host& host, os::System& system,
         return 0;
     }
     Program program(host, system, dataFolder);
-    program.Values().PlantFolder =
-        os::PlantFolder(std::nullopt, os::PlantFolderVariable(), dataFolder);
+    program.Values().PlantFolder = os::PlantFolderAtStart(os::PlantFolderVariable(), dataFolder);
     return RunAsRunningCopy(program, *runningCopy, file, watchEndings, showChecks);
 }
 

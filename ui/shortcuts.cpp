@@ -43,6 +43,11 @@ constexpr std::array kShortcuts = {
     Shortcut{"F1", "planner dialog", "opens the user guide"},
     Shortcut{"Ctrl+C", "planner dialog", "copies the plans"},
     Shortcut{"Esc", "planner dialog", "closes the dialog"},
+    // The plant dialog, opened by Plant… in the conductor checks window.
+    Shortcut{"F1", "plant dialog", "opens the user guide"},
+    Shortcut{"Enter", "plant dialog", "OK: writes the plant"},
+    Shortcut{"Esc", "plant dialog", "closes the dialog, writing nothing"},
+    Shortcut{"F5", "plant dialog", "Reload, once it says the files were changed"},
 };
 
 }  // namespace

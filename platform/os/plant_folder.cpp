@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "conductor/plant_tables.h"
 #include "core/sha256.h"
@@ -32,26 +34,26 @@ std::optional<std::string> FileBytes(const std::string& folder, std::string_view
     if (!FileExists(path)) {
         return std::nullopt;
     }
-    std::string bytes;
+    std::optional<std::string> bytes;
     try {
-        ReadInPieces(
-            path,
-            [&bytes](std::string_view piece) {
-                bytes += piece;
-                return bytes.size() <= kLargestPlantFile;
-            },
-            kLargestPlantFile + 1);
+        bytes = BytesUpTo(path, kLargestPlantFile);
     } catch (const std::runtime_error&) {
         problems.push_back(std::string(name) + ": it cannot be read; it is left out");
         return std::nullopt;
     }
-    if (bytes.size() > kLargestPlantFile) {
+    if (!bytes) {
         problems.push_back(std::string(name) + ": larger than " +
                            std::to_string(kLargestPlantFile / (1024 * 1024)) +
                            " MiB; it is left out");
-        return std::nullopt;
     }
     return bytes;
+}
+
+// A file of the program's own may be written where nothing stands yet or a regular file does;
+// a link or anything else there is refused.
+bool WritablePlace(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) != 0 ? errno == ENOENT : S_ISREG(status.st_mode);
 }
 
 void Append(std::vector<std::string>& problems, const std::vector<std::string>& more) {
@@ -59,6 +61,18 @@ void Append(std::vector<std::string>& problems, const std::vector<std::string>& 
 }
 
 }  // namespace
+
+std::optional<std::string> BytesUpTo(const std::string& path, std::size_t mostBytes) {
+    std::string bytes;
+    ReadInPieces(
+        path,
+        [&bytes, mostBytes](std::string_view piece) {
+            bytes += piece;
+            return bytes.size() <= mostBytes;
+        },
+        mostBytes + 1);
+    return bytes.size() <= mostBytes ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
+}
 
 std::optional<std::string> PlantFolderVariable() {
     const char* value = std::getenv(kPlantFolderVariable);
@@ -115,10 +129,20 @@ void WritePlant(const std::string& given, const conductor::Plant& plant) {
         throw std::runtime_error("Cannot create folder " + folder);
     }
     const PlantTexts texts = PlantTextsOf(plant);
-    ReplaceWholeFile(JoinPath(folder, std::string(conductor::kDieStockFile)), texts.dies, kOwnFile);
-    ReplaceWholeFile(JoinPath(folder, std::string(conductor::kWiresDrawnFile)), texts.wires,
-                     kOwnFile);
-    ReplaceWholeFile(JoinPath(folder, std::string(kPlantJsonFile)), texts.plant, kOwnFile);
+    const std::pair<std::string, const std::string*> files[] = {
+        {JoinPath(folder, std::string(conductor::kDieStockFile)), &texts.dies},
+        {JoinPath(folder, std::string(conductor::kWiresDrawnFile)), &texts.wires},
+        {JoinPath(folder, std::string(kPlantJsonFile)), &texts.plant}};
+    // Every place is looked at before the first is written, so that a link in the place of
+    // the last one does not leave the other two written.
+    for (const auto& [path, text] : files) {
+        if (!WritablePlace(path)) {
+            throw std::runtime_error("Cannot create file " + path);
+        }
+    }
+    for (const auto& [path, text] : files) {
+        ReplaceWholeFile(path, *text, kOwnFile);
+    }
 }
 
 }  // namespace os

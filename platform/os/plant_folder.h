@@ -17,6 +17,10 @@ inline constexpr const char* kDefaultPlantFolder = "Plant";
 // The most bytes one of the plant's files may hold; a larger one is not read.
 inline constexpr std::size_t kLargestPlantFile = 4 * 1024 * 1024;
 
+// The bytes of a file of at most so many bytes; nothing for a larger one. Throws
+// std::runtime_error "Cannot open file <path>" for a file that cannot be read.
+std::optional<std::string> BytesUpTo(const std::string& path, std::size_t mostBytes);
+
 // The value of COMPACTING_RATIO_PLANT; nothing when it is unset or empty.
 std::optional<std::string> PlantFolderVariable();
 
@@ -53,7 +57,8 @@ PlantTexts PlantTextsOf(const conductor::Plant& plant);
 
 // Creates the folder when it is missing and replaces each of the three files as one step
 // (ReplaceWholeFile), as a file of the program's own: a link or anything else that is not a
-// regular file in a file's place is refused, and nothing behind it is touched. Throws
+// regular file in any file's place is refused before any is written, so that none of the three
+// is touched and nothing behind them. Throws
 // std::runtime_error "Cannot create file <path>".
 void WritePlant(const std::string& folder, const conductor::Plant& plant);
 

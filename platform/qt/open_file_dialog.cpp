@@ -27,7 +27,8 @@ bool RunOpenFileDialog(toolkit::OpenDialog& dialog, QWidget* parent) {
     fileDialog.setOption(QFileDialog::DontUseNativeDialog);
     fileDialog.setAcceptMode(QFileDialog::AcceptOpen);
     // A typed name of a file that does not exist is returned too: the caller checks it.
-    fileDialog.setFileMode(QFileDialog::AnyFile);
+    fileDialog.setFileMode(dialog.ChoosesFolder ? QFileDialog::Directory : QFileDialog::AnyFile);
+    fileDialog.setOption(QFileDialog::ShowDirsOnly, dialog.ChoosesFolder);
     fileDialog.setDefaultSuffix(ToQt(dialog.DefaultExt));
     const QStringList filters = NameFilters(dialog.Filter);
     if (!filters.isEmpty()) {

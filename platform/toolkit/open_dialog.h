@@ -19,6 +19,8 @@ class OpenDialog : public Component {
     int FilterIndex = 1;
     std::string DefaultExt;
     std::string FileName;
+    // A dialog that chooses a folder rather than a file; the folder comes back in FileName.
+    bool ChoosesFolder = false;
 
     // Shows the dialog modally; true when a file was chosen (then in FileName).
     bool Execute();

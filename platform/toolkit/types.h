@@ -96,6 +96,7 @@ inline constexpr int Apps = 93;  // the Menu key
 inline constexpr int F1 = 112;
 inline constexpr int F2 = 113;
 inline constexpr int F3 = 114;
+inline constexpr int F5 = 116;
 inline constexpr int F10 = 121;
 }  // namespace keys
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/plant_folder_choice.h"
 #include "platform/os/plant_json.h"
 #include "tests/support/test_support.h"
 
@@ -190,19 +191,52 @@ TEST(PlantFolder, WritesThePlantItReadsBack) {
     EXPECT_EQ(FileBytes(at + "/plant.json"), texts.plant);
 }
 
+// A link in the place of any one file leaves all three as they were, the other two too.
 TEST(PlantFolder, NeverWritesThroughALink) {
-    for (const char* file : {"dies.csv", "wires.csv", "plant.json"}) {
+    const std::vector<std::string> files = {"dies.csv", "wires.csv", "plant.json"};
+    for (const std::string& file : files) {
         const TemporaryFolder folder;
         const std::string elsewhere = folder.Path() + "elsewhere";
         WriteFileBytes(elsewhere, "kept");
         fs::create_directory(folder.Path() + "Plant");
+        for (const std::string& other : files) {
+            if (other != file) {
+                WriteFileBytes(folder.Path() + "Plant/" + other, "earlier " + other);
+            }
+        }
         const std::string link = folder.Path() + "Plant/" + file;
         fs::create_symlink(elsewhere, link);
         EXPECT_THROW(os::WritePlant(folder.Path() + "Plant", NorthWorks()), std::runtime_error)
             << file;
         EXPECT_TRUE(fs::is_symlink(link)) << file;
         EXPECT_EQ(FileBytes(elsewhere), "kept") << file;
+        for (const std::string& other : files) {
+            if (other != file) {
+                EXPECT_EQ(FileBytes(folder.Path() + "Plant/" + other), "earlier " + other)
+                    << file << " left " << other;
+            }
+        }
     }
+}
+
+// The folder chosen in the checks window is kept for the next start, where the variable still
+// wins; a link in the file's place is refused.
+TEST(PlantFolderChoice, IsKeptForTheNextStartWhereTheVariableWins) {
+    const TemporaryFolder folder;
+    const std::string data = folder.Path();
+    EXPECT_EQ(os::ReadPlantFolderChoice(data), std::nullopt);
+    EXPECT_EQ(os::PlantFolderAtStart(std::nullopt, data), data + "Plant/");
+    os::WritePlantFolderChoice(data, "/mnt/shared/Plant");
+    EXPECT_EQ(FileBytes(data + "plant-folder.txt"), "/mnt/shared/Plant\n");
+    EXPECT_EQ(os::ReadPlantFolderChoice(data), "/mnt/shared/Plant");
+    EXPECT_EQ(os::PlantFolderAtStart(std::nullopt, data), "/mnt/shared/Plant/");
+    EXPECT_EQ(os::PlantFolderAtStart("/srv/plant", data), "/srv/plant/");
+    EXPECT_THROW(os::WritePlantFolderChoice(data, "two\nlines"), std::runtime_error);
+    fs::remove(data + "plant-folder.txt");
+    WriteFileBytes(data + "elsewhere", "kept");
+    fs::create_symlink(data + "elsewhere", data + "plant-folder.txt");
+    EXPECT_THROW(os::WritePlantFolderChoice(data, "/mnt/other"), std::runtime_error);
+    EXPECT_EQ(FileBytes(data + "elsewhere"), "kept");
 }
 
 }  // namespace

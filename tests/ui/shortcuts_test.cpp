@@ -13,11 +13,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/os/plant_folder.h"
 #include "platform/toolkit/access_marks.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/calculator/command_launcher.h"
 #include "ui/conductor/checks_window.h"
 #include "ui/conductor/planner_dialog.h"
+#include "ui/conductor/plant_dialog.h"
 
 namespace {
 
@@ -168,6 +170,22 @@ class ShortcutsTest : public testing_support::ProgramTest {
         EXPECT_TRUE(shown);
     }
 
+    // Opens the plant dialog over a plant folder of one die and lets the scene act on it.
+    void InPlantDialog(const std::function<void(toolkit::Form&)>& scene) {
+        conductor::Plant plant;
+        plant.name = "Works";
+        plant.dies = {{7.25, 1, "", ""}};
+        os::WritePlant(Values().PlantFolder, plant);
+        host.PressKey(Compact1(), keys::F3);
+        bool shown = false;
+        host.WhenModal("PlantDialog", [&](toolkit::Form& dialog) {
+            shown = true;
+            scene(dialog);
+        });
+        program->ConductorChecks()->PlantButton->Click();
+        EXPECT_TRUE(shown);
+    }
+
     // Every window's marked buttons, by the name the table gives the window.
     std::map<std::string, Marks> MarksByWindow() {
         std::map<std::string, Marks> marks = {
@@ -248,6 +266,45 @@ class ShortcutsTest : public testing_support::ProgramTest {
             {"Esc | planner dialog",
              [&] {
                  PressInPlannerDialog({{keys::Escape, {}}});
+             }},
+            {"F1 | plant dialog",
+             [&] {
+                 InPlantDialog([&](toolkit::Form& dialog) {
+                     host.PressKey(dialog, keys::F1);
+                     host.PressKey(dialog, keys::Escape);
+                 });
+                 EXPECT_EQ(system.opened.size(), 1u);
+             }},
+            {"Enter | plant dialog",
+             [&] {
+                 InPlantDialog([&](toolkit::Form& dialog) {
+                     dynamic_cast<ui::TPlantDialog&>(dialog).NameEdit->SetText("Renamed");
+                     host.PressKey(dialog, keys::Enter);
+                 });
+                 EXPECT_EQ(os::ReadPlant(Values().PlantFolder).plant->name, "Renamed");
+             }},
+            {"Esc | plant dialog",
+             [&] {
+                 InPlantDialog([&](toolkit::Form& dialog) {
+                     dynamic_cast<ui::TPlantDialog&>(dialog).NameEdit->SetText("Renamed");
+                     host.PressKey(dialog, keys::Escape);
+                 });
+                 EXPECT_EQ(os::ReadPlant(Values().PlantFolder).plant->name, "Works");
+             }},
+            {"F5 | plant dialog",
+             [&] {
+                 InPlantDialog([&](toolkit::Form& form) {
+                     auto& dialog = dynamic_cast<ui::TPlantDialog&>(form);
+                     conductor::Plant theirs;
+                     theirs.name = "Theirs";
+                     os::WritePlant(Values().PlantFolder, theirs);
+                     host.PressKey(dialog, keys::F5);
+                     EXPECT_EQ(dialog.NameEdit->Text(), "Works") << "nothing told yet";
+                     dialog.OkButton->Click();
+                     host.PressKey(dialog, keys::F5);
+                     EXPECT_EQ(dialog.NameEdit->Text(), "Theirs");
+                     host.PressKey(dialog, keys::Escape);
+                 });
              }},
         };
     }

@@ -1,6 +1,7 @@
 #include "ui/conductor/checks_window.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "conductor/conductor_checks.h"
 #include "conductor/cross_section.h"
@@ -10,6 +11,7 @@
 #include "core/title_rules.h"
 #include "platform/os/conductor_settings_file.h"
 #include "platform/os/files.h"
+#include "platform/os/plant_folder_choice.h"
 #include "platform/os/system.h"
 #include "platform/toolkit/application.h"
 #include "report/calculation_sheet.h"
@@ -18,6 +20,7 @@
 #include "ui/conductor/checks_window_tables.h"
 #include "ui/conductor/choice_names.h"
 #include "ui/conductor/planner_dialog.h"
+#include "ui/conductor/plant_dialog.h"
 #include "ui/conductor/settings_entry.h"
 #include "ui/conductor/window_sheet.h"
 #include "ui/program_guide.h"
@@ -173,6 +176,11 @@ void TConductorChecks::CreateControls() {
     SaveSheetButton = build.Button("SaveSheetButton", DescriptionRow, "Save S&heet…");
     PrintButton = build.Button("PrintButton", DescriptionRow, "P&rint…");
     PlanButton = build.Button("PlanButton", DescriptionRow, "P&lan…");
+    PlantButton = build.Button("PlantButton", DescriptionRow, "Pla&nt…");
+    PlantFolderButton = build.Button("PlantFolderButton", DescriptionRow, "Plant &folder…");
+    PlantFolderDialog = Add<toolkit::OpenDialog>("PlantFolderDialog");
+    PlantFolderDialog->Title = "Plant folder";
+    PlantFolderDialog->ChoosesFolder = true;
     SheetRow = build.Box("SheetRow", PageBox, Orientation::Row);
     CalcNoLabel = build.Label("CalcNoLabel", SheetRow, "Sheet: calculation no.");
     CalcNoEdit = build.Field("CalcNoEdit", SheetRow, "Calculation number of the sheet");
@@ -261,6 +269,8 @@ void TConductorChecks::BindHandlers() {
     SaveSheetButton->OnClick = [this] { SaveSheetButtonClick(); };
     PrintButton->OnClick = [this] { PrintButtonClick(); };
     PlanButton->OnClick = [this] { PlanButtonClick(); };
+    PlantButton->OnClick = [this] { PlantButtonClick(); };
+    PlantFolderButton->OnClick = [this] { PlantFolderButtonClick(); };
     DieGrid->OnSelect = [this] { DieGridSelect(); };
 }
 
@@ -486,6 +496,37 @@ void TConductorChecks::PlanButtonClick() {
     Recheck();
 }
 
+void TConductorChecks::PlantButtonClick() {
+    TPlantDialog dialog(context_, context_.values.PlantFolder);
+    dialog.PlaceOver(*this);
+    dialog.ShowModal();
+    if (dialog.Written()) {
+        ReadPlantAgain();
+    }
+}
+
+void TConductorChecks::PlantFolderButtonClick() {
+    PlantFolderDialog->InitialDir = context_.values.PlantFolder;
+    if (!PlantFolderDialog->Execute()) {
+        return;
+    }
+    const std::string& folder = PlantFolderDialog->FileName;
+    context_.values.PlantFolder = os::PlantFolder(folder, std::nullopt, context_.values.BaseFolder);
+    try {
+        os::WritePlantFolderChoice(context_.values.BaseFolder, folder);
+        plantChoiceWarning_.reset();
+    } catch (const std::runtime_error& error) {
+        plantChoiceWarning_ =
+            std::string("plant folder not kept for the next start: ") + error.what();
+    }
+    ReadPlantAgain();
+}
+
+void TConductorChecks::ReadPlantAgain() {
+    plant_ = os::ReadPlant(context_.values.PlantFolder);
+    Recheck();
+}
+
 void TConductorChecks::CalculationWritten(const std::string& path) {
     if (!awaitingSave_) {
         return;
@@ -544,7 +585,8 @@ void TConductorChecks::ShowResult() {
     VerdictLabel->SetCaption(VerdictText(result_));
     VerdictBand->SetEmphasis(EmphasisOf(result_.verdict));
     std::vector<std::vector<std::string>> warnings;
-    for (const std::optional<std::string>& fileWarning : {readWarning_, writeWarning_}) {
+    for (const std::optional<std::string>& fileWarning :
+         {readWarning_, writeWarning_, plantChoiceWarning_}) {
         if (fileWarning) {
             warnings.push_back({*fileWarning});
         }

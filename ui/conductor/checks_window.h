@@ -12,6 +12,7 @@
 #include "platform/os/conductor_settings_json.h"
 #include "platform/os/plant_folder.h"
 #include "platform/toolkit/form.h"
+#include "platform/toolkit/open_dialog.h"
 #include "platform/toolkit/view_controls.h"
 #include "ui/conductor/checks_window_tables.h"
 #include "ui/windows.h"
@@ -54,6 +55,9 @@ class TConductorChecks : public toolkit::Form {
     toolkit::Edit *CalcNoEdit = nullptr, *RevisionEdit = nullptr, *PreparedEdit = nullptr,
                   *CheckedEdit = nullptr;
     toolkit::Button *SaveSheetButton = nullptr, *PrintButton = nullptr, *PlanButton = nullptr;
+    // The plant the checks are made against: its tooling, and the folder that holds it.
+    toolkit::Button *PlantButton = nullptr, *PlantFolderButton = nullptr;
+    toolkit::OpenDialog* PlantFolderDialog = nullptr;
     toolkit::Label *DieLabel = nullptr, *LayerLabel = nullptr, *ConductorLabel = nullptr,
                    *CheckLabel = nullptr, *VerdictLabel = nullptr, *WarningLabel = nullptr;
     toolkit::Table *DieGrid = nullptr, *LayerGrid = nullptr, *ConductorGrid = nullptr,
@@ -95,6 +99,10 @@ class TConductorChecks : public toolkit::Form {
     // Plan…: the planner's dialog; the plan it hands back replaces the calculation as Open
     // does, and the settings follow the plan.
     void PlanButtonClick();
+    // Plant…: the plant dialog over the plant folder; the checks follow what it wrote.
+    void PlantButtonClick();
+    // Plant folder…: a folder chosen becomes the plant folder at once and at the next start.
+    void PlantFolderButtonClick();
     // The calculation was written to the file: settings that waited for it go beside it.
     void CalculationWritten(const std::string& path);
     void DieGridSelect();
@@ -122,6 +130,8 @@ class TConductorChecks : public toolkit::Form {
     void ShowCrossSection();
     core::drawing::Drawing SheetDrawing() const;
     void WriteSettings();
+    // Reads the plant folder again and checks against what it holds.
+    void ReadPlantAgain();
 
     Context& context_;
     // What the window hears from the calculation.
@@ -139,8 +149,11 @@ class TConductorChecks : public toolkit::Form {
     std::optional<std::string> writeWarning_;
     std::string entryProblem_;
     std::vector<conductor::Die> dies_;
-    // The plant of the program's plant folder, read as the window is built.
+    // The plant of the program's plant folder, read as the window is built and again whenever
+    // the plant dialog writes it or another folder is chosen.
     os::PlantReading plant_;
+    // Why the folder chosen could not be kept for the next start; it is used all the same.
+    std::optional<std::string> plantChoiceWarning_;
     conductor::ChecksResult result_;
     // The last request the planner's dialog planned while the program runs; it opens with it
     // for a calculation that keeps no request of its own.
