@@ -39,11 +39,11 @@ struct Plan {
     // What the plan says of itself beyond its checks ("planned as a circular conductor, ...");
     // empty when nothing. UTF-8.
     std::string note;
-    // The tooling it needs that the plant does not hold ("new die 11.40 mm"); empty when none
-    // or without a plant.
-    std::vector<std::string> needs;
     int wire_sizes = 0;                    // distinct wire diameters of its dies
     double largest_reduction_percent = 0;  // the largest diameter reduction of its dies
+    // The tooling it needs that the plant does not hold ("new die 11.40 mm"); empty when none
+    // or without a plant.
+    std::vector<std::string> needs{};
 };
 
 struct PlanResult {
