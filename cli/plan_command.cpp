@@ -239,7 +239,7 @@ int RunPlan(const PlanCommand& command, std::ostream& out, std::ostream& err) {
         return kExitFailed;
     }
     if (command.csv) {
-        out << SizesCsv(sizes);
+        out << SizesCsv(sizes, command.plant.plant.has_value());
     } else if (command.json) {
         out << (list ? SizesJson(sizes, command.plant)
                      : PlansJson(sizes.front().result.plans, command.plant));

@@ -58,15 +58,11 @@ std::vector<std::string> TargetCellsOf(const SizePlans& size) {
 
 }  // namespace
 
-std::string SizesCsv(const std::vector<SizePlans>& sizes) {
+std::string SizesCsv(const std::vector<SizePlans>& sizes, bool plant) {
     const bool catalogue = !sizes.empty() && sizes.front().catalogue;
     std::vector<std::string> header = {"nominal",  "wires",       "construction", "wire sizes mm",
                                        "bores mm", "diameter mm", "mass kg/km",   "R20 Ω/km",
                                        "margin %", "fill %",      "warnings"};
-    // Checked against a plant, the plans' costs and needs stand before the reason.
-    const bool plant = std::any_of(sizes.begin(), sizes.end(), [](const SizePlans& size) {
-        return !size.result.plans.empty() && size.result.plans.front().checks.plant_given;
-    });
     if (plant) {
         header.insert(header.end(), {"cost per km", "currency", "needs"});
     }
