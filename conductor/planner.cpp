@@ -969,15 +969,23 @@ PlanResult PlanChain(const PlanRequest& request, const Plant* plant) {
 }
 
 PlanResult PlanChain(const PlanRequest& request, PlanWatch& watch, const Plant* plant) {
-    PlanResult result;
-    std::optional<PlanOptions> narrowed;
+    // The request narrowed to the plant's tooling, when that is wider and still a request: a
+    // stock bore of four decimals is none the planner can take, and the wider request is planned
+    // alone.
+    std::optional<PlanRequest> own;
     if (plant != nullptr) {
-        narrowed = NarrowedToPlant(request, *plant, request.settings.material);
+        if (std::optional<PlanOptions> narrowed =
+                NarrowedToPlant(request, *plant, request.settings.material)) {
+            own = request;
+            static_cast<PlanOptions&>(*own) = *narrowed;
+            if (PlanRequestError(*own)) {
+                own.reset();
+            }
+        }
     }
-    if (narrowed && !(narrowed->wires == WireChoice::Stock && narrowed->wire_list_mm.empty())) {
-        PlanRequest own = request;
-        static_cast<PlanOptions&>(own) = *narrowed;
-        PlanResult fromStock = PlanOnce(own, watch, plant);
+    PlanResult result;
+    if (own) {
+        PlanResult fromStock = PlanOnce(*own, watch, plant);
         result = Merged(std::move(fromStock), PlanOnce(request, watch, plant),
                         static_cast<std::size_t>(request.count));
     } else {

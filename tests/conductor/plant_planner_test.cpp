@@ -169,6 +169,18 @@ TEST(PlantPlanner, AnyWireInARangeNamesTheNewWire) {
     }
 }
 
+// A stock bore of four decimals makes no request of the stock: any bore on the step is planned
+// alone instead of the planner refusing the request.
+TEST(PlantPlanner, AStockThatMakesNoRequestLeavesTheWiderOneAlone) {
+    Plant plant = SmallPlant();
+    plant.dies.push_back({7.3005, 1, "", ""});
+    PlanRequest request = PlantRequest(plant, "95");
+    request.bores_mm.clear();
+    PlanResult result;
+    ASSERT_NO_THROW(result = PlanChain(request, &plant));
+    EXPECT_FALSE(result.plans.empty()) << result.reason;
+}
+
 TEST(PlantPlanner, WithoutAPlantThePlansAreThoseOfTheRequestAlone) {
     const Plant plant = SmallPlant();
     const PlanRequest request = PlantRequest(plant, "95");
