@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "app/version.h"
@@ -131,18 +132,16 @@ int RunChosen(CLI::App& program, Choices& choices, const Surroundings& surroundi
             out, err);
     }
     if (chosen == "plan") {
-        if (const std::optional<std::string> problem = MakePlanRequest(choices.plan)) {
+        os::PlantReading plant = ReadChosenPlant(choices.plan.plant, surroundings, err);
+        if (const std::optional<std::string> problem =
+                MakePlanRequest(choices.plan, os::PlantOf(plant))) {
             return UsageError(program, *problem, err);
         }
-        PlanCommand command{choices.plan.sizes,
-                            choices.plan.json,
-                            choices.plan.csv,
-                            std::nullopt,
-                            std::nullopt,
-                            surroundings.decimalSeparator,
-                            choices.plan.force,
-                            surroundings.errorIsTerminal,
-                            ReadChosenPlant(choices.plan.plant, surroundings, err)};
+        PlanCommand command{choices.plan.sizes, choices.plan.json,
+                            choices.plan.csv,   std::nullopt,
+                            std::nullopt,       surroundings.decimalSeparator,
+                            choices.plan.force, surroundings.errorIsTerminal,
+                            std::move(plant)};
         if (!choices.plan.save.empty()) {
             command.save = choices.plan.save;
         }

@@ -163,6 +163,10 @@ Json PlanList(const std::vector<conductor::Plan>& plans) {
         }
         AddFindings(object, plan.checks);
         object["note"] = plan.note.empty() ? Json(nullptr) : Json(plan.note);
+        const std::optional<conductor::ConductorResult>& made = plan.checks.conductor;
+        object["cost_per_km"] = made ? OrNull(made->cost_per_km) : Json(nullptr);
+        object["currency"] = made ? OrNull(made->currency) : Json(nullptr);
+        object["needs"] = plan.needs;
         list.push_back(std::move(object));
     }
     return list;

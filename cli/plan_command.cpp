@@ -33,19 +33,29 @@ std::string ChainText(const conductor::Plan& plan) {
     return text;
 }
 
-// One row per plan, best first: what sets the plans apart.
+// One row per plan, best first: what sets the plans apart; checked against a plant, also the
+// cost of its metal and the new tooling it needs.
 ReportTable RankingTable(const std::vector<conductor::Plan>& plans) {
     ReportTable table{"plans",
                       {"plan", "dies", "mass kg/km", "metal mm²", "R20 Ω/km", "margin %",
                        "diameter mm", "warnings"},
                       {},
                       {true, false, true, true, true, true, true, true}};
+    const bool plant = plans.front().checks.plant_given;
+    if (plant) {
+        table.heading.insert(table.heading.end(), {"cost/km", "needs"});
+        table.numeric.insert(table.numeric.end(), {true, false});
+    }
     for (std::size_t index = 0; index < plans.size(); ++index) {
         const report::PlanTexts texts =
             report::PlanTextsOf(plans[index], report::Marks::Ascii, "/");
         table.rows.push_back({std::to_string(index + 1), ChainText(plans[index]), texts.mass,
                               texts.metal, texts.r20, texts.margin, texts.diameter,
                               std::to_string(plans[index].checks.warnings.size())});
+        if (plant) {
+            table.rows.back().insert(table.rows.back().end(),
+                                     {texts.cost, report::Joined(plans[index].needs, ", ")});
+        }
     }
     return table;
 }
@@ -65,10 +75,10 @@ void WritePlans(const std::vector<conductor::Plan>& plans, std::ostream& out) {
 // The planning on a thread of its own, while err shows how far it has come on one line that
 // is rewritten and, at the end, cleared.
 conductor::PlanResult PlanShowingProgress(const conductor::PlanRequest& request,
-                                          std::ostream& err) {
+                                          const conductor::Plant* plant, std::ostream& err) {
     conductor::PlanWatch watch;
     std::future<conductor::PlanResult> planning =
-        std::async(std::launch::async, [&] { return conductor::PlanChain(request, watch); });
+        std::async(std::launch::async, [&] { return conductor::PlanChain(request, watch, plant); });
     const std::string blank(std::string_view(kProgressLabel).size() + 6, ' ');
     do {
         err << '\r' << kProgressLabel << watch.permille.load() / 10 << " %" << std::flush;
@@ -184,17 +194,16 @@ std::optional<std::string> SavingRefusal(const PlanCommand& command,
 }
 
 // The size's plans, or its refusal as the reason it has none. A catalogue's row has its plans
-// checked against its target, and every plan is checked against the plant.
+// checked against its target; the planner checks every plan against the plant.
 conductor::PlanResult PlanOf(const SizeRequest& size, bool showProgress,
                              const conductor::Plant* plant, std::ostream& err) {
     if (!size.refusal.empty()) {
         return {{}, size.refusal, false};
     }
-    conductor::PlanResult result =
-        showProgress ? PlanShowingProgress(size.request, err) : conductor::PlanChain(size.request);
-    if (size.catalogue || plant != nullptr) {
-        Recheck(result.plans,
-                size.catalogue ? std::optional(size.request.settings.target) : std::nullopt, plant);
+    conductor::PlanResult result = showProgress ? PlanShowingProgress(size.request, plant, err)
+                                                : conductor::PlanChain(size.request, plant);
+    if (size.catalogue) {
+        Recheck(result.plans, size.request.settings.target, plant);
     }
     return result;
 }
@@ -230,7 +239,7 @@ int RunPlan(const PlanCommand& command, std::ostream& out, std::ostream& err) {
         return kExitFailed;
     }
     if (command.csv) {
-        out << SizesCsv(sizes);
+        out << SizesCsv(sizes, command.plant.plant.has_value());
     } else if (command.json) {
         out << (list ? SizesJson(sizes, command.plant)
                      : PlansJson(sizes.front().result.plans, command.plant));

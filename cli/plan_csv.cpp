@@ -4,6 +4,7 @@
 
 #include "cli/conductor_report.h"
 #include "cli/csv_writer.h"
+#include "conductor/text_format.h"
 #include "report/plan_texts.h"
 
 namespace cli {
@@ -33,6 +34,14 @@ std::vector<std::string> BestPlanCells(const conductor::Plan& plan) {
             report::Joined(plan.checks.warnings, "; ")};
 }
 
+// The cells a plant adds: the cost of the metal per km, its currency and the new tooling needed.
+std::vector<std::string> PlantCells(const conductor::Plan& plan) {
+    const std::optional<conductor::ConductorResult>& made = plan.checks.conductor;
+    return {made && made->cost_per_km ? conductor::Fixed(*made->cost_per_km, 2) : std::string(),
+            made && made->currency ? *made->currency : std::string(),
+            report::Joined(plan.needs, "; ")};
+}
+
 // The target's cells of a catalogue's row: its best plan's, or the row's own without a plan.
 std::vector<std::string> TargetCellsOf(const SizePlans& size) {
     if (!size.result.plans.empty() && size.result.plans.front().checks.conductor) {
@@ -49,11 +58,14 @@ std::vector<std::string> TargetCellsOf(const SizePlans& size) {
 
 }  // namespace
 
-std::string SizesCsv(const std::vector<SizePlans>& sizes) {
+std::string SizesCsv(const std::vector<SizePlans>& sizes, bool plant) {
     const bool catalogue = !sizes.empty() && sizes.front().catalogue;
     std::vector<std::string> header = {"nominal",  "wires",       "construction", "wire sizes mm",
                                        "bores mm", "diameter mm", "mass kg/km",   "R20 Ω/km",
                                        "margin %", "fill %",      "warnings"};
+    if (plant) {
+        header.insert(header.end(), {"cost per km", "currency", "needs"});
+    }
     const std::size_t planCells = header.size() - 1;
     if (catalogue) {
         header.insert(header.begin(), "row");
@@ -74,6 +86,10 @@ std::string SizesCsv(const std::vector<SizePlans>& sizes) {
         } else {
             const std::vector<std::string> plan = BestPlanCells(size.result.plans.front());
             cells.insert(cells.end(), plan.begin(), plan.end());
+            if (plant) {
+                const std::vector<std::string> added = PlantCells(size.result.plans.front());
+                cells.insert(cells.end(), added.begin(), added.end());
+            }
         }
         if (catalogue) {
             const std::vector<std::string> target = TargetCellsOf(size);

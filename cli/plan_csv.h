@@ -13,7 +13,8 @@ namespace cli {
 // (parted by "; ") and the reason, empty when it has a plan. The rows of a catalogue add their
 // row number first, the material after the nominal, and before the reason the target diameter,
 // the best plan's deviation from it in %, the reference mass and its deviation in %. Numbers in
-// the shapes of the plans' texts, with a point; rows ended by CR LF.
-std::string SizesCsv(const std::vector<SizePlans>& sizes);
+// the shapes of the plans' texts, with a point; rows ended by CR LF. Planned against a plant, the
+// cost per km, its currency and the new tooling needed (parted by "; ") stand before the reason.
+std::string SizesCsv(const std::vector<SizePlans>& sizes, bool plant = false);
 
 }  // namespace cli

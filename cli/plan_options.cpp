@@ -2,6 +2,7 @@
 
 #include "cli/conductor_options.h"
 #include "cli/plan_catalogue.h"
+#include "conductor/plant_plan.h"
 #include "conductor/request_names.h"
 #include "conductor/text_format.h"
 #include "report/number_entry.h"
@@ -101,6 +102,39 @@ std::optional<std::string> ApplyBands(PlanChoices& choices, conductor::PlanReque
     return ApplyChoice(choices.wireSizes, "--wire-sizes", request.wire_sizes);
 }
 
+// The plant's limits, wire sizes and die stock where the command line leaves them untyped.
+void TakePlantLimits(const PlanChoices& choices, const conductor::Plant& plant,
+                     conductor::PlanRequest& request) {
+    const conductor::PlanOptions defaults =
+        conductor::WithPlantDefaults({}, plant, request.settings.material);
+    request.fill = defaults.fill;  // each band typed replaces its default after this
+    request.coverage_percent = defaults.coverage_percent;
+    request.reduction_percent = defaults.reduction_percent;
+    if (choices.sameWireOption->count() == 0) {
+        request.wire_sizes = defaults.wire_sizes;
+    }
+    if (request.bores_mm.empty() && !choices.anyBore && choices.boreStepOption->count() == 0) {
+        request.bores_mm = defaults.bores_mm;
+    }
+}
+
+// The wires the plant draws for the size's material when no wires are typed; whether it took
+// them.
+bool TakePlantWires(const PlanChoices& choices, const conductor::Plant& plant,
+                    conductor::PlanRequest& request) {
+    if (!choices.stock.empty() || !choices.perDie.empty() || !choices.wireRange.empty() ||
+        choices.wireStepOption->count() > 0) {
+        return false;
+    }
+    const std::vector<double> drawn = conductor::WiresDrawn(plant, request.settings.material);
+    if (drawn.empty()) {
+        return false;
+    }
+    request.wires = conductor::WireChoice::Stock;
+    request.wire_list_mm = drawn;
+    return true;
+}
+
 // "(default 0.84-0.92)": a band of the default request as the command line writes it.
 std::string DefaultBand(const conductor::Band& band) {
     return "(default " + report::ShortestBandText(band, "-") + ")";
@@ -181,7 +215,7 @@ void AddPlanCommand(CLI::App& program, PlanChoices& choices) {
                               ->add_option("--layer-wires", choices.perDie,
                                            "one fixed wire diameter per die, mm, die 1 first")
                               ->delimiter(',');
-    CLI::Option* sameWire = command->add_flag_callback(
+    CLI::Option* sameWire = choices.sameWireOption = command->add_flag_callback(
         "--same-wire", [&request] { request.wire_sizes = conductor::WireSizes::One; },
         "every die takes the same wire diameter, as --wire-sizes 1");
     CLI::Option* wireSizes = command->add_option(
@@ -199,15 +233,21 @@ void AddPlanCommand(CLI::App& program, PlanChoices& choices) {
     CLI::Option* range = command->add_option(
         "--wire-range", choices.wireRange,
         "the wire diameters any layer may take, LOW-HIGH in mm (default 0.50-5.00)");
-    CLI::Option* step = command->add_option("--wire-step", request.wire_step_mm,
-                                            "the step of --wire-range, mm (default 0.01)");
-    CLI::Option* boreStep = command->add_option(
+    CLI::Option* step = choices.wireStepOption = command->add_option(
+        "--wire-step", request.wire_step_mm, "the step of --wire-range, mm (default 0.01)");
+    CLI::Option* boreStep = choices.boreStepOption = command->add_option(
         "--bore-step", request.bore_step_mm,
         "bores are rounded up to this step, mm, at most three decimals (default 0.01)");
-    CLI::Option* bores = command
-                             ->add_option("--bores", request.bores_mm,
-                                          "the bores in stock, mm: each die takes the next one up")
-                             ->delimiter(',');
+    CLI::Option* bores =
+        command
+            ->add_option("--bores", request.bores_mm,
+                         "the bores in stock, mm: each die takes the next one up (default: the "
+                         "plant's die stock, else any on --bore-step)")
+            ->delimiter(',');
+    CLI::Option* anyBore = command->add_flag(
+        "--any-bore", choices.anyBore,
+        "any bore on --bore-step, not only the plant's die stock: a plan with a bore not in stock "
+        "says which new die it needs");
     command->add_option("--count", request.count, "how many plans, 1 to 5 (default 5)");
     command->add_flag("--json", choices.json,
                       "JSON instead of text: {\"plans\": [...]}, best first, each with its dies "
@@ -237,6 +277,7 @@ void AddPlanCommand(CLI::App& program, PlanChoices& choices) {
         list->excludes(step);
     }
     boreStep->excludes(bores);
+    anyBore->excludes(bores);
     sameWire->excludes(wireSizes);
     csv->excludes("--json");
     saveDir->excludes("--save");
@@ -245,7 +286,7 @@ void AddPlanCommand(CLI::App& program, PlanChoices& choices) {
     command->footer(kPlanFooter);
 }
 
-std::optional<std::string> MakePlanRequest(PlanChoices& choices) {
+std::optional<std::string> MakePlanRequest(PlanChoices& choices, const conductor::Plant* plant) {
     conductor::PlanRequest& request = choices.request;
     ConductorOptionTexts texts;
     if (choices.standardOption->count() > 0) {
@@ -275,6 +316,9 @@ std::optional<std::string> MakePlanRequest(PlanChoices& choices) {
         }
         request.layers = *layers;
     }
+    if (plant != nullptr) {
+        TakePlantLimits(choices, *plant, request);
+    }
     if (std::optional<std::string> problem = ApplyBands(choices, request)) {
         return problem;
     }
@@ -297,7 +341,15 @@ std::optional<std::string> MakePlanRequest(PlanChoices& choices) {
         if (std::optional<std::string> problem = ApplyConductorOptions(texts, request.settings)) {
             return problem;
         }
-        return CatalogueRequests(choices.targets, choices.massTolerance, request, choices.sizes);
+        std::optional<std::string> problem =
+            CatalogueRequests(choices.targets, choices.massTolerance, request, choices.sizes);
+        for (SizeRequest& size : choices.sizes) {
+            if (plant != nullptr && size.refusal.empty() &&
+                TakePlantWires(choices, *plant, size.request)) {
+                size.refusal = conductor::PlanRequestError(size.request).value_or("");
+            }
+        }
+        return problem;
     }
     choices.sizes.clear();
     for (const std::string& nominal : *nominals) {
@@ -306,6 +358,9 @@ std::optional<std::string> MakePlanRequest(PlanChoices& choices) {
         if (std::optional<std::string> problem =
                 ApplyConductorOptions(texts, size.request.settings)) {
             return problem;
+        }
+        if (plant != nullptr) {
+            TakePlantWires(choices, *plant, size.request);
         }
         if (std::optional<std::string> problem = conductor::PlanRequestError(size.request)) {
             if (nominals->size() == 1) {

@@ -19,6 +19,11 @@ struct PlanChoices {
     CLI::Option* standardOption = nullptr;
     CLI::Option* materialOption = nullptr;
     CLI::Option* kOption = nullptr;
+    // Typed, these leave the plant's default aside: --same-wire, --wire-step, --bore-step.
+    CLI::Option* sameWireOption = nullptr;
+    CLI::Option* wireStepOption = nullptr;
+    CLI::Option* boreStepOption = nullptr;
+    bool anyBore = false;            // --any-bore: any bore on the step, not only the die stock
     conductor::PlanRequest request;  // the options of every size
     std::vector<SizeRequest> sizes;  // made by MakePlanRequest: one request per size
     std::string layers;              // "1+6+12"; empty for Auto
@@ -40,7 +45,9 @@ struct PlanChoices {
 
 void AddPlanCommand(CLI::App& program, PlanChoices& choices);
 
-// The planner's request of each size from the choices; a one-line problem when they make none.
-std::optional<std::string> MakePlanRequest(PlanChoices& choices);
+// The planner's request of each size from the choices, with the plant's tooling, limits and wire
+// sizes as the defaults of what they leave untyped; a one-line problem when they make none.
+std::optional<std::string> MakePlanRequest(PlanChoices& choices,
+                                           const conductor::Plant* plant = nullptr);
 
 }  // namespace cli

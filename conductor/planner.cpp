@@ -19,6 +19,8 @@
 #include "conductor/plan_miss.h"
 #include "conductor/plan_rank.h"
 #include "conductor/plan_window.h"
+#include "conductor/plant_checks.h"
+#include "conductor/plant_plan.h"
 #include "conductor/strand_geometry.h"
 #include "conductor/text_format.h"
 
@@ -72,6 +74,26 @@ std::optional<std::string> WireCountRefusal(const PlanRequest& request, const Pl
            LayersText(enough, enough.size()) + " would hold it";
 }
 
+// A die not in stock or a wire not drawn: a plan that fails only these is offered, saying what
+// it needs.
+bool AsksNewTooling(const Check& check) {
+    return check.name == kDieInStockCheck || check.name == kWireDrawnCheck;
+}
+
+// "needs a new die of 11.40 mm and a new wire of 2.37 mm" after what the note says already.
+void AddNeedsToNote(Plan& plan) {
+    std::string needs;
+    for (std::size_t at = 0; at < plan.needs.size(); ++at) {
+        const std::string& need = plan.needs[at];
+        const std::size_t size = need.find(' ', need.find(' ') + 1);  // after "new die"
+        needs.append(at == 0 ? "needs " : at + 1 == plan.needs.size() ? " and " : ", ");
+        needs.append("a ").append(need, 0, size).append(" of").append(need, size);
+    }
+    if (!needs.empty()) {
+        plan.note.append(plan.note.empty() ? "" : "; ").append(needs);
+    }
+}
+
 bool InBand(double value, Band band) {
     return value >= band.min - kBandTolerance && value <= band.max + kBandTolerance;
 }
@@ -117,8 +139,9 @@ struct Partial {
 class Search {
   public:
     Search(const PlanRequest& request, PlanSpace space, Settings settings, double areaNeeded,
-           PlanWatch& watch)
+           PlanWatch& watch, const Plant* plant)
         : request_(request),
+          plant_(plant),
           space_(std::move(space)),
           settings_(std::move(settings)),
           areaNeeded_(areaNeeded),
@@ -745,13 +768,15 @@ class Search {
                                        const std::vector<Diameter>& bores) const {
         if (result.verdict != CheckResult::Pass) {
             for (const Check& check : result.checks) {
-                if (check.result == CheckResult::Fail) {
+                if (check.result == CheckResult::Fail && !AsksNewTooling(check)) {
                     return "the check of the " + check.name +
                            " fails: " + (check.value ? Shortest(*check.value) : std::string("-")) +
                            " against " + (check.limit ? Shortest(*check.limit) : std::string("-"));
                 }
             }
-            return "the checks decide nothing";
+            if (result.verdict != CheckResult::Fail) {
+                return "the checks decide nothing";
+            }
         }
         const Check* metal = MarginCheck(result);
         if (metal == nullptr || !metal->margin_percent ||
@@ -817,9 +842,13 @@ class Search {
             ranked.bores.push_back(bores[die].thousandths);
         }
         const std::vector<Die> dies = ValidDies(InputsOf(plan));
-        plan.checks = CheckConductor(dies, settings_);
+        plan.checks = CheckConductor(dies, settings_, plant_);
         if (space_.circular) {
             plan.note = CircularNote(settings_);
+        }
+        if (plant_ != nullptr) {
+            plan.needs = NewTooling(dies, settings_.material, *plant_);
+            AddNeedsToNote(plan);
         }
         if (const std::optional<std::string> refusal = Refusal(plan.checks, bores)) {
             PlanMiss miss;
@@ -836,6 +865,7 @@ class Search {
     }
 
     const PlanRequest& request_;
+    const Plant* plant_;  // the plans are checked against it; nullptr for none
     PlanSpace space_;
     Settings settings_;  // the request's, its target diameter the request's own
     double areaNeeded_;
@@ -868,12 +898,10 @@ class Search {
 
 }  // namespace
 
-PlanResult PlanChain(const PlanRequest& request) {
-    PlanWatch watch;
-    return PlanChain(request, watch);
-}
+namespace {
 
-PlanResult PlanChain(const PlanRequest& request, PlanWatch& watch) {
+// One search of the request, its plans checked against the plant.
+PlanResult PlanOnce(const PlanRequest& request, PlanWatch& watch, const Plant* plant) {
     if (const std::optional<std::string> problem = PlanRequestError(request)) {
         throw std::invalid_argument(*problem);
     }
@@ -911,11 +939,70 @@ PlanResult PlanChain(const PlanRequest& request, PlanWatch& watch) {
     PlanResult result;
     if (std::optional<std::string> refusal = WireCountRefusal(request, space)) {
         result.reason = *refusal;
+    } else if (std::optional<std::string> cages =
+                   plant ? CageRefusal(space.wires, *plant) : std::nullopt) {
+        result.reason = *cages;
     } else if (std::optional<std::string> target =
                    TargetRefusal(request, *areaNeeded, LastFillRange(settings, space.circular))) {
         result.reason = *target;
     } else {
-        result = Search(request, std::move(space), settings, *areaNeeded, watch).Run();
+        result = Search(request, std::move(space), settings, *areaNeeded, watch, plant).Run();
+    }
+    return result;
+}
+
+// The plans from the plant's own tooling first, then those of the wider request that need a new
+// die or wire, `count` in all; of more than one, the best of the latter keeps a place, so the
+// wider request shows what it would buy.
+PlanResult Merged(PlanResult own, PlanResult wider, std::size_t count) {
+    if (own.stopped || wider.stopped) {
+        return {{}, {}, true};
+    }
+    std::erase_if(wider.plans, [](const Plan& plan) { return plan.needs.empty(); });
+    std::erase_if(own.plans, [](const Plan& plan) { return !plan.needs.empty(); });
+    own.plans.resize(
+        std::min(own.plans.size(), count - (wider.plans.empty() || count < 2 ? 0 : 1)));
+    for (Plan& plan : wider.plans) {
+        if (own.plans.size() < count) {
+            own.plans.push_back(std::move(plan));
+        }
+    }
+    if (own.plans.empty()) {
+        return wider;
+    }
+    own.reason.clear();
+    return own;
+}
+
+}  // namespace
+
+PlanResult PlanChain(const PlanRequest& request, const Plant* plant) {
+    PlanWatch watch;
+    return PlanChain(request, watch, plant);
+}
+
+PlanResult PlanChain(const PlanRequest& request, PlanWatch& watch, const Plant* plant) {
+    // The request narrowed to the plant's tooling, when that is wider and still a request: a
+    // stock bore of four decimals is none the planner can take, and the wider request is planned
+    // alone.
+    std::optional<PlanRequest> own;
+    if (plant != nullptr) {
+        if (std::optional<PlanOptions> narrowed =
+                NarrowedToPlant(request, *plant, request.settings.material)) {
+            own = request;
+            static_cast<PlanOptions&>(*own) = *narrowed;
+            if (PlanRequestError(*own)) {
+                own.reset();
+            }
+        }
+    }
+    PlanResult result;
+    if (own) {
+        PlanResult fromStock = PlanOnce(*own, watch, plant);
+        result = Merged(std::move(fromStock), PlanOnce(request, watch, plant),
+                        static_cast<std::size_t>(request.count));
+    } else {
+        result = PlanOnce(request, watch, plant);
     }
     if (!result.stopped) {
         watch.permille = 1000;

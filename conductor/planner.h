@@ -12,6 +12,7 @@
 
 #include "conductor/checks_result.h"
 #include "conductor/plan_options.h"
+#include "conductor/plant.h"
 #include "core/die_chain.h"
 
 namespace conductor {
@@ -40,6 +41,9 @@ struct Plan {
     std::string note;
     int wire_sizes = 0;                    // distinct wire diameters of its dies
     double largest_reduction_percent = 0;  // the largest diameter reduction of its dies
+    // The tooling it needs that the plant does not hold ("new die 11.40 mm"); empty when none
+    // or without a plant.
+    std::vector<std::string> needs{};
 };
 
 struct PlanResult {
@@ -63,9 +67,12 @@ std::optional<std::vector<int>> ParseLayers(const std::string& text);
 std::optional<std::string> PlanRequestError(const PlanRequest& request);
 
 // Throws std::invalid_argument with PlanRequestError's message for a request that is not valid.
-PlanResult PlanChain(const PlanRequest& request);
+// With a plant, the plans are checked against its tooling and each layer must fit a cage of its
+// strander; a request wider than its die stock or wires drawn is also planned from them, those
+// plans first, and a plan of the wider request says which new die or wire it needs.
+PlanResult PlanChain(const PlanRequest& request, const Plant* plant = nullptr);
 // The same, followed and stoppable through the watch.
-PlanResult PlanChain(const PlanRequest& request, PlanWatch& watch);
+PlanResult PlanChain(const PlanRequest& request, PlanWatch& watch, const Plant* plant = nullptr);
 
 // The check whose margin a plan must meet: the resistance, or under ASTM B496 the area;
 // nullptr when neither decides.

@@ -39,6 +39,10 @@ PlanTexts PlanTextsOf(const conductor::Plan& plan, Marks marks, std::string_view
     const conductor::Check* margin = conductor::MarginCheck(plan.checks);
     texts.margin = Shaped(Quantity::Margin, margin ? margin->margin_percent : std::nullopt, marks);
     texts.mass = made[ConductorRow::Mass];
+    if (const std::optional<std::string>& currency = plan.checks.conductor->currency;
+        plan.checks.conductor->cost_per_km) {
+        texts.cost = made[ConductorRow::CostPerKm] + (currency ? " " + *currency : std::string());
+    }
     return texts;
 }
 

@@ -20,6 +20,7 @@ struct PlanTexts {
     std::string r20;
     std::string margin;  // of the resistance, or under ASTM B496 of the area
     std::string mass;
+    std::string cost;  // of the metal per km with its currency ("8.32 EUR"); empty without a price
     std::vector<std::string> fills;       // per die
     std::vector<std::string> reductions;  // of the diameter, per die
 };

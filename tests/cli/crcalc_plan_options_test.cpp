@@ -21,7 +21,7 @@ struct Parsed {
     std::string problem;
 };
 
-Parsed Parse(const std::vector<std::string>& options) {
+Parsed Parse(const std::vector<std::string>& options, const conductor::Plant* plant = nullptr) {
     CLI::App program;
     cli::PlanChoices choices;
     cli::AddPlanCommand(program, choices);
@@ -33,7 +33,7 @@ Parsed Parse(const std::vector<std::string>& options) {
     } catch (const CLI::ParseError& error) {
         return {std::nullopt, error.what()};
     }
-    if (const std::optional<std::string> problem = cli::MakePlanRequest(choices)) {
+    if (const std::optional<std::string> problem = cli::MakePlanRequest(choices, plant)) {
         return {std::nullopt, *problem};
     }
     return {choices.sizes.front().request, {}};
@@ -61,6 +61,76 @@ TEST(CrcalcPlanOptions, ReadsTheBandsTheTargetAndTheWireSizes) {
     EXPECT_EQ(every.request->wire_sizes, conductor::WireSizes::AtMostTwo);
     EXPECT_EQ(every.request->coverage_percent, (conductor::Band{90, 95}));
     EXPECT_EQ(every.request->reduction_percent, (conductor::Band{1.5, 11}));
+}
+
+// A plant of a few bores (one worn out), two copper wires and its own limits.
+conductor::Plant SmallPlant() {
+    conductor::Plant plant;
+    plant.dies = {{7.30, 1, "", ""}, {11.60, 2, "", ""}, {12.00, 0, "", ""}};
+    plant.wires = {{conductor::Material::Copper, 2.52, ""},
+                   {conductor::Material::Copper, 2.60, ""}};
+    plant.limits = {0.85, 0.91, 92, 99, 2, 11, 2};
+    plant.cages = {6, 12, 18};
+    return plant;
+}
+
+TEST(CrcalcPlanOptions, ThePlantGivesTheDefaultsOfWhatIsNotTyped) {
+    using conductor::WireChoice;
+    using conductor::WireSizes;
+    const std::vector<double> stock = {7.30, 11.60};
+    const std::vector<double> drawn = {2.52, 2.60};
+    const struct {
+        std::vector<std::string> options;
+        std::vector<double> bores;
+        WireChoice wires;
+        std::vector<double> wireList;
+        WireSizes sizes;
+        conductor::Band fill;
+    } cases[] = {
+        {{}, stock, WireChoice::Stock, drawn, WireSizes::AtMostTwo, {0.85, 0.91}},
+        {{"--any-bore"}, {}, WireChoice::Stock, drawn, WireSizes::AtMostTwo, {0.85, 0.91}},
+        {{"--bore-step", "0.05"}, {}, WireChoice::Stock, drawn, WireSizes::AtMostTwo, {0.85, 0.91}},
+        {{"--bores", "7.5,11.8"},
+         {7.5, 11.8},
+         WireChoice::Stock,
+         drawn,
+         WireSizes::AtMostTwo,
+         {0.85, 0.91}},
+        {{"--wire-range", "2.3-2.7"},
+         stock,
+         WireChoice::Range,
+         {},
+         WireSizes::AtMostTwo,
+         {0.85, 0.91}},
+        {{"--wires", "2.45"}, stock, WireChoice::Stock, {2.45}, WireSizes::AtMostTwo, {0.85, 0.91}},
+        {{"--same-wire"}, stock, WireChoice::Stock, drawn, WireSizes::One, {0.85, 0.91}},
+        {{"--wire-sizes", "any"}, stock, WireChoice::Stock, drawn, WireSizes::Any, {0.85, 0.91}},
+        {{"--fill", "0.86-0.9"},
+         stock,
+         WireChoice::Stock,
+         drawn,
+         WireSizes::AtMostTwo,
+         {0.86, 0.9}},
+    };
+    const conductor::Plant plant = SmallPlant();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::PrintToString(test.options));
+        const Parsed parsed = Parse(test.options, &plant);
+        ASSERT_TRUE(parsed.request) << parsed.problem;
+        EXPECT_EQ(parsed.request->bores_mm, test.bores);
+        EXPECT_EQ(parsed.request->wires, test.wires);
+        if (test.wires == WireChoice::Stock) {
+            EXPECT_EQ(parsed.request->wire_list_mm, test.wireList);
+        }
+        EXPECT_EQ(parsed.request->wire_sizes, test.sizes);
+        EXPECT_EQ(parsed.request->fill, test.fill);
+        EXPECT_EQ(parsed.request->coverage_percent, (conductor::Band{92, 99}));
+        EXPECT_EQ(parsed.request->reduction_percent, (conductor::Band{2, 11}));
+    }
+    // Aluminium's wires are not drawn: its wires stay the range.
+    const Parsed aluminium = Parse({"--material", "al"}, &plant);
+    ASSERT_TRUE(aluminium.request) << aluminium.problem;
+    EXPECT_EQ(aluminium.request->wires, WireChoice::Range);
 }
 
 TEST(CrcalcPlanOptions, OneValueIsABandOfOne) {

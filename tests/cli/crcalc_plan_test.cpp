@@ -10,6 +10,7 @@
 #include "cli/command_line.h"
 #include "cli/plan_file.h"
 #include "conductor/planner.h"
+#include "conductor/plant.h"
 #include "core/calculation_file.h"
 #include "core/line_list.h"
 #include "platform/os/conductor_settings_file.h"
@@ -64,6 +65,45 @@ TEST(CrcalcPlan, JsonHoldsThePlansOfThePlannerWithTheirChecks) {
         EXPECT_EQ(object.at("checks").size(), plan.checks.checks.size());
         EXPECT_EQ(object.at("warnings").size(), plan.checks.warnings.size());
         EXPECT_EQ(object.at("verdict"), "pass");
+    }
+}
+
+TEST(CrcalcPlan, JsonOfAPlanAgainstAPlantHoldsItsCostAndTheToolingItNeeds) {
+    const crcalc_test::TemporaryFolder plant;
+    plant.Write("dies.csv", "bore_mm,count,id,note\n7.30,2,,\n11.60,1,,\n");
+    plant.Write("wires.csv", "material,diameter_mm,note\ncu,2.52,\ncu,2.60,\n");
+    plant.Write(
+        "plant.json",
+        R"({"format": 1, "name": "Test works", "prices": {"cu": 9.10, "currency": "EUR"}})");
+    const crcalc_test::Run run =
+        RunCrcalc({"plan", "--nominal", "95", "--plant", plant.Folder(), "--any-bore", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json json = Json::parse(run.out);
+    bool anyNeeds = false;
+    for (const Json& plan : json.at("plans")) {
+        EXPECT_NEAR(plan.at("cost_per_km").get<double>(),
+                    plan.at("conductor").at("mass_kg_per_km").get<double>() * 9.10, 1e-9);
+        EXPECT_EQ(plan.at("currency"), "EUR");
+        std::vector<std::string> newDies;
+        for (const Json& die : plan.at("dies")) {
+            if (!die.at("in_stock").get<bool>()) {
+                newDies.push_back(
+                    "new die " + conductor::DiameterText(die.at("bore_diameter_mm").get<double>()) +
+                    " mm");
+            }
+        }
+        EXPECT_EQ(plan.at("needs").get<std::vector<std::string>>(), newDies);
+        anyNeeds = anyNeeds || !newDies.empty();
+    }
+    EXPECT_TRUE(anyNeeds);
+    // Without a plant, no cost and nothing needed.
+    const crcalc_test::Run alone = RunCrcalc({"plan", "--nominal", "95", "--no-plant", "--json"});
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    const Json aloneJson = Json::parse(alone.out);
+    for (const Json& plan : aloneJson.at("plans")) {
+        EXPECT_TRUE(plan.at("cost_per_km").is_null());
+        EXPECT_TRUE(plan.at("currency").is_null());
+        EXPECT_TRUE(plan.at("needs").empty());
     }
 }
 

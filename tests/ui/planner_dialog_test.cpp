@@ -47,11 +47,14 @@ class PlannerDialogTest : public ProgramTest {
   protected:
     void SetUp() override {
         ProgramTest::SetUp();
+        BeforeStart();
         SettleStart();
         Tick();
         host.PressKey(Compact1(), keys::F3);
         checks = program->ConductorChecks();
     }
+    // What the program's folders hold before it starts.
+    virtual void BeforeStart() {}
     // Opens the dialog with Plan… and lets the scene act on it while it is shown.
     void WithDialog(const std::function<void(ui::TPlannerDialog&)>& scene) {
         bool shown = false;
@@ -216,6 +219,62 @@ TEST_F(PlannerDialogTest, ShowsThePlannersPlansAndCopiesThemAsTabSeparatedText) 
         host.PressKey(dialog, 'C', {.ctrl = true});
         EXPECT_EQ(host.Clipboard(), dialog.PlanGrid->TabSeparated() + "\r\n");
         EXPECT_NE(host.Clipboard().find("\t" + dies + "\t"), std::string::npos);
+        dialog.CancelButton->Click();
+    });
+}
+
+// With a plant in the program's plant folder the dialog starts from its tooling, and its plans
+// show their cost per km and the new dies they need.
+class PlantPlannerDialogTest : public PlannerDialogTest {
+  protected:
+    void BeforeStart() override {
+        const std::string plant = Values().PlantFolder;
+        std::filesystem::create_directories(plant);
+        testing_support::WriteFileBytes(
+            plant + "dies.csv",
+            "bore_mm,count\r\n7.30,2\r\n7.50,1\r\n11.60,1\r\n11.80,2\r\n12.00,0\r\n");
+        testing_support::WriteFileBytes(plant + "wires.csv",
+                                        "material,diameter_mm\r\ncu,2.52\r\ncu,2.60\r\n");
+        testing_support::WriteFileBytes(
+            plant + "plant.json",
+            R"({"format": 1, "name": "Works A", "limits": {"fill_min": 0.85, "fill_max": 0.91,)"
+            R"( "coverage_min_percent": 92, "reduction_max_percent": 11, "wire_sizes_max": 2},)"
+            R"( "prices": {"cu": 9.10, "currency": "EUR"}})");
+    }
+};
+
+TEST_F(PlantPlannerDialogTest, StartsFromThePlantsToolingAndShowsEachPlansCostAndNeeds) {
+    WithDialog([&](ui::TPlannerDialog& dialog) {
+        EXPECT_EQ(dialog.BoreList->ChosenText(), dialog.BoreList->Items().at(1));
+        EXPECT_EQ(dialog.BoreEdit->Text(), "7.3 7.5 11.6 11.8");
+        EXPECT_EQ(dialog.WireList->ItemIndex(), 1);
+        EXPECT_EQ(dialog.WireEdit->Text(), "2.52 2.6");
+        EXPECT_EQ(dialog.WireSizesList->ItemIndex(), 1);
+        EXPECT_EQ(dialog.FillEdit->Text(), "0.85–0.91");
+        EXPECT_EQ(dialog.CoverageEdit->Text(), "92–100");
+        EXPECT_EQ(dialog.ReductionEdit->Text(), "1–11");
+        // Any bore on a step: the plans from stock come first, then one with its new dies.
+        Choose(*dialog.NominalList, "95");
+        dialog.BoreList->ChosenByUser(0);
+        EXPECT_EQ(dialog.BoreEdit->Text(), "0.01");
+        dialog.PlanButton->Click();
+        FinishPlanning(dialog);
+        const std::vector<std::string>& heading = dialog.PlanGrid->Headings();
+        const auto cost = std::find(heading.begin(), heading.end(), "cost per km");
+        ASSERT_NE(cost, heading.end());
+        ASSERT_EQ(*(cost + 1), "needs");
+        const auto column = static_cast<std::size_t>(cost - heading.begin());
+        const auto& rows = dialog.PlanGrid->Rows();
+        ASSERT_GE(rows.size(), 2U);
+        for (const auto& row : rows) {
+            EXPECT_TRUE(row.at(column).ends_with(" EUR")) << row.at(column);
+        }
+        EXPECT_EQ(rows.front().at(column + 1), "");
+        EXPECT_TRUE(rows.back().at(column + 1).starts_with("new die "))
+            << rows.back().at(column + 1);
+        // A list of bores starts from the die stock again.
+        dialog.BoreList->ChosenByUser(1);
+        EXPECT_EQ(dialog.BoreEdit->Text(), "7.3 7.5 11.6 11.8");
         dialog.CancelButton->Click();
     });
 }

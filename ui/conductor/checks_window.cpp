@@ -473,7 +473,7 @@ void TConductorChecks::PlanButtonClick() {
     if (!request.plan) {
         request.plan = lastPlanRequest_;
     }
-    TPlannerDialog dialog(context_, request);
+    TPlannerDialog dialog(context_, request, ThePlanner(os::PlantOf(plant_)), os::PlantOf(plant_));
     dialog.PlaceOver(*this);
     dialog.ShowModal();
     if (dialog.LastRequest()) {

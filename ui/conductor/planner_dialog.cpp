@@ -46,8 +46,13 @@ std::string NominalTitle(conductor::Standard standard) {
 
 // A plan's row: its dies as bore/wire×count, the conductor, and every die's fill and
 // reduction, all as the checks found them.
-std::vector<std::string> PlanRow(std::size_t rank, const conductor::Plan& plan) {
+std::vector<std::string> PlanRow(std::size_t rank, const conductor::Plan& plan, bool plant) {
     const report::PlanTexts texts = report::PlanTextsOf(plan, report::Marks::Typeset, "×");
+    if (plant) {
+        std::vector<std::string> row = PlanRow(rank, plan, false);
+        row.insert(row.end() - 1, {texts.cost, report::Joined(plan.needs, ", ")});
+        return row;
+    }
     return {std::to_string(rank),
             report::Joined(texts.dies, "  "),
             texts.diameter,
@@ -62,11 +67,12 @@ std::vector<std::string> PlanRow(std::size_t rank, const conductor::Plan& plan) 
 }  // namespace
 
 TPlannerDialog::TPlannerDialog(Context& context, const conductor::Settings& settings,
-                               Planner planner)
+                               Planner planner, const conductor::Plant* plant)
     : Form(context.application, "PlannerDialog"),
       context_(context),
       settings_(settings),
-      planner_(std::move(planner)) {
+      planner_(std::move(planner)),
+      plant_(plant) {
     Texts = toolkit::TextEncoding::Utf8;
     Resizable = true;
     KeyPreview = true;
@@ -78,8 +84,7 @@ TPlannerDialog::TPlannerDialog(Context& context, const conductor::Settings& sett
     MaterialList->SetItemIndex(IndexOf(settings.material));
     FillNominalList(settings.nominal);
     conductor::PlanRequest request;
-    static_cast<conductor::PlanOptions&>(request) =
-        settings.plan.value_or(conductor::PlanOptions{});
+    static_cast<conductor::PlanOptions&>(request) = StartingOptions(settings, plant);
     request.settings = settings;
     if (settings.target.diameter) {
         request.target_diameter = settings.target.diameter;
@@ -268,11 +273,16 @@ void TPlannerDialog::ShowAnnexCTarget() {
 void TPlannerDialog::WireListChange() {
     const bool range = WireList->ItemIndex() == 0;
     WireStepEdit->SetEnabled(range);
-    WireEdit->SetText(range ? "0.50-5.00" : "");
+    WireEdit->SetText(range ? "0.50-5.00"
+                      : ChoiceAt<conductor::WireChoice>(*WireList) == conductor::WireChoice::Stock
+                          ? PlantListsOf(plant_, ChoiceAt<conductor::Material>(*MaterialList)).wires
+                          : "");
 }
 
+// Bores in stock start from the plant's die stock.
 void TPlannerDialog::BoreListChange() {
-    BoreEdit->SetText(BoreList->ItemIndex() == 0 ? "0.01" : "");
+    BoreEdit->SetText(
+        BoreList->ItemIndex() == 0 ? "0.01" : PlantListsOf(plant_, conductor::Material{}).bores);
 }
 
 conductor::Settings TPlannerDialog::ChosenSettings() const {
@@ -351,12 +361,21 @@ void TPlannerDialog::WaitForPlanning() {
 void TPlannerDialog::ShowPlans() {
     std::vector<std::vector<std::string>> rows;
     for (std::size_t index = 0; index < plans_.size(); ++index) {
-        rows.push_back(PlanRow(index + 1, plans_[index]));
+        rows.push_back(PlanRow(index + 1, plans_[index], plant_ != nullptr));
     }
-    PlanGrid->SetContent(
-        {"#", "dies: bore/wire×count (mm)", "diameter (mm)", "R20 (Ω/km)", "margin (%)",
-         "mass (kg/km)", "fill per die (%)", "diameter reduction per die (%)", "warnings"},
-        std::move(rows));
+    std::vector<std::string> heading = {"#",
+                                        "dies: bore/wire×count (mm)",
+                                        "diameter (mm)",
+                                        "R20 (Ω/km)",
+                                        "margin (%)",
+                                        "mass (kg/km)",
+                                        "fill per die (%)",
+                                        "diameter reduction per die (%)",
+                                        "warnings"};
+    if (plant_ != nullptr) {
+        heading.insert(heading.end() - 1, {"cost per km", "needs"});
+    }
+    PlanGrid->SetContent(std::move(heading), std::move(rows));
     PlanGrid->SetChosenRow(plans_.empty() ? -1 : 0);
 }
 

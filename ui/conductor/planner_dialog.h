@@ -19,9 +19,10 @@ namespace ui {
 class TPlannerDialog : public toolkit::Form {
   public:
     // The request starts from the checks window's settings: the request they keep (the
-    // defaults without one), with their target diameter when they have one.
+    // plant's defaults without one, else the planner's), with their target diameter when they
+    // have one. With a plant, the plans show their cost per km and the new tooling they need.
     TPlannerDialog(Context& context, const conductor::Settings& settings,
-                   Planner planner = ThePlanner());
+                   Planner planner = ThePlanner(), const conductor::Plant* plant = nullptr);
     ~TPlannerDialog() override;
     TPlannerDialog(const TPlannerDialog&) = delete;
     TPlannerDialog& operator=(const TPlannerDialog&) = delete;
@@ -104,6 +105,7 @@ class TPlannerDialog : public toolkit::Form {
     Context& context_;
     conductor::Settings settings_;
     Planner planner_;
+    const conductor::Plant* plant_;  // the checks window's; nullptr for none
     // The planning whose result the dialog waits for, and the request it searches.
     std::unique_ptr<PlanRun> running_;
     conductor::PlanRequest runningRequest_;

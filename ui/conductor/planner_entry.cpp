@@ -5,6 +5,7 @@
 
 #include "conductor/annex_c_target.h"
 #include "conductor/nominal_size.h"
+#include "conductor/plant_plan.h"
 #include "conductor/request_names.h"
 #include "conductor/text_format.h"
 #include "report/number_entry.h"
@@ -62,6 +63,25 @@ std::variant<conductor::Band, std::string> ReadBand(const BandField& field, char
 }
 
 }  // namespace
+
+conductor::PlanOptions StartingOptions(const conductor::Settings& settings,
+                                       const conductor::Plant* plant) {
+    if (settings.plan) {
+        return *settings.plan;
+    }
+    if (plant != nullptr) {
+        return conductor::WithPlantDefaults({}, *plant, settings.material);
+    }
+    return {};
+}
+
+PlantListTexts PlantListsOf(const conductor::Plant* plant, conductor::Material material) {
+    if (plant == nullptr) {
+        return {};
+    }
+    return {ListText(conductor::WiresDrawn(*plant, material)),
+            ListText(conductor::BoresInStock(*plant))};
+}
 
 PlanTexts TextsOf(const conductor::PlanRequest& request) {
     using conductor::Shortest;

@@ -38,6 +38,19 @@ struct PlanChoices {
 // ("11.0–12.0"), or "none held".
 std::string AnnexCTargetText(const conductor::Settings& settings);
 
+// The options the dialog starts with: those the settings keep, else the plant's defaults for the
+// material (its die stock, wires drawn, limits and wire sizes), else the planner's own.
+conductor::PlanOptions StartingOptions(const conductor::Settings& settings,
+                                       const conductor::Plant* plant);
+
+// The plant's wires drawn for the material and its bores in stock as the fields list them;
+// empty without a plant or without that part.
+struct PlantListTexts {
+    std::string wires;
+    std::string bores;
+};
+PlantListTexts PlantListsOf(const conductor::Plant* plant, conductor::Material material);
+
 // The request's values as the fields show them, the lists of wires and bores parted by blanks.
 PlanTexts TextsOf(const conductor::PlanRequest& request);
 PlanChoices ChoicesOf(const conductor::PlanOptions& options);

@@ -4,9 +4,9 @@
 
 namespace ui {
 
-Planner ThePlanner() {
-    return [](const conductor::PlanRequest& request, conductor::PlanWatch& watch) {
-        return conductor::PlanChain(request, watch);
+Planner ThePlanner(const conductor::Plant* plant) {
+    return [plant](const conductor::PlanRequest& request, conductor::PlanWatch& watch) {
+        return conductor::PlanChain(request, watch, plant);
     };
 }
 

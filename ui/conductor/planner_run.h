@@ -16,7 +16,8 @@ namespace ui {
 using Planner =
     std::function<conductor::PlanResult(const conductor::PlanRequest&, conductor::PlanWatch&)>;
 
-Planner ThePlanner();
+// The plans checked against the plant too when one is given; it outlives every run.
+Planner ThePlanner(const conductor::Plant* plant = nullptr);
 
 class PlanRun {
   public:
