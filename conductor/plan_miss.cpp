@@ -56,8 +56,9 @@ std::string ReasonText(const PlanMiss& miss, const PlanOptions& options) {
                    " to " + Fixed(miss.value_c, 3) + ", outside the fills accepted";
         case PlanMiss::Kind::Metal:
             return "the most metal the wires reach, " + Fixed(miss.value_a, 2) +
-                   " mm², is short of the " + Fixed(miss.value_b, 2) + " mm² that a margin of " +
-                   Shortest(margin_percent) + " % needs";
+                   " mm², is short of the " + Fixed(miss.value_b, 2) + " mm² that " +
+                   (miss.text.empty() ? "a margin of " + Shortest(margin_percent) + " % needs"
+                                      : miss.text);
         case PlanMiss::Kind::NoStockBore:
             return "die " + std::to_string(miss.die) + " needs a bore of at least " +
                    Fixed(miss.value_a, 3) + " mm; the largest in stock is " +

@@ -30,7 +30,7 @@ struct PlanMiss {
     int wires = 0;
     int max_wires = 0;
     double value_a = 0, value_b = 0, value_c = 0;
-    std::string text;  // Checks only
+    std::string text;  // Checks: how they failed; Metal: what asks for it (empty: the margin)
 };
 
 // Keeps the miss that came furthest; of two at the same depth the first, or the one with more

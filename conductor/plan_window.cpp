@@ -55,6 +55,14 @@ MetalWindow WindowOf(const PlanRequest& request, double areaNeeded, FillRange la
     return window;
 }
 
+std::string LeastMetalCause(const PlanRequest& request, double areaNeeded, double least) {
+    const std::optional<ReferenceMass>& mass = request.settings.target.mass;
+    if (mass && least > areaNeeded) {
+        return MassText(*mass) + " asks";
+    }
+    return "a margin of " + Shortest(request.margin_percent) + " % needs";
+}
+
 std::optional<std::string> TargetRefusal(const PlanRequest& request, double areaNeeded,
                                          FillRange last) {
     const std::optional<ReferenceMass>& mass = request.settings.target.mass;

@@ -29,6 +29,10 @@ struct MetalWindow {
 // diameter by the fills its bores accept.
 MetalWindow WindowOf(const PlanRequest& request, double areaNeeded, FillRange last);
 
+// What asks for that least metal: "a margin of 2 % needs", or "the reference mass of 843 kg/km
+// (±3 %) asks" when the mass asks for more than the margin.
+std::string LeastMetalCause(const PlanRequest& request, double areaNeeded, double least);
+
 // Why the margin, the reference mass and the target diameter leave no metal, with the diameter
 // or mass that would do; nothing when they leave some.
 std::optional<std::string> TargetRefusal(const PlanRequest& request, double areaNeeded,

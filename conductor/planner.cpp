@@ -481,6 +481,7 @@ class Search {
             miss.kind = PlanMiss::Kind::Metal;
             miss.value_a = reach(low - 1);
             miss.value_b = window_.least;
+            miss.text = LeastMetalCause(request_, areaNeeded_, window_.least);
             Miss(miss, die, 1);
         }
         return low;

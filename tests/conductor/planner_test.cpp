@@ -536,6 +536,13 @@ TEST(Planner, NamesTheRuleThatStopsTheWholeRequest) {
          },
          {"the least metal that the reference mass of 900 kg/km (±3 %) allows, 96.27 mm², fills "
           "a bore of 10.50 mm to 1.112, above 0.99: a diameter of at least 11.13 mm would do"}},
+        {"a reference mass beyond the wires' reach",
+         "95",
+         [](PlanRequest& r) {
+             r.layers = {1, 6, 12};
+             r.settings.target.mass = ReferenceMass{5000};
+         },
+         {"that the reference mass of 5000 kg/km (±3 %) asks"}},
         {"a target diameter too large for the reference mass",
          "95",
          [](PlanRequest& r) {
