@@ -167,6 +167,9 @@ void TConductorChecks::CreateControls() {
     MassToleranceLabel = build.Label("MassToleranceLabel", TargetRow, "± (%)");
     MassToleranceEdit =
         build.Field("MassToleranceEdit", TargetRow, "Tolerance of the reference mass in percent");
+    // The plant's commands stand beside the target, where the row has room.
+    PlantButton = build.Button("PlantButton", TargetRow, "Pla&nt…");
+    PlantFolderButton = build.Button("PlantFolderButton", TargetRow, "Plant &folder…");
     // The description takes the row's width beside the sheet's and the planner's commands.
     DescriptionRow = build.Box("DescriptionRow", PageBox, Orientation::Row);
     DescriptionRow->SetPacked(false);
@@ -176,8 +179,6 @@ void TConductorChecks::CreateControls() {
     SaveSheetButton = build.Button("SaveSheetButton", DescriptionRow, "Save S&heet…");
     PrintButton = build.Button("PrintButton", DescriptionRow, "P&rint…");
     PlanButton = build.Button("PlanButton", DescriptionRow, "P&lan…");
-    PlantButton = build.Button("PlantButton", DescriptionRow, "Pla&nt…");
-    PlantFolderButton = build.Button("PlantFolderButton", DescriptionRow, "Plant &folder…");
     PlantFolderDialog = Add<toolkit::OpenDialog>("PlantFolderDialog");
     PlantFolderDialog->Title = "Plant folder";
     PlantFolderDialog->ChoosesFolder = true;
