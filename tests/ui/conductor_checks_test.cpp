@@ -277,6 +277,8 @@ TEST_F(ConductorChecksTest, TabReachesEverySettingAndEveryControlHasAName) {
                                                      checks.TargetDiameterEdit,
                                                      checks.TargetMassEdit,
                                                      checks.MassToleranceEdit,
+                                                     checks.PlantButton,
+                                                     checks.PlantFolderButton,
                                                      checks.DescriptionEdit};
     ASSERT_GE(sequence.size(), settings.size());
     for (std::size_t index = 0; index < settings.size(); ++index) {
