@@ -24,8 +24,11 @@ BoreRule::BoreRule(const PlanSpace& space, const PlanOptions& options, FillRange
 std::vector<Diameter> BoreRule::Between(double low_mm, double high_mm) const {
     std::vector<Diameter> bores;
     if (!space_.stock_bores.empty()) {
+        // A stock bore is compared as typed: 11.8 is kept as the float 11.8000002, which a
+        // target of 11.8 must take.
         for (const Diameter& bore : space_.stock_bores) {
-            if (bore.mm >= low_mm - kTolerance && bore.mm <= high_mm + kTolerance) {
+            const double typed = bore.thousandths / 1000.0;
+            if (typed >= low_mm - kTolerance && typed <= high_mm + kTolerance) {
                 bores.push_back(bore);
             }
         }

@@ -339,6 +339,19 @@ TEST(Planner, PlansToTheRequestsTargetAndTheSettingsMass) {
     }
 }
 
+// A target on a bore in stock: the stock's 11.80 is kept as the float 11.8000002 and still lies
+// on a target of 11.8.
+TEST(Planner, PlansToATargetThatIsABoreInStock) {
+    PlanRequest request = Request(Material::Copper, "95");
+    request.target_diameter = DiameterBand{11.8, 11.8};
+    request.wires = WireChoice::Stock;
+    request.wire_list_mm = {2.37, 2.45, 2.52, 2.60, 2.70};
+    request.bores_mm = {7.30, 7.50, 7.69, 11.60, 11.80};
+    const PlanResult result = PlanChain(request);
+    ASSERT_FALSE(result.plans.empty()) << result.reason;
+    EXPECT_EQ(result.plans.front().dies.back().bore, "11.8");
+}
+
 // The engineer's conductors of one maker's 18/30 kV catalogue, planned to the catalogue's
 // diameter with the default options: the first plan is that diameter, within 3 % of the
 // catalogue's mass.
