@@ -29,6 +29,12 @@ class BoxBuilder {
         made->SetCaption(caption);
         return made;
     }
+    // The control after a label, which the label's access key focuses.
+    template <typename Control>
+    Control* Labelled(toolkit::Label* label, Control* control) const {
+        label->SetFocusControl(control);
+        return control;
+    }
     toolkit::ChoiceList* Choice(const std::string& name, toolkit::Box* parent,
                                 const std::string& title) {
         return Stop(form_.Add<toolkit::ChoiceList>(name, parent), title);

@@ -123,81 +123,82 @@ TPlannerDialog::~TPlannerDialog() {
 void TPlannerDialog::CreateControls() {
     BoxBuilder build(*this);
     using Orientation = Box::Orientation;
-    // A label, and the control after it that its access key focuses.
-    const auto labelled = [](toolkit::Label* label, auto* control) {
-        label->SetFocusControl(control);
-        return control;
-    };
     PageBox = build.Box("PageBox", nullptr, Orientation::Column);
     SizeRow = build.Box("SizeRow", PageBox, Orientation::Row);
     // Each choice list is named by its label, as a screen reader says it.
     StandardLabel = build.Label("StandardLabel", SizeRow, kStandardTitle);
-    StandardList = labelled(StandardLabel, build.Choice("StandardList", SizeRow, kStandardTitle));
+    StandardList =
+        build.Labelled(StandardLabel, build.Choice("StandardList", SizeRow, kStandardTitle));
     MaterialLabel = build.Label("MaterialLabel", SizeRow, kMaterialTitle);
-    MaterialList = labelled(MaterialLabel, build.Choice("MaterialList", SizeRow, kMaterialTitle));
+    MaterialList =
+        build.Labelled(MaterialLabel, build.Choice("MaterialList", SizeRow, kMaterialTitle));
     const std::string nominalTitle = NominalTitle(settings_.standard);
     NominalLabel = build.Label("NominalLabel", SizeRow, nominalTitle);
-    NominalList = labelled(NominalLabel, build.Choice("NominalList", SizeRow, nominalTitle));
+    NominalList = build.Labelled(NominalLabel, build.Choice("NominalList", SizeRow, nominalTitle));
     KLabel = build.Label("KLabel", SizeRow, "Strandin&g factor");
-    KEdit = labelled(KLabel, build.Field("KEdit", SizeRow, "Stranding factor"));
+    KEdit = build.Labelled(KLabel, build.Field("KEdit", SizeRow, "Stranding factor"));
     MarginLabel = build.Label("MarginLabel", SizeRow, "&Resistance margin (%)");
-    MarginEdit =
-        labelled(MarginLabel, build.Field("MarginEdit", SizeRow, "Resistance margin in percent"));
+    MarginEdit = build.Labelled(MarginLabel,
+                                build.Field("MarginEdit", SizeRow, "Resistance margin in percent"));
     FillRow = build.Box("FillRow", PageBox, Orientation::Row);
     LayersLabel = build.Label("LayersLabel", FillRow, "C&onstruction");
-    LayersEdit = labelled(
+    LayersEdit = build.Labelled(
         LayersLabel, build.Field("LayersEdit", FillRow, "Construction: Auto or layers as 1+6+12"));
     FillLabel = build.Label("FillLabel", FillRow, "&Fill of the dies before the last");
-    FillEdit = labelled(FillLabel, build.Field("FillEdit", FillRow,
-                                               "Fill wanted at the dies before the last, a "
-                                               "value or a band"));
+    FillEdit = build.Labelled(FillLabel, build.Field("FillEdit", FillRow,
+                                                     "Fill wanted at the dies before the last, a "
+                                                     "value or a band"));
     FillLastLabel = build.Label("FillLastLabel", FillRow, "Fill of the &last die");
-    FillLastEdit = labelled(FillLastLabel, build.Field("FillLastEdit", FillRow,
-                                                       "Fill wanted at the last die without a "
-                                                       "target diameter"));
+    FillLastEdit =
+        build.Labelled(FillLastLabel, build.Field("FillLastEdit", FillRow,
+                                                  "Fill wanted at the last die without a "
+                                                  "target diameter"));
     TargetRow = build.Box("TargetRow", PageBox, Orientation::Row);
     TargetLabel = build.Label("TargetLabel", TargetRow, "&Target diameter (mm)");
-    TargetEdit = labelled(TargetLabel, build.Field("TargetEdit", TargetRow,
-                                                   "Target diameter in millimetres, a value or "
-                                                   "a band; empty for none"));
+    TargetEdit =
+        build.Labelled(TargetLabel, build.Field("TargetEdit", TargetRow,
+                                                "Target diameter in millimetres, a value or "
+                                                "a band; empty for none"));
     TargetChoiceLabel = build.Label("TargetChoiceLabel", TargetRow, kTargetChoiceTitle);
-    TargetList =
-        labelled(TargetChoiceLabel, build.Choice("TargetList", TargetRow, kTargetChoiceTitle));
+    TargetList = build.Labelled(TargetChoiceLabel,
+                                build.Choice("TargetList", TargetRow, kTargetChoiceTitle));
     CoverageLabel = build.Label("CoverageLabel", TargetRow, "Layer co&verage (%)");
-    CoverageEdit = labelled(CoverageLabel, build.Field("CoverageEdit", TargetRow,
-                                                       "Layer coverage in percent, a value or a "
-                                                       "band"));
+    CoverageEdit =
+        build.Labelled(CoverageLabel, build.Field("CoverageEdit", TargetRow,
+                                                  "Layer coverage in percent, a value or a "
+                                                  "band"));
     ReductionLabel = build.Label("ReductionLabel", TargetRow, "&Diameter reduction per die (%)");
-    ReductionEdit = labelled(ReductionLabel, build.Field("ReductionEdit", TargetRow,
-                                                         "Diameter reduction per die in percent, "
-                                                         "a value or a band"));
+    ReductionEdit =
+        build.Labelled(ReductionLabel, build.Field("ReductionEdit", TargetRow,
+                                                   "Diameter reduction per die in percent, "
+                                                   "a value or a band"));
     WireRow = build.Box("WireRow", PageBox, Orientation::Row);
     WireLabel = build.Label("WireLabel", WireRow, kWireTitle);
-    WireList = labelled(WireLabel, build.Choice("WireList", WireRow, kWireTitle));
+    WireList = build.Labelled(WireLabel, build.Choice("WireList", WireRow, kWireTitle));
     WireValuesLabel = build.Label("WireValuesLabel", WireRow, "D&iameters (mm)");
-    WireEdit = labelled(
+    WireEdit = build.Labelled(
         WireValuesLabel,
         build.Field("WireEdit", WireRow, "Wire diameters: a range, the stock or one per layer"));
     WireStepLabel = build.Label("WireStepLabel", WireRow, "st&ep");
-    WireStepEdit =
-        labelled(WireStepLabel,
-                 build.Field("WireStepEdit", WireRow, "Step of the wire diameters in millimetres"));
+    WireStepEdit = build.Labelled(
+        WireStepLabel,
+        build.Field("WireStepEdit", WireRow, "Step of the wire diameters in millimetres"));
     WireSizesLabel = build.Label("WireSizesLabel", WireRow, kWireSizesTitle);
     WireSizesList =
-        labelled(WireSizesLabel, build.Choice("WireSizesList", WireRow, kWireSizesTitle));
+        build.Labelled(WireSizesLabel, build.Choice("WireSizesList", WireRow, kWireSizesTitle));
     BoreRow = build.Box("BoreRow", PageBox, Orientation::Row);
     BoreLabel = build.Label("BoreLabel", BoreRow, kBoreTitle);
-    BoreList = labelled(BoreLabel, build.Choice("BoreList", BoreRow, kBoreTitle));
+    BoreList = build.Labelled(BoreLabel, build.Choice("BoreList", BoreRow, kBoreTitle));
     BoreValuesLabel = build.Label("BoreValuesLabel", BoreRow, "Bore step or stoc&k (mm)");
-    BoreEdit = labelled(BoreValuesLabel,
-                        build.Field("BoreEdit", BoreRow, "Bore step or the bores in stock"));
+    BoreEdit = build.Labelled(BoreValuesLabel,
+                              build.Field("BoreEdit", BoreRow, "Bore step or the bores in stock"));
     ButtonRow = build.Box("ButtonRow", PageBox, Orientation::Row);
     PlanButton = build.Button("PlanButton", ButtonRow, "&Plan");
     UseButton = build.Button("UseButton", ButtonRow, "&Use");
     CancelButton = build.Button("CancelButton", ButtonRow, "&Cancel");
     ProgressLabel = build.Label("ProgressLabel", ButtonRow, "");
     PlansLabel = build.Label("PlansLabel", PageBox, "Pl&ans, best first");
-    PlanGrid = labelled(PlansLabel, build.Grid("PlanGrid", PageBox, "Plans, best first"));
+    PlanGrid = build.Labelled(PlansLabel, build.Grid("PlanGrid", PageBox, "Plans, best first"));
     ReasonLabel = build.Label("ReasonLabel", PageBox, "");
     StandardList->SetItems(TitlesOf<conductor::Standard>(conductor::kStandardNames));
     MaterialList->SetItems(TitlesOf<conductor::Material>(conductor::kMaterialNames));

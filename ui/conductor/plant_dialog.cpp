@@ -80,82 +80,81 @@ TPlantDialog::TPlantDialog(Context& context, std::string folder)
 void TPlantDialog::CreateControls() {
     BoxBuilder build(*this);
     using Orientation = Box::Orientation;
-    const auto labelled = [](toolkit::Label* label, auto* control) {
-        label->SetFocusControl(control);
-        return control;
-    };
     PageBox = build.Box("PageBox", nullptr, Orientation::Column);
     NameRow = build.Box("NameRow", PageBox, Orientation::Row);
     NameLabel = build.Label("NameLabel", NameRow, "T&he plant's name");
-    NameEdit = labelled(NameLabel, build.Field("NameEdit", NameRow, "The plant's name"));
+    NameEdit = build.Labelled(NameLabel, build.Field("NameEdit", NameRow, "The plant's name"));
     CurrencyLabel = build.Label("CurrencyLabel", NameRow, "Currenc&y");
-    CurrencyEdit =
-        labelled(CurrencyLabel, build.Field("CurrencyEdit", NameRow, "Currency of the prices"));
+    CurrencyEdit = build.Labelled(CurrencyLabel,
+                                  build.Field("CurrencyEdit", NameRow, "Currency of the prices"));
     PriceRow = build.Box("PriceRow", PageBox, Orientation::Row);
     CuPriceLabel = build.Label("CuPriceLabel", PriceRow, "Price per kg: c&u");
-    CuPriceEdit =
-        labelled(CuPriceLabel, build.Field("CuPriceEdit", PriceRow, "Price of copper per kg"));
+    CuPriceEdit = build.Labelled(CuPriceLabel,
+                                 build.Field("CuPriceEdit", PriceRow, "Price of copper per kg"));
     CuCoatedPriceLabel = build.Label("CuCoatedPriceLabel", PriceRow, "cu-&coated");
-    CuCoatedPriceEdit =
-        labelled(CuCoatedPriceLabel,
-                 build.Field("CuCoatedPriceEdit", PriceRow, "Price of metal-coated copper per kg"));
+    CuCoatedPriceEdit = build.Labelled(
+        CuCoatedPriceLabel,
+        build.Field("CuCoatedPriceEdit", PriceRow, "Price of metal-coated copper per kg"));
     AlPriceLabel = build.Label("AlPriceLabel", PriceRow, "a&l");
-    AlPriceEdit =
-        labelled(AlPriceLabel, build.Field("AlPriceEdit", PriceRow, "Price of aluminium per kg"));
+    AlPriceEdit = build.Labelled(AlPriceLabel,
+                                 build.Field("AlPriceEdit", PriceRow, "Price of aluminium per kg"));
     LimitRow = build.Box("LimitRow", PageBox, Orientation::Row);
     FillLabel = build.Label("FillLabel", LimitRow, "&Fill");
-    FillEdit = labelled(FillLabel, build.Field("FillEdit", LimitRow,
-                                               "Fill of a die as a share of the bore, a band "
-                                               "such as 0.88–0.94"));
+    FillEdit = build.Labelled(FillLabel, build.Field("FillEdit", LimitRow,
+                                                     "Fill of a die as a share of the bore, a band "
+                                                     "such as 0.88–0.94"));
     CoverageLabel = build.Label("CoverageLabel", LimitRow, "Covera&ge (%)");
-    CoverageEdit = labelled(
+    CoverageEdit = build.Labelled(
         CoverageLabel, build.Field("CoverageEdit", LimitRow, "Layer coverage in percent, a band"));
     ReductionLabel = build.Label("ReductionLabel", LimitRow, "&Reduction per die (%)");
-    ReductionEdit = labelled(
+    ReductionEdit = build.Labelled(
         ReductionLabel,
         build.Field("ReductionEdit", LimitRow, "Diameter reduction per die in percent, a band"));
     WireSizesLabel = build.Label("WireSizesLabel", LimitRow, "Wire sizes ma&x");
-    WireSizesEdit = labelled(
+    WireSizesEdit = build.Labelled(
         WireSizesLabel, build.Field("WireSizesEdit", LimitRow, "Most wire sizes in one conductor"));
     CagesLabel = build.Label("CagesLabel", LimitRow, "Cage si&zes");
-    CagesEdit = labelled(CagesLabel, build.Field("CagesEdit", LimitRow,
-                                                 "Wires each cage of the strander holds, such "
-                                                 "as 6, 12, 18, 24, 30"));
+    CagesEdit =
+        build.Labelled(CagesLabel, build.Field("CagesEdit", LimitRow,
+                                               "Wires each cage of the strander holds, such "
+                                               "as 6, 12, 18, 24, 30"));
     TableRow = build.Box("TableRow", PageBox, Orientation::Row);
     TableRow->SetPacked(false);
     DieColumn = build.Box("DieColumn", TableRow, Orientation::Column);
     DieLabel = build.Label("DieLabel", DieColumn, "Die stoc&k, by bore");
-    DieGrid = labelled(DieLabel, build.Grid("DieGrid", DieColumn, "Die stock, by bore"));
+    DieGrid = build.Labelled(DieLabel, build.Grid("DieGrid", DieColumn, "Die stock, by bore"));
     DieFieldRow = build.Box("DieFieldRow", DieColumn, Orientation::Row);
     BoreLabel = build.Label("BoreLabel", DieFieldRow, "&Bore (mm)");
-    BoreEdit =
-        labelled(BoreLabel, build.Field("BoreEdit", DieFieldRow, "Bore of the chosen die in mm"));
+    BoreEdit = build.Labelled(BoreLabel,
+                              build.Field("BoreEdit", DieFieldRow, "Bore of the chosen die in mm"));
     CountLabel = build.Label("CountLabel", DieFieldRow, "Cou&nt");
-    CountEdit = labelled(CountLabel, build.Field("CountEdit", DieFieldRow,
-                                                 "Count of the chosen die, 0 for worn out or on "
-                                                 "order"));
+    CountEdit =
+        build.Labelled(CountLabel, build.Field("CountEdit", DieFieldRow,
+                                               "Count of the chosen die, 0 for worn out or on "
+                                               "order"));
     DieIdLabel = build.Label("DieIdLabel", DieFieldRow, "&Id");
-    DieIdEdit = labelled(DieIdLabel, build.Field("DieIdEdit", DieFieldRow, "Id of the chosen die"));
+    DieIdEdit =
+        build.Labelled(DieIdLabel, build.Field("DieIdEdit", DieFieldRow, "Id of the chosen die"));
     DieNoteLabel = build.Label("DieNoteLabel", DieFieldRow, "N&ote");
-    DieNoteEdit =
-        labelled(DieNoteLabel, build.Field("DieNoteEdit", DieFieldRow, "Note on the chosen die"));
+    DieNoteEdit = build.Labelled(DieNoteLabel,
+                                 build.Field("DieNoteEdit", DieFieldRow, "Note on the chosen die"));
     DieButtonRow = build.Box("DieButtonRow", DieColumn, Orientation::Row);
     AddDieButton = build.Button("AddDieButton", DieButtonRow, "&Add die");
     RemoveDieButton = build.Button("RemoveDieButton", DieButtonRow, "Re&move die");
     ImportButton = build.Button("ImportButton", DieButtonRow, "Im&port CSV…");
     WireColumn = build.Box("WireColumn", TableRow, Orientation::Column);
     WireLabel = build.Label("WireLabel", WireColumn, "Wire&s drawn");
-    WireGrid = labelled(WireLabel, build.Grid("WireGrid", WireColumn, "Wires drawn"));
+    WireGrid = build.Labelled(WireLabel, build.Grid("WireGrid", WireColumn, "Wires drawn"));
     WireFieldRow = build.Box("WireFieldRow", WireColumn, Orientation::Row);
     MaterialLabel = build.Label("MaterialLabel", WireFieldRow, "Mat&erial");
-    MaterialList = labelled(
+    MaterialList = build.Labelled(
         MaterialLabel, build.Choice("MaterialList", WireFieldRow, "Material of the chosen wire"));
     DiameterLabel = build.Label("DiameterLabel", WireFieldRow, "&Diameter (mm)");
-    DiameterEdit = labelled(DiameterLabel, build.Field("DiameterEdit", WireFieldRow,
-                                                       "Diameter of the chosen wire in mm"));
+    DiameterEdit = build.Labelled(DiameterLabel, build.Field("DiameterEdit", WireFieldRow,
+                                                             "Diameter of the chosen wire in mm"));
     WireNoteLabel = build.Label("WireNoteLabel", WireFieldRow, "No&te");
-    WireNoteEdit = labelled(WireNoteLabel,
-                            build.Field("WireNoteEdit", WireFieldRow, "Note on the chosen wire"));
+    WireNoteEdit = build.Labelled(
+        WireNoteLabel, build.Field("WireNoteEdit", WireFieldRow, "Note on the chosen wire"));
     WireButtonRow = build.Box("WireButtonRow", WireColumn, Orientation::Row);
     AddWireButton = build.Button("AddWireButton", WireButtonRow, "Add &wire");
     RemoveWireButton = build.Button("RemoveWireButton", WireButtonRow, "Remo&ve wire");

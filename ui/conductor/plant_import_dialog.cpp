@@ -72,27 +72,25 @@ TPlantImportDialog::TPlantImportDialog(Context& context, const std::string& path
 
 void TPlantImportDialog::CreateControls() {
     BoxBuilder build(*this);
-    const auto labelled = [](toolkit::Label* label, auto* control) {
-        label->SetFocusControl(control);
-        return control;
-    };
     PageBox = build.Box("PageBox", nullptr, Box::Orientation::Column);
     ColumnRow = build.Box("ColumnRow", PageBox, Box::Orientation::Row);
     HeaderLabel = build.Label("HeaderLabel", ColumnRow, "&First row");
-    HeaderList = labelled(HeaderLabel, build.Choice("HeaderList", ColumnRow, "First row"));
+    HeaderList = build.Labelled(HeaderLabel, build.Choice("HeaderList", ColumnRow, "First row"));
     BoreLabel = build.Label("BoreLabel", ColumnRow, "&Bore (mm)");
-    BoreList = labelled(BoreLabel, build.Choice("BoreList", ColumnRow, "Column of the bore"));
+    BoreList = build.Labelled(BoreLabel, build.Choice("BoreList", ColumnRow, "Column of the bore"));
     CountLabel = build.Label("CountLabel", ColumnRow, "&Count");
-    CountList = labelled(CountLabel, build.Choice("CountList", ColumnRow, "Column of the count"));
+    CountList =
+        build.Labelled(CountLabel, build.Choice("CountList", ColumnRow, "Column of the count"));
     IdLabel = build.Label("IdLabel", ColumnRow, "&Id");
-    IdList = labelled(IdLabel, build.Choice("IdList", ColumnRow, "Column of the id"));
+    IdList = build.Labelled(IdLabel, build.Choice("IdList", ColumnRow, "Column of the id"));
     NoteLabel = build.Label("NoteLabel", ColumnRow, "&Note");
-    NoteList = labelled(NoteLabel, build.Choice("NoteList", ColumnRow, "Column of the note"));
+    NoteList = build.Labelled(NoteLabel, build.Choice("NoteList", ColumnRow, "Column of the note"));
     PreviewLabel = build.Label("PreviewLabel", PageBox, "&Dies it gives, by bore");
     PreviewGrid =
-        labelled(PreviewLabel, build.Grid("PreviewGrid", PageBox, "Dies it gives, by bore"));
+        build.Labelled(PreviewLabel, build.Grid("PreviewGrid", PageBox, "Dies it gives, by bore"));
     ProblemLabel = build.Label("ProblemLabel", PageBox, "&Rows it cannot read");
-    ProblemGrid = labelled(ProblemLabel, build.Grid("ProblemGrid", PageBox, "Rows it cannot read"));
+    ProblemGrid =
+        build.Labelled(ProblemLabel, build.Grid("ProblemGrid", PageBox, "Rows it cannot read"));
     ProblemGrid->SetWrapsCells(true);
     ButtonRow = build.Box("ButtonRow", PageBox, Box::Orientation::Row);
     ImportButton = build.Button("ImportButton", ButtonRow, "I&mport");
